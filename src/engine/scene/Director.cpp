@@ -1,0 +1,62 @@
+#include "engine/scene/Director.h"
+
+#include "engine/base/Clock.h"
+#include "engine/base/Post.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/Scheduler.h"
+
+namespace engine {
+
+Director::Director() : overlay_(Node::create()) {
+    overlay_->onEnter();
+}
+
+void Director::tick(Draw draw) {
+    Scheduler& scheduler = Scheduler::instance();
+    scheduler.beginTick();
+    Clock::instance().countTick();
+
+    runPosted();
+    EventDispatcher::instance().dispatchQueued();
+    scheduler.step(kTickSeconds);
+    if (nextScene_) changeScene();
+    traverse(draw);
+    releaseAutoreleased();
+}
+
+std::uint64_t Director::getTickCount() const {
+    return Scheduler::instance().currentTick();
+}
+
+void Director::endScenes() {
+    leaveRunningScene();
+    nextScene_.reset();
+    overlay_->removeAllChildren();
+}
+
+void Director::leaveRunningScene() {
+    if (!runningScene_) return;
+    runningScene_->autorelease();
+    runningScene_->onExit();
+    runningScene_->cleanup();
+    runningScene_.reset();
+}
+
+void Director::changeScene() {
+    RefPtr<Scene> next = std::move(nextScene_);
+    if (next.get() == runningScene_.get()) return;
+    leaveRunningScene();
+    runningScene_ = std::move(next);
+    runningScene_->onEnter();
+}
+
+void Director::traverse(Draw draw) {
+    Renderer& renderer = Renderer::instance();
+    renderer.beginFrame(draw == Draw::Yes);
+    if (runningScene_) runningScene_->visit(renderer, {});
+    overlay_->visit(renderer, {});
+    renderer.endFrame();
+}
+
+}  // namespace engine
