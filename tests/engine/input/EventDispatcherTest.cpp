@@ -1,0 +1,131 @@
+#include "engine/input/EventDispatcher.h"
+
+#include "engine/scene/Director.h"
+#include "engine/scene/Viewport.h"
+#include "support/engine/EngineTest.h"
+
+namespace engine {
+namespace {
+
+struct InputTest : support::EngineTest {
+    std::string heard;
+
+    /// A listener that claims every touch and notes its name with "+" began, ">" moved, "." ended, "!" cancelled.
+    TouchListener* listen(Node& parent, char name, int z = 0) {
+        const auto note = [this, name](char phase) { heard += {name, phase}; };
+        auto* listener = make<TouchListener>();
+        listener->onBegan = [=](Touch&) { return note('+'), true; };
+        listener->onMoved = [=](Touch&) { note('>'); };
+        listener->onEnded = [=](Touch&) { note('.'); };
+        listener->onCancelled = [=](Touch&) { note('!'); };
+        Node* node = Node::create();
+        node->addListener(listener);
+        parent.addChild(node, z);
+        return listener;
+    }
+};
+
+TEST_F(InputTest, ListenersAreAskedInReverseDrawOrderHiddenOrNot) {
+    listen(Director::instance().getOverlay(), 'o');
+    listen(scene(), 'd', 1)->getNode()->setVisible(false);
+    Node* parent = listen(scene(), 'b')->getNode();
+    listen(*parent, 'c', 9);
+    listen(*parent, 'a', -1);
+    listen(scene(), 'x', 5)->setEnabled(false);
+
+    touch(TouchPhase::Began, {-50, 9000});
+
+    EXPECT_EQ(heard, "o+d+c+b+a+");
+}
+
+TEST_F(InputTest, OnlyAClaimedTouchIsSwallowedButAnyMayBeStopped) {
+    listen(scene(), 'a');
+    TouchListener* top = listen(scene(), 'b');
+    top->swallowsTouches = true;
+    drag({0, 0}, {9, 9}, 1);
+    EXPECT_EQ(std::exchange(heard, ""), "b+b>b.");
+
+    top->onBegan = [](Touch&) { return false; };
+    tap({0, 0});
+    EXPECT_EQ(std::exchange(heard, ""), "a+a.");
+
+    top->onBegan = [](Touch& touch) { return touch.stopPropagation(), false; };
+    tap({0, 0});
+    EXPECT_EQ(heard, "");
+}
+
+TEST_F(InputTest, SwallowingInMidTouchCancelsThoseBelow) {
+    listen(scene(), 'a');
+    TouchListener* top = listen(scene(), 'b');
+    top->onMoved = [top](Touch& touch) { top->swallowsTouches = touch.location.x > 50; };
+
+    drag({0, 0}, {80, 0}, 2);
+
+    EXPECT_EQ(heard, "b+a+a>b.a!");
+}
+
+TEST_F(InputTest, AListenerRemovedInMidTouchHearsNoMoreAndFingersAreKeptApart) {
+    TouchListener* leaving = listen(scene(), 'a');
+    listen(scene(), 'b');
+    touch(TouchPhase::Began, {0, 0});
+    leaving->getNode()->removeFromParent();
+    heard.clear();
+
+    touch(TouchPhase::Ended, {0, 0}, 1);
+    EXPECT_EQ(heard, "");
+    touch(TouchPhase::Began, {0, 0});
+    EXPECT_EQ(heard, "b!b+");
+}
+
+TEST_F(InputTest, RawPixelsBecomeDesignUnitsWithYUp) {
+    Viewport::instance().setFrameSize({360, 800});
+    Touch last;
+    listen(scene(), 'a')->onMoved = [&](Touch& touch) { last = touch; };
+    EventDispatcher& dispatcher = EventDispatcher::instance();
+
+    dispatcher.queueTouch(TouchPhase::Began, {0, 0});
+    dispatcher.queueTouch(TouchPhase::Moved, {10, 790});
+    dispatcher.queueTouch(TouchPhase::Moved, {30, 700});
+    tick();
+
+    EXPECT_EQ(last.startLocation, Vec2(0, 1600));
+    EXPECT_EQ(last.previousLocation, Vec2(20, 20));
+    EXPECT_EQ(last.location, Vec2(60, 200));
+
+    Viewport::instance().setFrameSize({480, 640});
+    Viewport::instance().setDesignResolution({720, 1280}, Viewport::Fit::FixedHeight);
+    EXPECT_EQ(Viewport::instance().getVisibleSize(), (Size{960, 1280}));
+}
+
+TEST_F(InputTest, AKeyGoesFromTheTopUntilItIsStopped) {
+    for (const char name : {'a', 'b', 'c'}) {
+        auto* listener = make<KeyListener>();
+        listener->onReleased = [this, name](KeyEvent& event) {
+            heard += name + std::to_string(static_cast<int>(event.key));
+            if (name == 'b') event.stopPropagation();
+        };
+        add()->addListener(listener);
+    }
+
+    pressKey(Key::Back);
+
+    EXPECT_EQ(heard, "c6b6");
+}
+
+TEST_F(InputTest, ACustomEventReachesItsNamesakesUntilTheyAreRemoved) {
+    int sum = 0;
+    for (const char* name : {"jump", "jump", "other"}) {
+        add()->addListener(
+            make<CustomListener>(name, [&](const void* data) { sum += *static_cast<const int*>(data); }));
+    }
+    const int level = 7;
+
+    EventDispatcher::instance().dispatchCustom("jump", &level);
+    EventDispatcher::instance().removeCustomListeners("jump");
+    EventDispatcher::instance().dispatchCustom("jump", &level);
+
+    EXPECT_EQ(sum, 14);
+}
+
+}  // namespace
+}  // namespace engine
