@@ -12,6 +12,7 @@ pkg_check_modules(sqlite REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(curl REQUIRED IMPORTED_TARGET libcurl)
 pkg_check_modules(yaml REQUIRED IMPORTED_TARGET yaml-cpp)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
+pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
 find_library(LAME_LIBRARY mp3lame REQUIRED)
 
 add_compile_definitions(GLM_FORCE_CTOR_INIT RAPIDJSON_HAS_STDSTRING=1)
