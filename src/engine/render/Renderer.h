@@ -1,18 +1,111 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
 #include "engine/base/Service.h"
+#include "engine/render/Material.h"
+#include "engine/render/Vertex.h"
 
 namespace engine {
 
-/// Takes what the nodes submit during traversal and draws it.
+class Batch;
+class GlDevice;
+class Image;
+class Screen;
+struct RenderTarget;
+
+struct StencilMode {
+    bool inverted = false;
+    /// When set, only the stencil's pixels with more alpha than this count; otherwise all of its geometry does.
+    std::optional<float> alphaThreshold;
+};
+
+/// Turns what nodes submit into draw calls, in the order submitted. Geometry is copied at once.
+///
+/// The scene is traversed on every tick, but drawn only on some, and never without a Screen. Submitting is harmless
+/// meanwhile; a node that works to build its geometry asks isDrawing() first.
 class Renderer : public Service<Renderer> {
 public:
-    void beginFrame(bool draw) { drawing_ = draw; }
-    void endFrame() { drawing_ = false; }
-    bool isDrawing() const { return drawing_; }
+    using Painter = std::function<void()>;
+
+    Renderer();
+    ~Renderer();
+
+    bool isDrawing() const { return pass_.drawing; }
+    /// Whether geometry of this colour would make a difference. In a stencil even what is transparent does.
+    bool shows(Rgba color) const { return pass_.drawing && (color.a > 0 || pass_.paintingStencil); }
+    /// How many pixels a unit of the world covers in what is being drawn.
+    float pixelsPerUnit() const { return pass_.pixelsPerUnit; }
+
+    void drawQuad(const Material& material, const Quad& quad, const Transform& world) {
+        drawQuads(material, {&quad, 1}, world);
+    }
+    void drawQuads(const Material& material, std::span<const Quad> quads, const Transform& world);
+    /// Every three vertices are a triangle.
+    void drawTriangles(const Material& material, std::span<const Vertex> vertices, const Transform& world);
+    /// Every three indices are a triangle.
+    void drawTriangles(const Material& material, std::span<const Vertex> vertices,
+                       std::span<const std::uint16_t> indices, const Transform& world);
+    void drawConvexPolygon(const Material& material, std::span<const Vertex> corners, const Transform& world);
+
+    /// Until the matching pop, geometry is cut to this rectangle of the world. It costs no draw call.
+    void pushClipRect(const Rect& worldRect);
+    void popClipRect();
+
+    /// Until the matching pop, pixels are kept to the shape that `paintStencil` submits. Eight may nest.
+    void pushStencil(const StencilMode& mode, const Painter& paintStencil);
+    void popStencil();
+
+    /// Calls `paint` as on a tick that is not drawn.
+    void withoutDrawing(const Painter& paint);
+
+    /// Call once. Takes over a screen, and with it the GL context, until the engine shuts down.
+    void attach(std::unique_ptr<Screen> screen);
+    bool hasScreen() const { return screen_ != nullptr; }
+
+    /// Shows on the screen what `paint` submits within `area` of the world. `paint` is called even with no screen.
+    void drawFrame(const Rect& area, const Painter& paint);
+    /// The same into a texture; it may interrupt a frame. See RenderTexture.
+    void drawInto(Texture& texture, const Rect& area, Rgba background, const Painter& paint);
+
+    /// The draw calls of the last frame drawn.
+    int drawCalls() const { return frameDrawCalls_; }
+    /// The last frame drawn (in a window: until it is shown), opaque. Empty with no screen.
+    Image screenshot();
+
+    /// Uploads a texture now if doing so on first use could be seen as a hitch.
+    void preload(Texture& texture);
 
 private:
-    bool drawing_ = false;
+    /// The state of drawing into one target.
+    struct Pass {
+        bool drawing = false;
+        float pixelsPerUnit = 1;
+        const RenderTarget* target = nullptr;
+        Rect area;
+        std::vector<Rect> clipRects;
+        /// Whether each open stencil is inverted; nothing for one that could not be honoured.
+        std::vector<std::optional<bool>> stencils;
+        std::optional<StencilMode> paintingStencil;
+    };
+
+    void runPass(const RenderTarget& target, const Rect& area, Rgba background, const Painter& paint);
+    void prepareFor(const Material& material, const Transform& world);
+    void addPolygon(std::span<const Vertex> corners, const Transform& world);
+    void applyStencils();
+    void flush();
+
+    std::unique_ptr<Screen> screen_;
+    std::unique_ptr<GlDevice> device_;
+    std::unique_ptr<Batch> batch_;
+    Pass pass_;
+    int drawCalls_ = 0;
+    int frameDrawCalls_ = 0;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scheduler.h"
+#include "engine/scene/Viewport.h"
 
 namespace engine {
 
@@ -53,10 +54,12 @@ void Director::changeScene() {
 
 void Director::traverse(Draw draw) {
     Renderer& renderer = Renderer::instance();
-    renderer.beginFrame(draw == Draw::Yes);
-    if (runningScene_) runningScene_->visit(renderer, {});
-    overlay_->visit(renderer, {});
-    renderer.endFrame();
+    const auto visitAll = [&] {
+        if (runningScene_) runningScene_->visit(renderer, {});
+        overlay_->visit(renderer, {});
+    };
+    if (draw == Draw::No) return visitAll();
+    renderer.drawFrame(Viewport::instance().getVisibleRect(), visitAll);
 }
 
 }  // namespace engine

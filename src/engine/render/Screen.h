@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class Texture;
+
+/// A rectangle of pixels to draw into.
+struct RenderTarget {
+    /// Null for the window.
+    Texture* texture = nullptr;
+    /// The lower left of the rectangle.
+    int x = 0;
+    int y = 0;
+    PixelSize size;
+};
+
+/// Where frames go. It keeps a GL context current for as long as it lives.
+class Screen {
+public:
+    virtual ~Screen() = default;
+
+    virtual RenderTarget target() = 0;
+    /// Whether a person is watching, who would notice a picture being unpacked in mid-play.
+    virtual bool isRealTime() const = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/base/Geometry.h"
+#include "engine/base/Ref.h"
+#include "engine/render/GlObject.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+/// How a texture is enlarged. Shrinking is always smooth, since the window may have any size.
+enum class TextureFilter { Linear, Nearest };
+
+/// What lies beyond a texture's edge. The values are those of layout files.
+enum class TextureWrap { Repeat = 0, MirroredRepeat = 1, ClampToEdge = 2, ClampToBorder = 3 };
+
+struct Sampling {
+    TextureFilter filter = TextureFilter::Linear;
+    TextureWrap wrapX = TextureWrap::ClampToEdge;
+    TextureWrap wrapY = TextureWrap::ClampToEdge;
+    Rgba borderColor{0, 0, 0, 0};
+
+    bool operator==(const Sampling&) const = default;
+};
+
+/// A picture that can be drawn, premultiplied, one pixel to a design unit. Most come from the TextureCache.
+/// It needs no GL context: the pixels are unpacked and uploaded when they are first drawn.
+class Texture : public Ref {
+public:
+    /// From pixels with straight alpha.
+    static RefPtr<Texture> fromImage(Image image);
+    /// From the bytes of a PNG or JPEG file. If they are neither, logs `name` and gives null.
+    static RefPtr<Texture> fromEncoded(std::string encoded, std::string name);
+
+    /// A transparent texture.
+    explicit Texture(PixelSize size);
+
+    PixelSize getPixelSize() const { return size_; }
+    int getPixelsWide() const { return size_.width; }
+    int getPixelsHigh() const { return size_.height; }
+    Size getContentSize() const { return {static_cast<float>(size_.width), static_cast<float>(size_.height)}; }
+
+    /// A rectangle of pixels (y down) in texture coordinates.
+    Rect texCoordsOf(const Rect& pixels) const;
+
+    const Sampling& getSampling() const { return sampling_; }
+    void setFilter(TextureFilter filter) { sampling_.filter = filter; }
+    void setWrap(TextureWrap x, TextureWrap y, Rgba borderColor = {0, 0, 0, 0});
+
+    /// Overwrites the part whose top left is (x, y) with premultiplied pixels.
+    void write(int x, int y, Image pixels);
+
+private:
+    friend class GlDevice;
+
+    struct Patch {
+        int x;
+        int y;
+        Image pixels;
+    };
+
+    PixelSize size_;
+    Sampling sampling_;
+    std::string name_;
+
+    // What has yet to reach the GPU.
+    std::string encoded_;
+    std::vector<Patch> patches_;
+
+    // What is there.
+    GlObject object_;
+    GlObject framebuffer_;
+    GlObject stencilBuffer_;
+    bool hasMipmaps_ = false;
+    bool changesOften_ = false;
+    std::optional<Sampling> appliedSampling_;
+    bool appliedMipmaps_ = false;
+};
+
+}  // namespace engine

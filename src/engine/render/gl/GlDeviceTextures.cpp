@@ -1,0 +1,116 @@
+// clang-format off
+#include <GLES2/gl2.h>
+#include <GLES2/gl2ext.h>
+// clang-format on
+
+#include <bit>
+#include <utility>
+
+#include "engine/base/MissingAssets.h"
+#include "engine/render/Vertex.h"
+#include "engine/render/gl/GlDevice.h"
+
+namespace engine {
+namespace {
+
+GLint glWrapOf(TextureWrap wrap, bool borderClamp) {
+    switch (wrap) {
+        case TextureWrap::Repeat: return GL_REPEAT;
+        case TextureWrap::MirroredRepeat: return GL_MIRRORED_REPEAT;
+        case TextureWrap::ClampToBorder: return borderClamp ? GL_CLAMP_TO_BORDER_OES : GL_CLAMP_TO_EDGE;
+        default: return GL_CLAMP_TO_EDGE;
+    }
+}
+
+bool isPowerOfTwo(PixelSize size) {
+    return std::has_single_bit(static_cast<unsigned>(size.width)) &&
+           std::has_single_bit(static_cast<unsigned>(size.height));
+}
+
+}  // namespace
+
+void GlDevice::create(Texture& texture) {
+    std::optional<Image> image;
+    if (!texture.encoded_.empty()) {
+        image = Image::decode(std::exchange(texture.encoded_, {}));
+        if (image) {
+            image->premultiplyAlpha();
+        } else {
+            MissingAssets::instance().report(texture.name_, "not a usable picture");
+        }
+    }
+    if (!image) image.emplace(texture.size_);
+
+    GLuint name = 0;
+    glGenTextures(1, &name);
+    texture.object_ = {name, [](unsigned object) { glDeleteTextures(1, &object); }, context_};
+    texture.appliedSampling_.reset();
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->width(), image->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image->pixels().data());
+}
+
+void GlDevice::upload(Texture& texture) {
+    if (texture.object_.exists()) {
+        glBindTexture(GL_TEXTURE_2D, texture.object_.name());
+        if (!texture.patches_.empty()) texture.changesOften_ = true;
+    } else {
+        create(texture);
+    }
+    for (const auto& [x, y, pixels] : std::exchange(texture.patches_, {})) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                        pixels.pixels().data());
+    }
+}
+
+void GlDevice::bind(Texture& texture, bool shrunk) {
+    upload(texture);
+    // Mipmaps cost memory and fill rate, so only what is seen shrunk gets them.
+    const bool mipmaps = shrunk && !texture.changesOften_ && (anySizeTextures_ || isPowerOfTwo(texture.size_));
+    if (mipmaps && !std::exchange(texture.hasMipmaps_, true)) glGenerateMipmap(GL_TEXTURE_2D);
+    if (texture.appliedSampling_ != texture.sampling_ || texture.appliedMipmaps_ != mipmaps) {
+        applySampling(texture, mipmaps);
+    }
+}
+
+void GlDevice::applySampling(Texture& texture, bool mipmaps) const {
+    const Sampling& sampling = texture.sampling_;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
+                    sampling.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR);
+
+    const bool canWrap = anySizeTextures_ || isPowerOfTwo(texture.size_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S,
+                    canWrap ? glWrapOf(sampling.wrapX, borderClamp_) : GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T,
+                    canWrap ? glWrapOf(sampling.wrapY, borderClamp_) : GL_CLAMP_TO_EDGE);
+    if (borderClamp_) {
+        const Vec4 border = channelsOf(sampling.borderColor.premultiplied());
+        glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR_OES, &border.x);
+    }
+    texture.appliedSampling_ = sampling;
+    texture.appliedMipmaps_ = mipmaps;
+}
+
+void GlDevice::bindFramebuffer(Texture* texture) {
+    if (!texture) return glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (texture->framebuffer_.exists()) return glBindFramebuffer(GL_FRAMEBUFFER, texture->framebuffer_.name());
+
+    texture->changesOften_ = true;
+    bind(*texture, false);
+
+    GLuint stencil = 0;
+    glGenRenderbuffers(1, &stencil);
+    texture->stencilBuffer_ = {stencil, [](unsigned object) { glDeleteRenderbuffers(1, &object); }, context_};
+    glBindRenderbuffer(GL_RENDERBUFFER, stencil);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, texture->size_.width, texture->size_.height);
+
+    GLuint framebuffer = 0;
+    glGenFramebuffers(1, &framebuffer);
+    texture->framebuffer_ = {framebuffer, [](unsigned object) { glDeleteFramebuffers(1, &object); }, context_};
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture->object_.name(), 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
+}
+
+}  // namespace engine
