@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "pack/actions/ActionCompiler.h"
 #include "pack/art/ArtCompiler.h"
 #include "pack/art/SvgReader.h"
 #include "pack/core/Compiler.h"
@@ -13,6 +14,7 @@ namespace {
 std::vector<std::unique_ptr<Compiler>> makeCompilers() {
     std::vector<std::unique_ptr<Compiler>> compilers;
     compilers.push_back(std::make_unique<ArtCompiler>());
+    compilers.push_back(std::make_unique<ActionCompiler>());
     return compilers;
 }
 

@@ -1,0 +1,45 @@
+#include "component/Tools.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "engine/base/Post.h"
+
+namespace cc {
+namespace {
+
+template <class Number>
+Number leadingNumber(std::string_view text) {
+    text.remove_prefix(std::min(text.size(), text.find_first_not_of(" \t\r\n")));
+    if (text.starts_with('+')) text.remove_prefix(1);
+    Number number = 0;
+    std::from_chars(text.data(), text.data() + text.size(), number);
+    return number;
+}
+
+}  // namespace
+
+std::vector<std::string> Tools::split(std::string_view text, std::string_view separator) {
+    std::vector<std::string> pieces;
+    if (text.empty()) return pieces;
+    while (true) {
+        const std::size_t end = separator.empty() ? std::string_view::npos : text.find(separator);
+        pieces.emplace_back(text.substr(0, end));
+        if (end == std::string_view::npos) return pieces;
+        text.remove_prefix(end + separator.size());
+    }
+}
+
+int Tools::toInt(std::string_view text) {
+    return leadingNumber<int>(text);
+}
+
+float Tools::toFloat(std::string_view text) {
+    return leadingNumber<float>(text);
+}
+
+void Tools::pushFunctionToKivoThread(std::function<void()> function) {
+    engine::post(std::move(function));
+}
+
+}  // namespace cc

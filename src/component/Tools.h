@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cc {
+
+/// Small functions that the whole framework uses.
+class Tools {
+public:
+    /// The pieces between the separators, empty ones too. An empty text has none.
+    static std::vector<std::string> split(std::string_view text, std::string_view separator);
+
+    /// The number that the text starts with; 0 if there is none.
+    static int toInt(std::string_view text);
+    static float toFloat(std::string_view text);
+
+    /// Runs a function on the engine thread in the next tick. Any thread may call this.
+    static void pushFunctionToKivoThread(std::function<void()> function);
+};
+
+}  // namespace cc

@@ -1,0 +1,73 @@
+#include "component/actions/KivoActionDataManager.h"
+
+#include "component/editorData/InputStream.h"
+#include "engine/base/Log.h"
+
+namespace cc {
+
+using engine::Action;
+
+void KivoActionDataManager::initWithFile(const std::string& path) {
+    built_.clear();
+    if (!readRecordFile(path, [this](InputStream& stream) { file_ = ActionFile::read(stream); })) file_ = {};
+}
+
+void KivoActionDataManager::registActionCreaterFunc(ActionType type, Factory factory) {
+    factories_[type] = std::move(factory);
+}
+
+const ControlActionData* KivoActionDataManager::findEntry(int actionId) const {
+    return actionId >= 0 && actionId < static_cast<int>(file_.actions.size()) ? &file_.actions[actionId] : nullptr;
+}
+
+Action* KivoActionDataManager::createGameActionBy(const ActionData& node) const {
+    const auto factory = factories_.find(node.type);
+    if (factory == factories_.end()) return nullptr;
+
+    Children children;
+    for (const ActionData& child : node.children) {
+        if (Action* built = createGameActionBy(child)) children.push_back(built);
+    }
+    return factory->second(node, children);
+}
+
+Action* KivoActionDataManager::getGameActionBy(int actionId) {
+    const ControlActionData* entry = findEntry(actionId);
+    if (!entry) return nullptr;
+    engine::RefPtr<Action>& original = built_[actionId];
+    if (!original) original = createGameActionBy(entry->action);
+    return original ? original->clone() : nullptr;
+}
+
+Action* KivoActionDataManager::getGameActionBy(GameActionID id) {
+    if (id == GameActionID::Invalid) engine::logWarning("InvalidValue Used");
+    return getGameActionBy(static_cast<int>(id));
+}
+
+bool KivoActionDataManager::setInitDataTo(engine::Node* node, int actionId) const {
+    const ControlActionData* entry = findEntry(actionId);
+    if (!node || !entry || !entry->hasInitData) return false;
+
+    node->setPosition(node->getPosition() + entry->offset);
+    node->setColor(entry->colour.color());
+    node->setOpacity(entry->colour.a);
+    node->setScaleXY(entry->scale);
+    node->setRotation3D(entry->rotation);
+    return true;
+}
+
+void KivoActionDataManager::runActionByNode(engine::Node* node, int actionId, int tag) {
+    runActionByNodeBy(node, actionId, {}, tag);
+}
+
+void KivoActionDataManager::runActionByNodeBy(engine::Node* node, int actionId, const Wrap& wrap, int tag) {
+    if (!node || !findEntry(actionId)) return;
+    setInitDataTo(node, actionId);
+
+    Action* action = getGameActionBy(actionId);
+    if (wrap) action = wrap(action);
+    if (action && tag >= 0) action->setTag(tag);
+    node->runAction(action);
+}
+
+}  // namespace cc
