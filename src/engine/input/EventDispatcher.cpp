@@ -45,6 +45,11 @@ void offer(std::function<void(EventKind&)> Kind::*callback, EventKind event) {
     }
 }
 
+bool isClippedAt(const Node& node, Vec2 location) {
+    const Node* parent = node.getParent();
+    return parent && (parent->hidesChildrenAt(location) || isClippedAt(*parent, location));
+}
+
 }  // namespace
 
 void EventDispatcher::queueTouch(TouchPhase phase, Vec2 pixel, int id) {
@@ -87,6 +92,20 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, Vec2 pixel, int id) {
     }
 }
 
+void EventDispatcher::captureTouch(int id, const TouchListener& captor) {
+    const auto found = fingers_.find(id);
+    if (found == fingers_.end()) return;
+
+    Finger& finger = found->second;
+    Touch touch = finger.moveTo(finger.last, id);
+    const auto claimants = finger.claimants;
+    std::erase_if(finger.claimants, [&](const TouchListener* listener) { return listener != &captor; });
+    for (const auto& listener : claimants) {
+        const Node* node = listener->getNode();
+        if (listener != &captor && node && node->isRunning()) call(listener->onCancelled, touch);
+    }
+}
+
 void EventDispatcher::dispatchCustom(std::string_view name, const void* data) {
     for (const auto& listener : listenersFromTop<CustomListener>()) {
         if (listener->name != name || !listener->isListening()) continue;
@@ -108,7 +127,7 @@ void EventDispatcher::beginTouch(Vec2 location, int id) {
     Finger finger{location, location, {}};
     Touch touch = finger.moveTo(location, id);
     for (const auto& listener : listenersFromTop<TouchListener>()) {
-        if (!listener->isListening()) continue;
+        if (!listener->isListening() || isClippedAt(*listener->getNode(), location)) continue;
         const auto onBegan = listener->onBegan;
         const bool claimed = onBegan && onBegan(touch);
         if (claimed) finger.claimants.push_back(listener);
@@ -122,12 +141,18 @@ void EventDispatcher::moveTouch(Vec2 location, int id) {
     if (finger == fingers_.end()) return;
 
     Touch touch = finger->second.moveTo(location, id);
-    // A copy: a callback may inject a touch that ends this finger.
+    // A copy: a callback may capture the touch, or inject one that ends this finger.
     for (const auto& listener : std::vector(finger->second.claimants)) {
-        if (!listener->isListening()) continue;
+        if (!listener->isListening() || !isClaimant(*listener, id)) continue;
         call(listener->onMoved, touch);
         if (touch.isStopped() || listener->swallowsTouches) break;
     }
+}
+
+bool EventDispatcher::isClaimant(const TouchListener& listener, int id) const {
+    const auto finger = fingers_.find(id);
+    return finger != fingers_.end() &&
+           std::ranges::count(finger->second.claimants, &listener, &RefPtr<TouchListener>::get);
 }
 
 void EventDispatcher::endTouch(TouchPhase phase, Vec2 location, int id) {

@@ -28,6 +28,8 @@ public:
 
     /// Dispatches at once. A finger that begins again while it is down is cancelled first.
     void dispatchTouch(TouchPhase phase, Vec2 pixel, int id = 0);
+    /// Leaves the rest of a touch to one of the listeners that claimed it. The others hear a cancel now.
+    void captureTouch(int id, const TouchListener& captor);
     void dispatchCustom(std::string_view name, const void* data = nullptr);
     void removeCustomListeners(std::string_view name);
 
@@ -46,6 +48,7 @@ private:
 
     void beginTouch(Vec2 location, int id);
     void moveTouch(Vec2 location, int id);
+    bool isClaimant(const TouchListener& listener, int id) const;
     void endTouch(TouchPhase phase, Vec2 location, int id);
 
     std::vector<std::function<void()>> queue_;

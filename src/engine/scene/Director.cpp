@@ -3,6 +3,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Post.h"
 #include "engine/input/EventDispatcher.h"
+#include "engine/io/SavedValues.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Viewport.h"
@@ -24,6 +25,7 @@ void Director::tick(Draw draw) {
     if (nextScene_) changeScene();
     traverse(draw);
     releaseAutoreleased();
+    if (SavedValues* values = SavedValues::existing()) values->commit();
 }
 
 std::uint64_t Director::getTickCount() const {

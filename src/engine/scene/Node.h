@@ -181,6 +181,8 @@ public:
     void removeListener(Listener* listener);
     void removeAllListeners();
     const std::vector<RefPtr<Listener>>& getListeners() const { return listeners_; }
+    /// For a node that clips: no touch begins among its descendants at a point where they are cut off.
+    virtual bool hidesChildrenAt(Vec2 /*world*/) const { return false; }
 
     // Traversal: once a tick for every shown node, whether or not the tick is drawn.
 

@@ -1,0 +1,109 @@
+#include "engine/io/Database.h"
+
+#include <sqlite3.h>
+
+namespace engine {
+namespace {
+
+using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
+
+struct Binder {
+    int operator()(std::string_view text) const {
+        return sqlite3_bind_text64(statement, index, neverNull(text), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    int operator()(Database::Blob blob) const {
+        return sqlite3_bind_blob64(statement, index, neverNull(blob.bytes), blob.bytes.size(), SQLITE_STATIC);
+    }
+    int operator()(std::int64_t number) const { return sqlite3_bind_int64(statement, index, number); }
+
+    // A null pointer would be bound as NULL, not as empty text.
+    static const char* neverNull(std::string_view text) { return text.empty() ? "" : text.data(); }
+
+    sqlite3_stmt* statement;
+    int index;
+};
+
+Database::Fault faultOf(int code) {
+    switch (code) {
+        case SQLITE_CORRUPT:
+        case SQLITE_NOTADB: return Database::Fault::Damaged;
+        case SQLITE_ERROR: return Database::Fault::BadStatement;
+        default: return Database::Fault::Other;
+    }
+}
+
+}  // namespace
+
+int Database::Row::columnCount() const {
+    return sqlite3_column_count(statement_);
+}
+
+std::string_view Database::Row::text(int column) const {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement_, column));
+    return {bytes, static_cast<std::size_t>(sqlite3_column_bytes(statement_, column))};
+}
+
+std::int64_t Database::Row::integer(int column) const {
+    return sqlite3_column_int64(statement_, column);
+}
+
+void Database::Closer::operator()(sqlite3* connection) const {
+    sqlite3_close(connection);
+}
+
+bool Database::open(const std::string& path) {
+    sqlite3* connection = nullptr;
+    const int code = sqlite3_open(path.c_str(), &connection);
+    connection_.reset(connection);
+
+    // In WAL mode, NORMAL survives a crash without waiting for the disk at every commit.
+    const bool ready =
+        code == SQLITE_OK ? execute("PRAGMA journal_mode = WAL") && execute("PRAGMA synchronous = NORMAL") : fail(code);
+    if (!ready) close();
+    return ready;
+}
+
+bool Database::execute(std::string_view sql, Parameters parameters) {
+    return query(sql, parameters, nullptr);
+}
+
+bool Database::query(std::string_view sql, Parameters parameters, const RowHandler& onRow) {
+    if (!connection_) return fail(SQLITE_CANTOPEN);
+
+    sqlite3_stmt* prepared = nullptr;
+    int code = sqlite3_prepare_v2(connection_.get(), sql.data(), static_cast<int>(sql.size()), &prepared, nullptr);
+    const Statement statement(prepared, sqlite3_finalize);
+    if (code != SQLITE_OK) return fail(code);
+
+    int index = 0;
+    for (const Parameter& parameter : parameters) {
+        code = std::visit(Binder{prepared, ++index}, parameter);
+        if (code != SQLITE_OK) return fail(code);
+    }
+    while ((code = sqlite3_step(prepared)) == SQLITE_ROW) {
+        if (onRow) onRow(Row(prepared));
+    }
+    return code == SQLITE_DONE || fail(code);
+}
+
+bool Database::transaction(const std::function<bool()>& work) {
+    if (!execute("BEGIN IMMEDIATE")) return false;
+    if (work() && execute("COMMIT")) return true;
+    // Some failures roll back by themselves, so this may fail in turn; the first error is the one to keep.
+    sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+}
+
+std::string Database::quoteName(std::string_view name) {
+    std::string quoted = "\"";
+    for (const char c : name) quoted.append(c == '"' ? 2 : 1, c);
+    return quoted + '"';
+}
+
+bool Database::fail(int code) {
+    error_ = connection_ ? sqlite3_errmsg(connection_.get()) : sqlite3_errstr(code);
+    fault_ = faultOf(code);
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+/// One connection to an SQLite file in WAL mode. A call that fails returns false and leaves its reason in `error()`;
+/// nothing is logged. Not for use by two threads at once.
+///
+///     database.execute("INSERT INTO scores VALUES (?, ?)", {name, 1200});
+///     database.query("SELECT name FROM scores", {}, [&](const Database::Row& row) { show(row.text(0)); });
+class Database {
+public:
+    struct Blob {
+        std::string_view bytes;
+    };
+    using Parameter = std::variant<std::string_view, Blob, std::int64_t>;
+    using Parameters = std::initializer_list<Parameter>;
+
+    /// One row of a result, valid only during the call that is handed it.
+    class Row {
+    public:
+        explicit Row(sqlite3_stmt* statement) : statement_(statement) {}
+        int columnCount() const;
+        /// A column's text or bytes; empty for NULL.
+        std::string_view text(int column) const;
+        std::int64_t integer(int column) const;
+
+    private:
+        sqlite3_stmt* statement_;
+    };
+    using RowHandler = std::function<void(const Row&)>;
+
+    enum class Fault {
+        None,
+        Damaged,       ///< The file is not a sound database.
+        BadStatement,  ///< The SQL is wrong, or does not fit the tables.
+        Other,         ///< The disk is full, the file is read-only or locked, ...
+    };
+
+    static constexpr auto kInMemory = ":memory:";
+
+    /// Opens the file, making it if need be.
+    bool open(const std::string& path);
+    void close() { connection_.reset(); }
+    bool isOpen() const { return connection_ != nullptr; }
+
+    /// Runs one statement.
+    bool execute(std::string_view sql, Parameters parameters = {});
+    bool query(std::string_view sql, Parameters parameters, const RowHandler& onRow);
+    /// Keeps all of the work if it returns true and can be committed, and none of it otherwise.
+    bool transaction(const std::function<bool()>& work);
+
+    // About the most recent failure.
+    const std::string& error() const { return error_; }
+    Fault fault() const { return fault_; }
+
+    /// Makes any text safe to use as the name of a table.
+    static std::string quoteName(std::string_view name);
+
+private:
+    struct Closer {
+        void operator()(sqlite3* connection) const;
+    };
+
+    bool fail(int code);
+
+    std::unique_ptr<sqlite3, Closer> connection_;
+    std::string error_;
+    Fault fault_ = Fault::None;
+};
+
+}  // namespace engine

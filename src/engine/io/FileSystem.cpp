@@ -1,0 +1,86 @@
+#include "engine/io/FileSystem.h"
+
+#include <filesystem>
+
+#include "engine/base/Log.h"
+#include "engine/io/Files.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+bool isAbsolute(std::string_view path) {
+    return path.starts_with('/');
+}
+
+/// The system would cut such a path short, and open a file other than the one that was checked.
+bool holdsNul(std::string_view path) {
+    return path.find('\0') != std::string_view::npos;
+}
+
+bool isFile(const std::string& path) {
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+std::string absoluteFolder(std::string_view folder) {
+    std::error_code error;
+    return (fs::absolute(folder, error) / "").lexically_normal().string();
+}
+
+}  // namespace
+
+void FileSystem::setContentRoot(std::string_view folder) {
+    contentRoot_ = absoluteFolder(folder);
+}
+
+void FileSystem::addSearchPath(std::string_view folder) {
+    searchPaths_.push_back((fs::path(folder) / "").string());
+}
+
+bool FileSystem::setHome(std::string_view folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error) {
+        logError("cannot make the folder {}: {}", folder, error.message());
+        return false;
+    }
+    home_ = absoluteFolder(folder);
+    return true;
+}
+
+std::string FileSystem::fullPath(std::string_view path) const {
+    if (holdsNul(path)) return {};
+    const std::string name(path);
+    if (isAbsolute(name)) return isFile(name) ? name : std::string();
+
+    if (!contentRoot_.empty() && isFile(contentRoot_ + name)) return contentRoot_ + name;
+    for (const auto& folder : searchPaths_) {
+        const std::string candidate = (isAbsolute(folder) ? folder : contentRoot_ + folder) + name;
+        if (isAbsolute(candidate) && isFile(candidate)) return candidate;
+    }
+    return {};
+}
+
+std::optional<std::string> FileSystem::read(std::string_view path) {
+    return reader_ ? reader_(std::string(path)) : readStored(path);
+}
+
+std::optional<std::string> FileSystem::readStored(std::string_view path) {
+    const std::string found = fullPath(path);
+    if (found.empty()) return std::nullopt;
+    ++readCount_;
+    return readFile(found);
+}
+
+bool FileSystem::write(std::string_view path, std::string_view bytes) {
+    const std::string target = (fs::path(home_) / path).lexically_normal().string();
+    if (home_.empty() || holdsNul(target) || !target.starts_with(home_)) {
+        logError("cannot write {}: it is not in the home folder", path);
+        return false;
+    }
+    return writeFileAtomically(target, bytes);
+}
+
+}  // namespace engine

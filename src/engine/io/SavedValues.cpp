@@ -1,0 +1,153 @@
+#include "engine/io/SavedValues.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+
+#include "engine/base/Log.h"
+#include "engine/io/Database.h"
+#include "engine/io/FileDescriptor.h"
+#include "engine/io/TextValue.h"
+
+namespace engine {
+namespace {
+
+using Values = std::map<std::string, std::string, std::less<>>;
+
+constexpr auto kCreateTable = "CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID";
+constexpr auto kSelectAll = "SELECT key, value FROM saved";
+constexpr auto kStore = "INSERT OR REPLACE INTO saved (key, value) VALUES (?, ?)";
+
+enum class Condition { Sound, Unreadable, Unavailable };
+
+bool isPresent(const std::string& path) {
+    return ::access(path.c_str(), F_OK) == 0;
+}
+
+Condition load(Database& database, const std::string& path, Values& values) {
+    bool intact = true;
+    const auto noteVerdict = [&](const Database::Row& row) { intact = intact && row.text(0) == "ok"; };
+    const auto keep = [&](const Database::Row& row) { values.emplace(row.text(0), row.text(1)); };
+
+    values.clear();
+    // The transaction takes the write lock, which is how a read-only file shows itself now and not in mid-game.
+    if (database.open(path) && database.query("PRAGMA quick_check", {}, noteVerdict) && intact &&
+        database.transaction([&] { return database.execute(kCreateTable) && database.query(kSelectAll, {}, keep); })) {
+        return Condition::Sound;
+    }
+    database.close();
+    return intact && database.fault() == Database::Fault::Other ? Condition::Unavailable : Condition::Unreadable;
+}
+
+/// Renames the file and its journals to a name that no earlier casualty has taken.
+bool setAside(const std::string& path) {
+    std::string newPath = path + ".unreadable";
+    for (int number = 2; isPresent(newPath); ++number) newPath = path + ".unreadable-" + numberText(number);
+
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        if (std::rename((path + suffix).c_str(), (newPath + suffix).c_str()) != 0 && errno != ENOENT) return false;
+    }
+    logError("cannot read {}: it is kept as {}, and the game starts afresh", path, newPath);
+    return true;
+}
+
+}  // namespace
+
+struct SavedValues::File {
+    FileDescriptor lockedFolder;
+    Database database;
+};
+
+SavedValues::SavedValues() = default;
+
+SavedValues::~SavedValues() {
+    commit();
+}
+
+SavedValues::OpenResult SavedValues::open(const std::string& folder) {
+    commit();
+    file_.reset();
+
+    // The system drops this lock when the process ends, however it ends, so there is never a stale one.
+    auto file = std::make_unique<File>();
+    file->lockedFolder = FileDescriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (::flock(file->lockedFolder.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        logError("{} is in use by another running game", folder);
+        return OpenResult::InUse;
+    }
+
+    const std::string path = folder + (folder.ends_with('/') ? "" : "/") + kFileName;
+    Values loaded;
+    Condition condition = load(file->database, path, loaded);
+    const bool startsAfresh = condition == Condition::Unreadable && setAside(path);
+    if (startsAfresh) condition = load(file->database, path, loaded);
+    if (condition != Condition::Sound) {
+        logError("cannot save to {}: {}", path, file->database.error());
+        return OpenResult::Failed;
+    }
+
+    for (const auto& key : changed_) loaded[key] = values_[key];
+    values_ = std::move(loaded);
+    file_ = std::move(file);
+    return startsAfresh ? OpenResult::StartedAfresh : OpenResult::Opened;
+}
+
+std::optional<std::string> SavedValues::find(std::string_view key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? std::nullopt : std::optional(found->second);
+}
+
+std::string SavedValues::getString(std::string_view key, std::string_view fallback) const {
+    return find(key).value_or(std::string(fallback));
+}
+
+int SavedValues::getInt(std::string_view key, int fallback) const {
+    return parseNumber<int>(getString(key)).value_or(fallback);
+}
+
+float SavedValues::getFloat(std::string_view key, float fallback) const {
+    return parseNumber<float>(getString(key)).value_or(fallback);
+}
+
+bool SavedValues::getBool(std::string_view key, bool fallback) const {
+    return parseBool(getString(key)).value_or(fallback);
+}
+
+void SavedValues::setString(std::string_view key, std::string_view value) {
+    const auto [entry, isNew] = values_.try_emplace(std::string(key));
+    if (!isNew && entry->second == value) return;
+    entry->second = value;
+    changed_.insert(entry->first);
+}
+
+void SavedValues::setInt(std::string_view key, int value) {
+    setString(key, numberText(value));
+}
+
+void SavedValues::setFloat(std::string_view key, float value) {
+    setString(key, numberText(value));
+}
+
+void SavedValues::setBool(std::string_view key, bool value) {
+    setString(key, value ? "true" : "false");
+}
+
+bool SavedValues::commit() {
+    if (!file_ || changed_.empty()) return true;
+
+    Database& database = file_->database;
+    const auto store = [&](const std::string& key) { return database.execute(kStore, {key, values_[key]}); };
+    const bool saved = database.transaction([&] { return std::ranges::all_of(changed_, store); });
+    if (saved) {
+        changed_.clear();
+    } else if (!failing_) {
+        logError("cannot save the game: {}", database.error());
+    }
+    failing_ = !saved;
+    return saved;
+}
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Service.h"
+
+namespace engine {
+
+/// The player's saved state: text values by key, with typed accessors. Reads and writes touch memory only. The director
+/// commits each tick's changes as one transaction, so a crash never leaves half a purchase on disk.
+/// Until `open` is called the values live in memory alone, which is all that most tests need.
+class SavedValues : public Service<SavedValues> {
+public:
+    enum class OpenResult {
+        Opened,
+        StartedAfresh,  ///< The file could not be read. It was set aside under another name, and a new one begun.
+        InUse,          ///< Another running game has this folder.
+        Failed,         ///< The folder or file is read-only, or the disk is full. What was saved is untouched.
+    };
+
+    static constexpr auto kFileName = "saved.db";
+
+    SavedValues();
+    ~SavedValues();
+
+    /// Loads what is saved in an existing folder; values set beforehand win over it. Any result but Opened is logged.
+    OpenResult open(const std::string& folder);
+
+    std::optional<std::string> find(std::string_view key) const;
+    // The fallback stands in for a value that is absent, or is not of the type asked for.
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    int getInt(std::string_view key, int fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0) const;
+    bool getBool(std::string_view key, bool fallback = false) const;
+
+    void setString(std::string_view key, std::string_view value);
+    void setInt(std::string_view key, int value);
+    void setFloat(std::string_view key, float value);
+    void setBool(std::string_view key, bool value);
+
+    /// Writes what has changed. On failure it says so once, and keeps the changes for the next attempt.
+    bool commit();
+    bool hasUnsavedChanges() const { return !changed_.empty(); }
+
+private:
+    struct File;
+
+    std::map<std::string, std::string, std::less<>> values_;
+    std::set<std::string> changed_;
+    std::unique_ptr<File> file_;
+    bool failing_ = false;
+};
+
+}  // namespace engine
