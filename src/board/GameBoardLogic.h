@@ -157,7 +157,7 @@ public:
     void _subItemEffectSide(IntCoord pos, TileSide sides, bool clearMark);
 
 private:
-    bool initByConfig(int id, LevelConfig config);
+    void initByConfig(LevelConfig config);
     void checkBoard();
     bool useReshuffle();
 
@@ -166,7 +166,7 @@ private:
     void startBonus();
     void countBonusMoveDown();
     void reportPassed();
-    void enterStatus(GamePlayStatus status);
+    void resumePlay();
 
     BoardServices& services_;
     BoardPresenter noView_;

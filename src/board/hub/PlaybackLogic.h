@@ -13,4 +13,7 @@ public:
 
     /// Sets a record of the destroy list running, and credits ice, grey furballs and rafflesia hits to their targets.
     static void startDestroyAction(GameBoardLogic& board, GameBoardActionDataSet& record);
+
+    /// The force swap's opening animation is over: the pieces now slide, and the swap counts down to its effect.
+    static void endForceSwapAnimation(GameBoardActionDataSet& record);
 };

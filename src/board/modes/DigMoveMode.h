@@ -36,5 +36,6 @@ public:
     void doScrollDigGround(int rows, std::function<void()> done);
 
 private:
-    void takeScrolledRows(Grid<GameItemData> items, Grid<GameBoardData> cells);
+    void takeScrolledRows(const Grid<GameItemData>& items, Grid<GameBoardData> cells);
+    void showBoardAgain();
 };

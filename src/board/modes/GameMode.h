@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -37,12 +38,13 @@ public:
     virtual bool reachEndCondition() { return false; }
     /// Whether a level that ends now is won.
     virtual bool reachTarget() const { return getScoreStarLevel() > 0; }
+    /// The level is over and the target was missed. By default it is lost for good.
     virtual void afterFail();
     virtual bool canChangeMoveToStripe() const { return true; }
 
     /// The goals for the target row.
     virtual std::vector<Target> getTargetList() const = 0;
-    /// The same goals with what is left of each at this moment.
+    /// Every goal of the level, met or not, with what is left of it at this moment.
     virtual std::vector<Target> remainingTargets() const { return getTargetList(); }
 
     /// The stars that the score has earned.
@@ -57,7 +59,9 @@ protected:
     /// The cells that are part of the board, as counted by this class's `initModeSpecial`.
     int tileCount() const { return tileCount_; }
     /// Fills the target row, sets the board going and shows the goal dialog over it.
-    void presentGoal();
+    void presentGoal(std::function<void()> revealBoard);
+    /// Covers the cells with the ice of the light-up and sea modes.
+    void layIce(const LevelConfig& config);
 
 private:
     GameBoardLogic& board_;

@@ -15,7 +15,9 @@ public:
     bool reachEndCondition() override;
     bool reachTarget() const override { return checkOrderListFinished(); }
     void afterFail() override;
+    /// The orders that are still open.
     std::vector<Target> getTargetList() const override;
+    std::vector<Target> remainingTargets() const override;
 
     bool checkOrderListFinished() const;
 
