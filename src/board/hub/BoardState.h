@@ -65,7 +65,13 @@ struct BoardState {
     std::vector<IntCoord> needCheckMatchPoints;
     Grid<int> matchGroupMap;      ///< A cell's group, or 0. The cell where a group merges holds the negated id.
     Grid<int> sideEffectMarkMap;  ///< -1 for a matched cell, else the number of its matched neighbours.
+    std::map<int, Special> matchGroupKindMap;  ///< What each group leaves behind.
+    std::map<int, IntCoord> mergePosMap;
     ItemSideEffectMap itemSideEffectMap;
+
+    // The flowers grown already, by root cell: by the blast from each cell, and by the wave of two colour bombs.
+    std::map<IntCoord, std::set<IntCoord>> blastRafflesiaHitMap;
+    std::set<IntCoord> rafflesiaHitMap;
 
     // Ingredients.
     std::vector<IntCoord> ingredientProducerList;

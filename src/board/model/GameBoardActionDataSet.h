@@ -84,13 +84,14 @@ public:
     IntCoord firstPos;
     IntCoord secondPos;
     AnimalType animalType;
-    int intParam = 0;                   ///< Points, a new colour, a count or a side.
-    float floatParam = 0;               ///< The score multiplier of a blast.
-    int typeParam = 0;                  ///< An item type or a variant.
-    int goldParam = 0;                  ///< Not zero when a blast carries gold floor along.
-    Special kindParam = Special::None;  ///< What a merge makes.
-    int stepIndex = 0;                  ///< How far a blast has reached.
-    int targetIndex = 0;                ///< The frames that a colour bomb's spread has run.
+    Colour secondColour = Colour::None;  ///< Of the other special of a pair, or the one that a butterfly carries.
+    int intParam = 0;                    ///< Points, a new colour, a count or a side.
+    float floatParam = 0;                ///< The score multiplier of a blast.
+    int typeParam = 0;                   ///< An item type or a variant.
+    int goldParam = 0;                   ///< Not zero when a blast carries gold floor along.
+    Special kindParam = Special::None;   ///< What a merge makes.
+    int stepIndex = 0;                   ///< How far a blast has reached.
+    int targetIndex = 0;                 ///< The frames that a colour bomb's spread has run.
     bool startedFlag = false;
     bool changeFlag = false;  ///< The target turns into a special.
     bool orderFlag = false;   ///< An order was credited.

@@ -38,6 +38,10 @@ public:
     /// The bounce of an item that has landed.
     virtual void playElasticEffect(IntCoord) {}
     virtual void clearSeaAnimal(IntCoord) {}
+    /// A match has turned the item into a special: shows it at once.
+    virtual void updateByNewItemData(IntCoord) {}
+    /// Takes away the picture of the flower whose root is at this cell.
+    virtual void removeRafflesia(IntCoord) {}
 
     /// One cell of the hint. The last cell is the piece to move, and `direction` is the way it should lean.
     virtual void showAdviseEffect(IntCoord /*cell*/, IntCoord /*direction*/, bool /*isLast*/) {}

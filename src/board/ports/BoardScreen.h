@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string_view>
 
 #include "board/model/IntCoord.h"
 #include "board/model/Order.h"
@@ -30,6 +31,8 @@ public:
     /// An order was credited at `from`, a point of the board view's space. `extra` is the kind of a sea animal, or
     /// the picture of an ingredient.
     virtual void setTargetNumber(OrderKey, int /*remaining*/, BoardPoint /*from*/, int /*extra*/) {}
+    /// Praises a long combo in the middle of the screen, with an animation of the skeleton "combo" over particles.
+    virtual void playComboPraise(std::string_view /*animation*/, std::string_view /*particles*/) {}
     /// The reshuffle banner.
     virtual void playRefreshEffect() {}
 

@@ -17,6 +17,10 @@ inline std::string match(int number) {
     return "sounds/battle_normal_hit" + std::to_string(number) + ".mp3";
 }
 
+inline std::string praise(int number) {
+    return "music/combo_" + std::to_string(number) + ".mp3";
+}
+
 inline std::string landing(int number) {
     return "sounds/battle_normal_land" + std::to_string(number) + ".mp3";
 }

@@ -33,4 +33,11 @@ public:
     static int flyDandelion(GameBoardLogic& board, const Done& done);
     static int flyCrown(GameBoardLogic& board, const Done& done);
     static int explore(GameBoardLogic& board, const Done& done);
+
+    // Hits on layered blockers, at any time of the turn.
+    /// The side effect of destroying an item: snow loses a layer, and a dug-out jewel is paid and reported.
+    static void itemDestroyHandler(GameBoardLogic& board, IntCoord pos);
+    /// One level off a dig block. `scale` multiplies the points; 0 counts as 1.
+    static void decreaseDigJewel(GameBoardLogic& board, IntCoord pos, float scale, bool noScore);
+    static void decreaseDigGround(GameBoardLogic& board, IntCoord pos, float scale, bool noScore);
 };
