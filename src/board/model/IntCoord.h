@@ -36,6 +36,11 @@ constexpr bool areNeighbours(IntCoord a, IntCoord b) {
     return step.row * step.row + step.col * step.col == 1;
 }
 
+/// The number of steps from side to side that lead from one cell to another.
+constexpr int stepsBetween(IntCoord a, IntCoord b) {
+    return (a.row > b.row ? a.row - b.row : b.row - a.row) + (a.col > b.col ? a.col - b.col : b.col - a.col);
+}
+
 /// A point in the board view's own space, y up.
 struct BoardPoint {
     float x = 0;
