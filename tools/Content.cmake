@@ -1,6 +1,6 @@
 # Pictures and sounds are made again only when their sources change, or the code that paints and synthesises them.
 # The compiler learns of the latter through this hash.
-file(GLOB recipe_code CONFIGURE_DEPENDS pack/art/Image.* pack/art/AtlasPage.* pack/sounds/synth/*)
+file(GLOB_RECURSE recipe_code CONFIGURE_DEPENDS pack/art/* pack/sounds/*)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${recipe_code})
 set(recipe_hash "")
 foreach(path IN LISTS recipe_code)

@@ -5,8 +5,13 @@
 
 #include "pack/actions/ActionCompiler.h"
 #include "pack/art/ArtCompiler.h"
+#include "pack/art/FontCompiler.h"
 #include "pack/art/SvgReader.h"
 #include "pack/core/Compiler.h"
+#include "pack/maps/MapCompiler.h"
+#include "pack/package/PackageCompiler.h"
+#include "pack/sounds/SoundCompiler.h"
+#include "pack/tables/TableCompiler.h"
 
 namespace pack {
 namespace {
@@ -14,7 +19,12 @@ namespace {
 std::vector<std::unique_ptr<Compiler>> makeCompilers() {
     std::vector<std::unique_ptr<Compiler>> compilers;
     compilers.push_back(std::make_unique<ArtCompiler>());
+    compilers.push_back(std::make_unique<FontCompiler>());
+    compilers.push_back(std::make_unique<SoundCompiler>());
+    compilers.push_back(std::make_unique<TableCompiler>());
+    compilers.push_back(std::make_unique<MapCompiler>());
     compilers.push_back(std::make_unique<ActionCompiler>());
+    compilers.push_back(std::make_unique<PackageCompiler>());  // last: it looks at what the others made
     return compilers;
 }
 

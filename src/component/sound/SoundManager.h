@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,9 +15,6 @@ namespace cc {
 /// Files are named by path ("sounds/coin_get.mp3"); data names them by their number in the sound list.
 class SoundManager : public SingletonT<SoundManager> {
 public:
-    SoundManager();
-    ~SoundManager();
-
     /// Reads the sound list, "Scene/music.bin".
     void initWithFile(const std::string& path);
 
@@ -44,7 +42,7 @@ public:
     /// Counts one start of an effect in this frame, unless that would pass the limit.
     bool isConformToAudioCountPerFrame(const std::string& name);
 
-    /// Music that is playing under this name plays on, unless `force` is set.
+    /// Music that is playing under this name plays on, unless `force` is set. Stopped or paused, it starts afresh.
     void playMusic(const std::string& name, bool loop = true, float volume = 1, bool force = false);
     void setMusicStop();
     /// These three are ignored while music is off.
@@ -75,10 +73,12 @@ private:
 
     std::string musicName_;
     engine::AudioId music_ = engine::kNoAudio;
+    bool musicPaused_ = false;
     std::map<std::string, engine::AudioId> loops_;
 
     bool limitsStarts_ = false;
     int startsPerFrame_ = kDefaultStartsPerFrame;
+    std::uint64_t countedTick_ = 0;
     std::map<std::string, int> startsThisFrame_;
 };
 

@@ -1,11 +1,21 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "pack/source/Value.h"
 
 namespace pack {
+
+/// What a picture stands for in a bitmap font.
+struct Glyph {
+    std::string font;
+    char32_t character = 0;
+    /// How far the pen moves; if not given, the width of the ink plus `tracking`.
+    std::optional<int> advance;
+    int tracking = 0;
+};
 
 /// A named drawing from content/art.
 ///
@@ -22,6 +32,7 @@ struct Picture {
     std::string sheet;
     /// Whether it is shipped as a file of its own.
     bool isFile = false;
+    std::optional<Glyph> glyph;
     /// A document that stands alone, with all the definitions it uses.
     std::string svg;
 };

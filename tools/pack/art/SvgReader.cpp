@@ -1,6 +1,7 @@
 #include "pack/art/SvgReader.h"
 
 #include <fmt/core.h>
+#include <utf8cpp/utf8.h>
 
 #include <algorithm>
 #include <cmath>
@@ -136,8 +137,28 @@ void takeShipping(SvgElement& element, Picture& picture) {
     picture.isFile = isFile;
 }
 
+Glyph takeGlyph(SvgElement& element) {
+    Glyph glyph{.font = element.take("font").text(), .tracking = element.take("tracking").integer(0)};
+    if (const auto advance = element.take("advance")) glyph.advance = advance.integer();
+    const auto text = element.take("char").text();
+    const auto characters = utf8::is_valid(text) ? utf8::utf8to32(text) : U"";
+    if (characters.size() != 1) element.where.fail("a glyph stands for one character, not " + inQuotes(text));
+    glyph.character = characters.front();
+    return glyph;
+}
+
+void takeName(SvgElement& element, Picture& picture) {
+    if (element.attributes.contains("font")) {
+        picture.glyph = takeGlyph(element);
+        picture.name = fmt::format("{}/{:04X}", picture.glyph->font, std::uint32_t{picture.glyph->character});
+    } else {
+        picture.name = element.take("id").text();
+    }
+}
+
 Picture makePicture(SvgElement element, const SvgElement& file, const SharedDefinitions& definitions) {
-    Picture picture{.name = element.take("id").text(), .where = element.where};
+    Picture picture{.where = element.where};
+    takeName(element, picture);
     takeGeometry(element, picture);
     takeShipping(element, picture);
     element.attributes["xmlns"] = "http://www.w3.org/2000/svg";

@@ -164,6 +164,14 @@ const std::vector<Value::Entry>& Value::entries() const {
     return node_->entries;
 }
 
+std::string Value::serialised() const {
+    if (isScalar()) return fmt::format("{}:{}", node_->text.size(), node_->text);
+    std::string text = isMap() ? "{" : "[";
+    for (const auto& item : node_->items) text += item.serialised();
+    for (const auto& [key, value] : node_->entries) text += key.serialised() + value.serialised();
+    return text + "]";
+}
+
 void Value::rejectUnknownKeys() const {
     for (const auto& item : node_->items) item.rejectUnknownKeys();
     for (std::size_t i = 0; i < node_->entries.size(); ++i) {

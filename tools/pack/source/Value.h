@@ -93,6 +93,9 @@ public:
     /// All of a map, in the order written.
     const std::vector<Entry>& entries() const;
 
+    /// The whole value on one line, to take its fingerprint. This looks up no key.
+    std::string serialised() const;
+
     /// Fails at the first key, at any depth, that has not been looked up.
     void rejectUnknownKeys() const;
 

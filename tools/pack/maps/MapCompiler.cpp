@@ -1,0 +1,108 @@
+#include "pack/maps/MapCompiler.h"
+
+#include <fmt/core.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "pack/source/Text.h"
+#include "pack/source/XmlFile.h"
+
+namespace pack {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr auto kSourceFolder = "maps";
+constexpr auto kOutputFolder = "background";
+/// The way from the sources to the compiled pictures, which is where the Tiled editor can find them.
+constexpr std::string_view kEditorsWay = "../../build/content/";
+
+constexpr int kLargestMapSide = 10'000;
+constexpr int kScreenHeight = 1280;
+
+// The backdrop lies below the first page and has no levels; the pages after the first repeat without end.
+constexpr auto kBackdrop = "background0";
+constexpr auto kFirstPage = "background1";
+constexpr std::ptrdiff_t kFirstPageLevels = 9;
+constexpr std::ptrdiff_t kFewestLevels = 6;
+
+pugi::xml_node objectGroup(const XmlFile& map, const char* name) {
+    const auto group = map.root().find_child_by_attribute("objectgroup", "name", name);
+    if (!group) map.locate(map.root()).fail("the object group " + inQuotes(name) + " is missing");
+    return group;
+}
+
+/// A custom property of an object, or else its attribute of that name.
+Value property(const XmlFile& map, pugi::xml_node object, const char* name) {
+    const auto custom = object.child("properties").find_child_by_attribute("property", "name", name);
+    return custom ? map.attribute(custom, "value") : map.attribute(object, name);
+}
+
+void resolvePictures(const XmlFile& file, const Gallery& gallery) {
+    for (const auto& image : file.root().select_nodes("//image")) {
+        const auto source = file.attribute(image.node(), "source");
+        const auto& written = source.text();
+        const auto path = written.starts_with(kEditorsWay) ? fs::path(written.substr(kEditorsWay.size()))
+                                                           : (fs::path(kOutputFolder) / written).lexically_normal();
+        gallery.file(Value::scalar(path.string(), source.where()));
+        image.node().attribute("source") = path.lexically_relative(kOutputFolder).c_str();
+    }
+}
+
+void checkTiles(const XmlFile& map, const Sources& sources) {
+    for (const auto tileset : map.root().children("tileset")) {
+        const auto source = map.attribute(tileset, "source");
+        if (source && !sources.has(fs::path(kSourceFolder) / source.text()))
+            source.fail("no tile set " + inQuotes(source.text()));
+    }
+    const auto side = [&](const char* name) { return map.attribute(map.root(), name).integerIn(1, kLargestMapSide); };
+    const int cells = side("width") * side("height");
+    for (const auto& data : map.root().select_nodes("//layer/data[@encoding='csv']")) {
+        const auto tiles = std::ssize(words(data.node().child_value(), ", \t\r\n"));
+        if (tiles != cells) map.locate(data.node()).fail(fmt::format("expected {} tiles, found {}", cells, tiles));
+    }
+}
+
+void checkPage(const XmlFile& map, bool isFirst, const Names& names) {
+    const auto root = map.root();
+    if (map.attribute(root, "height").number() * map.attribute(root, "tileheight").number() < kScreenHeight) {
+        map.locate(root).fail(fmt::format("a page must be at least {} high", kScreenHeight));
+    }
+
+    const auto levels = objectGroup(map, "object");
+    const auto count = std::distance(levels.children("object").begin(), levels.children("object").end());
+    if (isFirst ? count != kFirstPageLevels : count < kFewestLevels) {
+        map.locate(levels).fail(isFirst ? fmt::format("the first page needs exactly {} levels", kFirstPageLevels)
+                                        : fmt::format("a page needs at least {} levels", kFewestLevels));
+    }
+
+    for (const auto object : objectGroup(map, "adornment").children("object")) {
+        names.id(NameKind::Skeleton, property(map, object, "name"));
+        property(map, object, "animation").text();
+    }
+    for (const auto object : objectGroup(map, "adornment2").children("object")) {
+        names.id(NameKind::ParticleGroup, property(map, object, "name"));
+    }
+}
+
+void ship(const XmlFile& file, const fs::path& path, Build& build) {
+    resolvePictures(file, build.gallery);
+    std::ostringstream text;
+    file.root().print(text, " ");
+    build.output.add(kOutputFolder / path.filename(), text.str(), build.sources.locate(path));
+}
+
+}  // namespace
+
+void MapCompiler::compile(Build& build) {
+    for (const auto& path : build.sources.list(kSourceFolder, ".tsx")) ship(XmlFile(build.sources, path), path, build);
+    for (const fs::path path : build.sources.list(kSourceFolder, ".tmx")) {
+        const XmlFile map(build.sources, path);
+        checkTiles(map, build.sources);
+        if (path.stem() != kBackdrop) checkPage(map, path.stem() == kFirstPage, build.names);
+        ship(map, path, build);
+    }
+}
+
+}  // namespace pack
