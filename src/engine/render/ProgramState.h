@@ -26,6 +26,7 @@ public:
 
     ShaderProgram& getProgram() const { return *program_; }
 
+    void setUniform(const std::string& name, Uniform value) { uniforms_[name] = std::move(value); }
     void setUniformFloat(const std::string& name, float value) { uniforms_[name] = value; }
     void setUniformVec2(const std::string& name, Vec2 value) { uniforms_[name] = value; }
     void setUniformVec4(const std::string& name, const Vec4& value) { uniforms_[name] = value; }

@@ -176,6 +176,10 @@ Value Definitions::expandFile(const Value& file) {
     return expander.expand(Value::map(std::move(rest), file.where()), constants_);
 }
 
+Value Definitions::expand(const Value& written) const {
+    return Expander(*this).expand(written, constants_);
+}
+
 const Definitions::Template* Definitions::findTemplate(const std::string& name) const {
     if (const auto found = templates_.find(name); found != templates_.end()) return &found->second;
     return outer_ ? outer_->findTemplate(name) : nullptr;

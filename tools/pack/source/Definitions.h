@@ -29,6 +29,8 @@ public:
 
     /// Takes in a file's `define` and `templates`, and returns the rest of it written out.
     Value expandFile(const Value& file);
+    /// Writes out a value as if it stood in the file.
+    Value expand(const Value& written) const;
 
     const Scope& constants() const { return constants_; }
     const Template* findTemplate(const std::string& name) const;

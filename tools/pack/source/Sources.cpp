@@ -55,7 +55,7 @@ std::vector<std::string> Sources::list(const std::string& folder, std::string_vi
 Value Sources::load(const std::string& path) {
     if (!has(path)) return Value::nothing(locate(path));
     if (!loaded_.contains(path)) {
-        Definitions own(&definitionsOf(folderOf(path)));
+        auto& own = definitions_.try_emplace(path, &definitionsOf(folderOf(path))).first->second;
         loaded_.emplace(path, own.expandFile(parseYaml(read(path), locate(path))));
     }
     return loaded_.at(path);
@@ -64,7 +64,7 @@ Value Sources::load(const std::string& path) {
 std::vector<Document> Sources::loadFolder(const std::string& folder) {
     std::vector<Document> documents;
     for (const auto& path : list(folder, kYaml)) {
-        if (!holdsDefinitions(path)) documents.push_back({fs::path(path).stem().string(), load(path)});
+        if (!holdsDefinitions(path)) documents.push_back({fs::path(path).stem().string(), load(path), path});
     }
     return documents;
 }

@@ -15,6 +15,7 @@ struct Document {
     /// The file's name without folder and extension.
     std::string name;
     Value root;
+    std::string path;
 };
 
 /// The folder of sources. Paths are relative to it, and whatever it lists is in order of path.
@@ -34,6 +35,9 @@ public:
     Value load(const std::string& path);
     /// The YAML files in and below a folder.
     std::vector<Document> loadFolder(const std::string& folder);
+
+    /// The templates that a loaded file can use, for a compiler with its own way of calling them.
+    const Definitions& definitionsFor(const std::string& path) const { return definitions_.at(path); }
 
     /// The constants that a file at this path inherits.
     const Scope& constantsFor(const std::string& path);
