@@ -52,7 +52,6 @@ private:
 
     ParticlePreset preset_;
     std::vector<Particle> particles_;
-    std::vector<Quad> quads_;
     PositionType positionType_ = PositionType::Free;
     float elapsed_ = 0;
     float particlesDue_ = 0;

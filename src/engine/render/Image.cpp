@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "engine/io/Files.h"
-#include "engine/render/Vertex.h"
 
 namespace engine {
 namespace {
@@ -28,7 +27,7 @@ std::uint32_t bigEndian(std::string_view bytes) {
 }
 
 std::optional<PixelSize> checkedSize(std::uint32_t width, std::uint32_t height) {
-    if (width == 0 || height == 0 || width > Image::kMaxSide || height > Image::kMaxSide) return std::nullopt;
+    if (width == 0 || height == 0 || width > PixelSize::kMaxSide || height > PixelSize::kMaxSide) return std::nullopt;
     return PixelSize{static_cast<int>(width), static_cast<int>(height)};
 }
 

@@ -7,22 +7,13 @@
 #include <vector>
 
 #include "engine/base/Color.h"
+#include "engine/render/PixelSize.h"
 
 namespace engine {
-
-struct PixelSize {
-    int width = 0;
-    int height = 0;
-
-    bool operator==(const PixelSize&) const = default;
-};
 
 /// Pixels in main memory, top row first. Reads PNG and JPEG, writes PNG.
 class Image {
 public:
-    /// No picture may be wider or higher than this.
-    static constexpr int kMaxSide = 8192;
-
     Image() = default;
     explicit Image(PixelSize size, Rgba fill = {0, 0, 0, 0});
 

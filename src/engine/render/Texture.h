@@ -40,7 +40,7 @@ public:
     PixelSize getPixelSize() const { return size_; }
     int getPixelsWide() const { return size_.width; }
     int getPixelsHigh() const { return size_.height; }
-    Size getContentSize() const { return {static_cast<float>(size_.width), static_cast<float>(size_.height)}; }
+    Size getContentSize() const { return size_.toSize(); }
 
     /// A rectangle of pixels (y down) in texture coordinates.
     Rect texCoordsOf(const Rect& pixels) const;

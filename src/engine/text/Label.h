@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/nodes/DrawableNode.h"
+#include "engine/text/TextLayout.h"
 #include "engine/text/TextStyle.h"
 
 namespace engine {
@@ -50,6 +51,7 @@ private:
     std::string text_;
     RefPtr<Font> font_;
     TextStyle style_;
+    TextLayout layout_;
     std::unique_ptr<TextMesh> mesh_;
 };
 

@@ -76,8 +76,9 @@ void GlDevice::bind(Texture& texture, bool shrunk) {
 void GlDevice::applySampling(Texture& texture, bool mipmaps) const {
     const Sampling& sampling = texture.sampling_;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER,
-                    sampling.filter == TextureFilter::Nearest ? GL_NEAREST : GL_LINEAR);
+    // The bias that goes with mipmaps makes GL take what is slightly shrunk for enlarged.
+    const bool blocky = sampling.filter == TextureFilter::Nearest && !mipmaps;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, blocky ? GL_NEAREST : GL_LINEAR);
 
     const bool canWrap = anySizeTextures_ || isPowerOfTwo(texture.size_);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S,

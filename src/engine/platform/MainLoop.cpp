@@ -1,0 +1,45 @@
+#include "engine/platform/MainLoop.h"
+
+#include <thread>
+
+#include "engine/platform/TickPacer.h"
+#include "engine/platform/Window.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+void MainLoop::run(Window& window) {
+    using std::chrono::steady_clock;
+    TickPacer pacer(steady_clock::now());
+    while (!quitting_) {
+        std::this_thread::sleep_until(pacer.nextTick());
+        window.pollEvents();
+        if (window.wasAskedToClose()) {
+            quit();
+        } else if (window.isMinimised()) {
+            waitWhileMinimised(window);
+            pacer = TickPacer(steady_clock::now());
+        } else {
+            runTicks(pacer.takeDueTicks(steady_clock::now()), window);
+        }
+    }
+}
+
+void MainLoop::runTicks(int count, Window& window) {
+    for (int left = count; left > 0 && !quitting_; --left) {
+        const bool last = left == 1;
+        Director::instance().tick(last ? Director::Draw::Yes : Director::Draw::No);
+        if (last) window.present();
+    }
+}
+
+void MainLoop::waitWhileMinimised(Window& window) const {
+    if (onBackground) onBackground();
+    while (window.isMinimised() && !window.wasAskedToClose()) {
+        window.waitForEvents();
+        window.pollEvents();
+    }
+    if (onForeground && !window.isMinimised()) onForeground();
+}
+
+}  // namespace engine

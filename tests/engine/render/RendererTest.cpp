@@ -1,0 +1,186 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/nodes/ClippingNode.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Viewport.h"
+#include "support/engine/GridTest.h"
+
+namespace engine {
+namespace {
+
+using support::IsColor;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Drawing = support::GridTest;
+
+constexpr auto kTintShader = R"(
+varying vec2 v_texCoord;
+uniform sampler2D u_texture;
+uniform sampler2D mask;
+uniform vec4 tint;
+uniform vec2 shift;
+uniform float gain;
+void main() { gl_FragColor = texture2D(u_texture, v_texCoord) * texture2D(mask, v_texCoord + shift) * tint * gain; })";
+
+class PaintedNode : public Node {
+public:
+    explicit PaintedNode(std::function<void(Renderer&)> paint) : paint_(std::move(paint)) {}
+    void draw(Renderer& renderer, const Transform&) override { paint_(renderer); }
+
+private:
+    std::function<void(Renderer&)> paint_;
+};
+
+TEST_F(Drawing, BlendsByTheNodesFactors) {
+    scene().addChild(ColorLayer::create({0, 100, 200}));
+    auto* halfRed = place(Sprite::createWithTexture(Texture::fromImage(Image({40, 40}, {255, 0, 0, 128}))));
+    const struct {
+        BlendFunc blend;
+        std::uint8_t opacity;
+        Rgba expected;
+    } cases[] = {
+        {kBlendPremultiplied, 255, {128, 50, 100}},
+        {kBlendPremultiplied, 128, {64, 75, 150}},
+        {kBlendAdditive, 255, {64, 100, 200}},
+        {BlendFunc::fromRaw(1, 1), 255, {128, 100, 200}},
+        {BlendFunc::fromRaw(-5, 776), 255, {128, 50, 100}},
+        {kBlendOpaque, 255, {128, 0, 0}},
+    };
+    for (const auto& [blend, opacity, expected] : cases) {
+        halfRed->setBlendFunc(blend);
+        halfRed->setOpacity(opacity);
+        draw();
+        EXPECT_THAT(pixelAt({20, 20}), IsColor(expected));
+    }
+}
+
+TEST_F(Drawing, OnlyNeighboursOfOneMaterialShareADrawCall) {
+    Texture* sheet = support::addPicture("sheet", {"RG"});
+    place(Sprite::createWithTexture(sheet, {0, 0, 10, 10}), {0, 0});
+    auto* middle = place(Sprite::createWithTexture(sheet), {0, 10});
+    place(Sprite::createWithTexture(sheet, {0, 0, 10, 10}), {10, 10});
+    EXPECT_EQ(shown(), (Rows{"....", "....", "RR..", "R..."}));
+    EXPECT_EQ(drawCalls(), 1);
+
+    middle->setBlendFunc(kBlendAdditive);
+    draw();
+    EXPECT_EQ(drawCalls(), 3);
+
+    middle->setBlendFunc(kBlendPremultiplied);
+    middle->setTexture(support::addPicture("other", {"BB"}));
+    EXPECT_EQ(shown(), (Rows{"....", "....", "BR..", "R..."}));
+    EXPECT_EQ(drawCalls(), 3);
+
+    middle->setOpacity(0);
+    draw();
+    EXPECT_EQ(drawCalls(), 1);
+}
+
+TEST_F(Drawing, MoreQuadsThanOneCallCanHoldAreAllDrawn) {
+    std::vector<Quad> quads(20000, Quad::covering({0, 0, 1, 1}, {}, kNoTint));
+    quads.front() = Quad::covering({10, 0, 10, 10}, {}, support::colorOf('R'));
+    quads.back() = Quad::covering({30, 30, 10, 10}, {}, support::colorOf('G'));
+    add<PaintedNode>([&](Renderer& renderer) { renderer.drawQuads({}, quads, {}); });
+    EXPECT_EQ(shown(), (Rows{"...G", "....", "....", ".R.."}));
+    EXPECT_EQ(drawCalls(), 2);
+}
+
+TEST_F(Drawing, AnUndrawnTickTraversesButLeavesTheLastFrame) {
+    std::vector<bool> drawn;
+    add<PaintedNode>([&](Renderer& renderer) { drawn.push_back(renderer.isDrawing()); });
+    scene().addChild(box('R', {0, 0, 40, 10}));
+    draw();
+    scene().addChild(box('G', {0, 0, 40, 40}));
+    tick();
+    EXPECT_THAT(drawn, ElementsAre(true, false));
+    EXPECT_EQ(support::lettersOf(Renderer::instance().screenshot()), (Rows{"....", "....", "....", "RRRR"}));
+}
+
+TEST_F(Drawing, FineDetailShownSmallAveragesOut) {
+    auto* stripes = place(spriteOf(Rows(8, "WKKKWKKK"), 1));
+    stripes->getTexture()->setWrap(TextureWrap::Repeat, TextureWrap::Repeat);
+    stripes->setTextureRect({0, 0, 200, 200});
+    stripes->setScale(0.22f);
+    draw();
+    EXPECT_EQ(countPixels({64, 64, 64}), 40 * 40);
+}
+
+TEST_F(Drawing, TexturesWrapBeyondTheirEdge) {
+    auto* sprite = place(spriteOf({"RG"}), {0, 30});
+    sprite->setTextureRect({0, 0, 40, 10});
+    const std::pair<TextureWrap, std::string> cases[] = {{TextureWrap::Repeat, "RGRG"},
+                                                         {TextureWrap::MirroredRepeat, "RGGR"},
+                                                         {TextureWrap::ClampToEdge, "RGGG"},
+                                                         {TextureWrap::ClampToBorder, "RGBB"}};
+    for (const auto& [wrap, row] : cases) {
+        sprite->getTexture()->setWrap(wrap, TextureWrap::ClampToEdge, support::colorOf('B'));
+        EXPECT_EQ(shown().front(), row);
+    }
+}
+
+TEST_F(Drawing, NodesOfOneProgramKeepTheirOwnUniforms) {
+    auto* program = make<ShaderProgram>("tint", kTintShader);
+    const auto addTinted = [&](float y, Vec4 tint, Vec2 shift) {
+        auto* state = make<ProgramState>(*program);
+        state->setUniformTexture("mask", support::addPicture("mask", {"W.W."}));
+        state->setUniformVec4("tint", tint);
+        state->setUniformVec2("shift", shift);
+        state->setUniformFloat("gain", 2);
+        state->setUniformFloat("unheard of", 1);
+        place(spriteOf({"WWWW"}), {0, y})->setProgramState(state);
+    };
+    addTinted(30, {0.5f, 0, 0, 0.5f}, {0, 0});
+    addTinted(20, {0, 0.5f, 0, 0.5f}, {0.25f, 0});
+    place(spriteOf({"BBBB"}));
+    EXPECT_EQ(shown(), (Rows{"R.R.", ".G..", "....", "BBBB"}));
+}
+
+TEST_F(Drawing, ABrokenShaderIsLoggedOnceAndDrawsPlainly) {
+    place(spriteOf({"RG"}))->setProgramState(ProgramState::createWithFragmentSource("bad.fsh", "void main( {"));
+    draw();
+    EXPECT_EQ(shown().back(), "RG..");
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("bad.fsh")));
+}
+
+TEST_F(Drawing, ARenderTextureIsUprightAndClipsLikeTheScreen) {
+    auto* clip = ClippingNode::create(box('W', {10, 0, 10, 10}));
+    clip->setInverted(true);
+    clip->addChild(place(spriteOf({"RG", "BY"})));
+    auto* target = make<RenderTexture>(Size{20, 20});
+    target->capture(*clip, support::colorOf('W'));
+    place(Sprite::createWithTexture(target->getTexture()), {20, 0});
+    EXPECT_EQ(shown(), (Rows{"....", "....", "..RG", "..BW"}));
+}
+
+TEST_F(Drawing, ARenderTextureMayInterruptAClippedFrame) {
+    const RefPtr target = make<RenderTexture>(Size{40, 40});
+    auto* clip = add<ClippingNode>(box('W', {0, 0, 20, 40}));
+    clip->setInverted(true);
+    clip->addChild(box('R', {0, 30, 40, 10}));
+    clip->addChild(make<PaintedNode>([&](Renderer&) { target->capture(*box('G', {0, 0, 40, 10})); }));
+    place(Sprite::createWithTexture(target->getTexture()), {0, 0}, *clip);
+    EXPECT_EQ(shown(), (Rows{"..RR", "....", "....", "..GG"}));
+}
+
+TEST_F(Drawing, TheDesignIsScaledToTheFrame) {
+    scene().addChild(box('R', {20, 0, 20, 10}));
+    Viewport::instance().setFrameSize({80, 40});
+    EXPECT_EQ(support::lettersOf(draw(), 20), (Rows{"....", "..RR"}));
+}
+
+using WithoutGl = support::EngineTest;
+
+TEST_F(WithoutGl, ADrawnTickAndACaptureStillTraverse) {
+    int visits = 0;
+    auto* clip = add<ClippingNode>(make<PaintedNode>([&](Renderer&) { ++visits; }));
+    clip->addChild(make<PaintedNode>([&](Renderer&) { ++visits; }));
+    Director::instance().tick(Director::Draw::Yes);
+    make<RenderTexture>(Size{8, 8})->capture(scene());
+    EXPECT_EQ(visits, 4);
+    EXPECT_EQ(Renderer::instance().drawCalls(), 0);
+    EXPECT_EQ(Renderer::instance().screenshot().size(), PixelSize{});
+}
+
+}  // namespace
+}  // namespace engine
