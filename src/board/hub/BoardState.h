@@ -12,6 +12,11 @@
 #include "board/model/Order.h"
 #include "board/model/PlayKinds.h"
 #include "board/model/RandomObject.h"
+#include "board/model/Roost.h"
+#include "board/rules/falling/BlockRule.h"
+#include "board/rules/falling/FallingColumn.h"
+#include "board/rules/falling/SingleProducer.h"
+#include "board/rules/features/ExploreRoad.h"
 
 /// Everything that a board in play remembers besides its cells and items. The rule modules keep no state of their
 /// own: they read and write these fields through `GameBoardLogic`.
@@ -35,6 +40,7 @@ struct BoardState {
     int addTime = 0;  ///< The seconds that a time piece adds.
     int batteryEnergy = 0;
     std::set<Colour> batteryColorSet;
+    std::vector<Roost> roostList;
 
     // How the play stands.
     GamePlayStatus gamePlayStatus = GamePlayStatus::NotStarted;
@@ -46,6 +52,7 @@ struct BoardState {
     int limitTime = 0;
     int extraTime = 0;
     int exploreSteps = 0;  ///< Steps that life pieces have earned the explorer.
+    ExploreRoad exploreRoad;
 
     // The turn.
     bool waitingOperation = false;  ///< The board takes input.
@@ -72,6 +79,13 @@ struct BoardState {
     // The flowers grown already, by root cell: by the blast from each cell, and by the wave of two colour bombs.
     std::map<IntCoord, std::set<IntCoord>> blastRafflesiaHitMap;
     std::set<IntCoord> rafflesiaHitMap;
+
+    // The ways in which items fall, and what the producers make.
+    std::vector<FallingColumn> fallingColumnList;  ///< From the left, and within a board column from the top.
+    Grid<FallingColumn> fallingColumnMap;          ///< Of length 0 for a cell that is in none.
+    Grid<FallingSourceType> fallingHelpMap;
+    std::vector<BlockRule> dropRuleStates;
+    std::map<int, SingleProducer> singleProducers;  ///< By producer index.
 
     // Ingredients.
     std::vector<IntCoord> ingredientProducerList;

@@ -8,15 +8,7 @@
 #include "board/levels/LevelGameData.h"
 #include "board/levels/TileMetaData.h"
 #include "board/model/PlayKinds.h"
-
-/// How many seeds a ripe dandelion sends, by the item it grows on. A key of 0 stands for any.
-struct Roost {
-    int itemTypeKey = 0;
-    int colourKey = 0;
-    int seedCount = 0;
-
-    bool operator==(const Roost&) const = default;
-};
+#include "board/model/Roost.h"
 
 /// A level in the form that a board is built from: cells decoded, defaults applied, and only the settings
 /// that its mode uses. Its grids may be smaller than the board: squares beyond `tileGrid` are not part of it,

@@ -33,6 +33,19 @@ public:
     /// Unlike the others, called before the record's logic step.
     virtual void playFallingAction(GameBoardActionDataSet&) {}
 
+    /// A swap stood: the two cells take over each other's sprites, which have slid across already.
+    virtual void runSwapItemActionComplete(IntCoord, IntCoord) {}
+    /// A hop has been decided: moves the furball's sprite from the record's first cell into its `viewNode`.
+    virtual void handOverFurball(GameBoardActionDataSet&) {}
+
+    // An item is drawn clipped while it comes out of a producer or a portal, and while it sinks into a portal.
+    /// The item is all the way out.
+    virtual void takeClippingNodeToSprite(IntCoord) {}
+    /// It was destroyed on its way out.
+    virtual void cleanClippingSpriteOfItem(IntCoord) {}
+    /// Nothing sinks into this entrance any more.
+    virtual void cleanEnterClippingSpriteOfItem(IntCoord) {}
+
     /// The pieces' greeting at the start of a level.
     virtual void animalStartTimeScale() {}
     /// The bounce of an item that has landed.

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "board/model/ItemKinds.h"
+#include "board/model/TileConst.h"
+
 /// The running state of one of the level's drop rules.
 struct BlockRule {
     enum class Type {
@@ -8,7 +11,8 @@ struct BlockRule {
     };
 
     Type ruleType = Type::Waves;
-    int itemID = 0;
+    TileConst itemID = TileConst::None;
+    GameItemType itemType = GameItemType::None;
     int ruleStepCount = 0;  ///< moves since the last wave began
     int waveThreshold = 0;
     int waveDropped = 0;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "board/model/ItemKinds.h"
+#include "board/model/TileSide.h"
+
 /// A vertical run of cells through which items fall straight down. Holes, blockers, fences and portals cut
 /// a board column into several.
 struct FallingColumn {
@@ -8,6 +11,8 @@ struct FallingColumn {
     int length = 0;
 
     int lastRow() const { return startRow + length - 1; }
+    IntCoord top() const { return {startRow, col}; }
+    IntCoord bottom() const { return {lastRow(), col}; }
     bool operator==(const FallingColumn&) const = default;
 };
 
@@ -18,7 +23,7 @@ enum class FallingSourceType {
     LeftUp = 2,
     RightUp = 3,
     LeftRightUp = 4,
-    Pass = 5,  ///< through the portal whose exit the cell is
+    Pass = 5,  ///< Through the portal whose exit the cell is.
     Product = 6,
     TopLeftUp = 7,
     TopRightUp = 8,
@@ -27,3 +32,26 @@ enum class FallingSourceType {
     PassRightUp = 11,
     PassLeftRightUp = 12,
 };
+
+constexpr bool fedFromTop(FallingSourceType type) {
+    using enum FallingSourceType;
+    return isOneOf(type, Top, TopLeftUp, TopRightUp, TopLeftRightUp);
+}
+
+constexpr bool fedByPortal(FallingSourceType type) {
+    using enum FallingSourceType;
+    return isOneOf(type, Pass, PassLeftUp, PassRightUp, PassLeftRightUp);
+}
+
+/// `side` is left or right.
+constexpr bool fedFromCorner(FallingSourceType type, TileSide side) {
+    using enum FallingSourceType;
+    if (isOneOf(type, LeftRightUp, TopLeftRightUp, PassLeftRightUp)) return true;
+    return side == TileSide::Left ? isOneOf(type, LeftUp, TopLeftUp, PassLeftUp)
+                                  : isOneOf(type, RightUp, TopRightUp, PassRightUp);
+}
+
+/// The cell above the left or right neighbour.
+constexpr IntCoord upperCorner(IntCoord pos, TileSide side) {
+    return neighbour(neighbour(pos, TileSide::Top), side);
+}

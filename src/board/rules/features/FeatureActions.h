@@ -1,16 +1,16 @@
 #pragma once
 
+class GameBoardActionDataSet;
 class GameBoardLogic;
-struct GameBoardActionDataSet;
 
-/// The logic half of the records that `GameExtandPlayLogic` queues.
+/// The logic half of the records that `GameExtandPlayLogic` queues: what is left to change on the board once the view
+/// has played them.
 class FeatureActions {
 public:
-    /// The write into the model that goes with starting a record, if its type has one: a crystal's new colour,
-    /// the hit on a collected piece or crown, a conveyor portal's exit. Whoever starts the record calls this.
-    static void onStart(GameBoardLogic& board, GameBoardActionDataSet& action);
+    /// The change that goes with starting a record, if its type has one: a crystal's new colour, the hit on a
+    /// collected piece or a crown, the exit of a conveyor portal.
+    static void onStart(GameBoardLogic& board, GameBoardActionDataSet& record);
 
-    /// One frame of the running record in slot `index` of the general list, which this may delete.
-    /// Records of other types are left alone.
-    static void step(GameBoardLogic& board, GameBoardActionDataSet& action, int index);
+    /// One frame of a running record of the general list, which this may remove. Other types are left alone.
+    static void step(GameBoardLogic& board, GameBoardActionDataSet& record);
 };

@@ -31,6 +31,8 @@ public:
     static int rechargeBatteries(GameBoardLogic& board, const Done& done);
     static int releaseMagicLamps(GameBoardLogic& board, const Done& done);
     static int flyDandelion(GameBoardLogic& board, const Done& done);
+    /// Their records call nothing: they set the board going again themselves.
+    static int collectSeaAnimals(GameBoardLogic& board);
     static int flyCrown(GameBoardLogic& board, const Done& done);
     static int explore(GameBoardLogic& board, const Done& done);
 
