@@ -18,6 +18,7 @@ namespace {
 using Values = std::map<std::string, std::string, std::less<>>;
 
 constexpr auto kCreateTable = "CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID";
+constexpr auto kSetVersion = "PRAGMA user_version = 1";
 constexpr auto kSelectAll = "SELECT key, value FROM saved";
 constexpr auto kStore = "INSERT OR REPLACE INTO saved (key, value) VALUES (?, ?)";
 
@@ -31,11 +32,14 @@ Condition load(Database& database, const std::string& path, Values& values) {
     bool intact = true;
     const auto noteVerdict = [&](const Database::Row& row) { intact = intact && row.text(0) == "ok"; };
     const auto keep = [&](const Database::Row& row) { values.emplace(row.text(0), row.text(1)); };
+    // The version is written at every start, so that a file we can't write to shows itself now and not in mid-game.
+    const auto prepareAndRead = [&] {
+        return database.execute(kCreateTable) && database.query(kSelectAll, {}, keep) && database.execute(kSetVersion);
+    };
 
     values.clear();
-    // The transaction takes the write lock, which is how a read-only file shows itself now and not in mid-game.
     if (database.open(path) && database.query("PRAGMA quick_check", {}, noteVerdict) && intact &&
-        database.transaction([&] { return database.execute(kCreateTable) && database.query(kSelectAll, {}, keep); })) {
+        database.transaction(prepareAndRead)) {
         return Condition::Sound;
     }
     database.close();

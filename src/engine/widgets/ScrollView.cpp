@@ -174,7 +174,7 @@ void ScrollView::listenToInput() {
 
     auto* wheel = make<WheelListener>();
     wheel->onWheel = [this](WheelEvent& event) { turnWheel(event); };
-    addListener(wheel);
+    front->addListener(wheel);
 }
 
 bool ScrollView::acceptsInputAt(Vec2 world) const {

@@ -1,0 +1,137 @@
+#include "engine/audio/Audio.h"
+
+#include <lame/lame.h>
+
+#include <cmath>
+#include <cstring>
+#include <span>
+
+#include "engine/base/MissingAssets.h"
+#include "engine/io/FileSystem.h"
+#include "support/engine/EngineTest.h"
+#include "support/engine/RecordingAudio.h"
+#include "support/files/TempDir.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Samples = std::vector<std::int16_t>;
+
+constexpr int kSampleRate = 44100;
+constexpr int kWaveLength = 100;
+/// Whole waves, but not whole MP3 frames: the encoder must pad it.
+constexpr int kToneLength = 50 * kWaveLength;
+constexpr int kAmplitude = 16000;
+
+std::string toneMp3() {
+    Samples tone(kToneLength);
+    for (int i = 0; i < kToneLength; ++i) {
+        tone[i] = static_cast<std::int16_t>(kAmplitude * std::sin(2 * kPi * static_cast<float>(i) / kWaveLength));
+    }
+    const std::unique_ptr<lame_global_flags, decltype(&lame_close)> lame(lame_init(), lame_close);
+    lame_set_in_samplerate(lame.get(), kSampleRate);
+    lame_init_params(lame.get());
+
+    constexpr int kRoom = 1 << 16;
+    std::vector<unsigned char> bytes(kRoom);
+    int size = lame_encode_buffer(lame.get(), tone.data(), tone.data(), kToneLength, bytes.data(), kRoom);
+    size += lame_encode_flush(lame.get(), bytes.data() + size, kRoom - size);
+    lame_get_lametag_frame(lame.get(), bytes.data(), kRoom);
+    return {bytes.begin(), bytes.begin() + size};
+}
+
+struct AudioTest : support::EngineTest {
+    AudioTest() { FileSystem::instance().setContentRoot(dir.path()); }
+    ~AudioTest() override { ::unsetenv("SDL_AUDIODRIVER"); }
+
+    static Audio& audio() { return Audio::instance(); }
+
+    bool openDevice(const char* driver) {
+        ::setenv("SDL_AUDIODRIVER", driver, 1);
+        ::setenv("SDL_DISKAUDIOFILE", dir.path("mixed.raw").c_str(), 1);
+        ::setenv("SDL_DISKAUDIODELAY", "2", 1);
+        return audio().openDevice();
+    }
+
+    /// The left channel of what the "disk" driver has been given, from the first sound on.
+    Samples mixed() const {
+        const std::string bytes = dir.read("mixed.raw");
+        Samples left;
+        for (std::size_t at = 0; at + 4 <= bytes.size(); at += 4) {
+            std::int16_t sample = 0;
+            std::memcpy(&sample, &bytes[at], sizeof sample);
+            if (sample != 0 || !left.empty()) left.push_back(sample);
+        }
+        return left;
+    }
+
+    support::TempDir dir;
+};
+
+TEST_F(AudioTest, AnMp3LoopsAtItsVolumeWithoutAGap) {
+    dir.write("tone.mp3", toneMp3());
+    ASSERT_TRUE(openDevice("disk"));
+    audio().play("tone.mp3", Playback::Loop, 0.5f);
+    constexpr int kHeard = 3 * kToneLength;
+    ASSERT_TRUE(waitUntil([&] { return std::ssize(mixed()) >= kHeard; }));
+
+    const Samples samples = mixed();
+    for (int start = 0; start < kHeard; start += kWaveLength) {
+        const int peak = std::ranges::max(std::span(samples).subspan(start, kWaveLength));
+        ASSERT_NEAR(peak, kAmplitude / 2, kAmplitude / 8) << "in the wave at sample " << start;
+    }
+}
+
+TEST_F(AudioTest, TheIdOfAFinishedSoundDoesNotTouchTheNextOnItsChannel) {
+    dir.write("tone.mp3", toneMp3());
+    ASSERT_TRUE(openDevice("disk"));
+    const AudioId first = audio().play("tone.mp3");
+    ASSERT_NE(first, kNoAudio);
+    ASSERT_TRUE(waitUntil([&] { return !audio().isActive(first); }));
+
+    const AudioId second = audio().play("tone.mp3", Playback::Loop);
+    audio().stop(first);
+    EXPECT_TRUE(audio().isActive(second));
+    audio().unload("tone.mp3");
+    EXPECT_FALSE(audio().isActive(second));
+}
+
+TEST_F(AudioTest, ABadFileIsReportedOnce) {
+    dir.write("noise.mp3", "this is no sound");
+    dir.write("empty.mp3", "");
+    ASSERT_TRUE(openDevice("dummy"));
+    for (const char* path : {"noise.mp3", "empty.mp3", "absent.mp3", "absent.mp3"}) {
+        EXPECT_EQ(audio().play(path), kNoAudio);
+    }
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("noise.mp3"), HasSubstr("empty.mp3"), HasSubstr("absent.mp3")));
+}
+
+TEST_F(AudioTest, WithNoDeviceItStillKeepsTrackOfLoopsAndMissingFiles) {
+    dir.write("tune.mp3", "never decoded");
+    EXPECT_FALSE(openDevice("no-such-driver"));
+    EXPECT_EQ(problems().size(), 1u);
+
+    const AudioId tune = audio().play("tune.mp3", Playback::Loop);
+    EXPECT_TRUE(audio().isActive(tune));
+    audio().stopAll();
+    EXPECT_FALSE(audio().isActive(tune));
+    audio().play("absent.mp3");
+    EXPECT_THAT(MissingAssets::instance().names(), ElementsAre("absent.mp3"));
+}
+
+TEST_F(AudioTest, ResumingAllLeavesASoundThatWasPausedOnItsOwn) {
+    const auto& sounds = support::RecordingAudio::install().sounds();
+    audio().pause(audio().play("muted.mp3", Playback::Loop));
+    audio().play("music.mp3", Playback::Loop);
+
+    audio().pauseAll();
+    EXPECT_TRUE(sounds[1].paused);
+    audio().resumeAll();
+    EXPECT_TRUE(sounds[0].paused);
+    EXPECT_FALSE(sounds[1].paused);
+}
+
+}  // namespace
+}  // namespace engine

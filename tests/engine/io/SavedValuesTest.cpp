@@ -1,0 +1,148 @@
+#include "engine/io/SavedValues.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <csignal>
+
+#include "engine/io/Database.h"
+#include "support/engine/EngineTest.h"
+#include "support/files/FullDisk.h"
+#include "support/files/TempDir.h"
+
+namespace engine {
+namespace {
+
+using enum SavedValues::OpenResult;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+struct SavedValuesTest : support::EngineTest {
+    static SavedValues& values() { return SavedValues::instance(); }
+    SavedValues::OpenResult restart() {
+        shutDown();
+        return values().open(home.path());
+    }
+    void saveCoinsAndQuit(int coins) {
+        restart();
+        values().setInt("coins", coins);
+        shutDown();
+    }
+
+    support::TempDir home;
+};
+
+TEST_F(SavedValuesTest, EveryTypeSurvivesARestart) {
+    const std::string awkward("it's\0 \xff", 7);
+    restart();
+    values().setInt("int", -7);
+    values().setFloat("float", 0.1f);
+    values().setBool("bool", false);
+    values().setString("text", awkward);
+    values().setString("empty", "");
+
+    ASSERT_EQ(restart(), Opened);
+    EXPECT_EQ(values().getInt("int"), -7);
+    EXPECT_EQ(values().getFloat("float"), 0.1f);
+    EXPECT_FALSE(values().getBool("bool", true));
+    EXPECT_EQ(values().getString("text"), awkward);
+    EXPECT_EQ(values().getString("empty", "fallback"), "");
+    EXPECT_EQ(values().getInt("absent", 5), 5);
+    EXPECT_EQ(values().getInt("text", 5), 5);
+
+    values().setInt("int", -7);
+    EXPECT_FALSE(values().hasUnsavedChanges());
+}
+
+TEST_F(SavedValuesTest, ValuesSetBeforeOpeningWinOverTheFile) {
+    saveCoinsAndQuit(10);
+    values().setString("coins", "99");
+    values().open(home.path());
+
+    restart();
+    EXPECT_EQ(values().getInt("coins"), 99);
+}
+
+TEST_F(SavedValuesTest, AKilledGameKeepsItsWholeTicksAndNothingOfTheLast) {
+    const auto playAndDie = [&] {
+        values().open(home.path());
+        values().setInt("coins", 100);
+        tick();
+        values().setInt("coins", 0);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+
+    ASSERT_EQ(restart(), Opened);
+    EXPECT_EQ(values().getInt("coins"), 100);
+}
+
+TEST_F(SavedValuesTest, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
+    saveCoinsAndQuit(10);
+    const std::string truncated = home.read("saved.db").substr(0, 4200);
+
+    home.write("saved.db", "these are not the bytes of a database");
+    EXPECT_EQ(restart(), StartedAfresh);
+    shutDown();
+    home.write("saved.db", truncated);
+    EXPECT_EQ(restart(), StartedAfresh);
+
+    EXPECT_EQ(home.read("saved.db.unreadable"), "these are not the bytes of a database");
+    EXPECT_EQ(home.read("saved.db.unreadable-2"), truncated);
+    EXPECT_EQ(problems().size(), 2u);
+    EXPECT_EQ(restart(), Opened);
+}
+
+TEST_F(SavedValuesTest, AFullDiskIsReportedOnceAndTheChangesAreSavedWhenThereIsRoom) {
+    restart();
+    values().setInt("coins", 5);
+    {
+        const support::FullDisk full;
+        tick(3);
+    }
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("cannot save")));
+    EXPECT_TRUE(values().hasUnsavedChanges());
+
+    tick();
+    EXPECT_FALSE(values().hasUnsavedChanges());
+    restart();
+    EXPECT_EQ(values().getInt("coins"), 5);
+}
+
+TEST_F(SavedValuesTest, AReadOnlyHomeIsReportedAndLeftAlone) {
+    saveCoinsAndQuit(10);
+    const auto openAsAnOrdinaryUser = [&] {
+        constexpr uid_t kNobody = 65534;
+        if (::geteuid() == 0 && ::setuid(kNobody) != 0) std::abort();
+        std::_Exit(static_cast<int>(values().open(home.path())));
+    };
+    ::chmod(home.path("saved.db").c_str(), 0444);
+    for (const mode_t folderMode : {0555, 0777}) {
+        ::chmod(home.path().c_str(), folderMode);
+        EXPECT_EXIT(openAsAnOrdinaryUser(), testing::ExitedWithCode(static_cast<int>(Failed)), "");
+    }
+
+    for (const char* name : {"saved.db", "saved.db-wal", "saved.db-shm"}) ::chmod(home.path(name).c_str(), 0644);
+    ASSERT_EQ(restart(), Opened);
+    EXPECT_EQ(values().getInt("coins"), 10);
+}
+
+TEST_F(SavedValuesTest, ASecondGameOnTheSameHomeIsRefused) {
+    restart();
+    EXPECT_EQ(SavedValues().open(home.path()), InUse);
+    shutDown();
+    EXPECT_EQ(SavedValues().open(home.path()), Opened);
+}
+
+TEST(Database, AFailedTransactionKeepsNothing) {
+    Database database;
+    ASSERT_TRUE(database.open(Database::kInMemory) && database.execute("CREATE TABLE t (n UNIQUE)"));
+    const auto insert = [&] { return database.execute("INSERT INTO t VALUES (?)", {1}); };
+
+    EXPECT_FALSE(database.transaction([&] { return insert() && insert(); }));
+    EXPECT_THAT(database.error(), HasSubstr("UNIQUE"));
+    EXPECT_TRUE(database.transaction(insert));
+}
+
+}  // namespace
+}  // namespace engine
