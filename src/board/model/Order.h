@@ -4,7 +4,6 @@
 /// row shows (`Target`).
 
 #include <compare>
-#include <string_view>
 
 #include "board/model/ItemKinds.h"
 
@@ -25,9 +24,6 @@ struct OrderKey {
 
     friend constexpr auto operator<=>(const OrderKey&, const OrderKey&) = default;
 };
-
-/// Reads a key such as "1_3". A part that is missing or has no digits reads as 0.
-OrderKey parseOrderKey(std::string_view text);
 
 namespace order {
 

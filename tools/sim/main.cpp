@@ -1,0 +1,7 @@
+#include <iostream>
+
+#include "sim/Sim.h"
+
+int main(int argc, char** argv) {
+    return sim::run(argc, argv, std::cout, std::cerr);
+}
