@@ -10,6 +10,7 @@
 #include "pack/core/Compiler.h"
 #include "pack/maps/MapCompiler.h"
 #include "pack/package/PackageCompiler.h"
+#include "pack/particles/ParticleCompiler.h"
 #include "pack/skeletons/SkeletonCompiler.h"
 #include "pack/sounds/SoundCompiler.h"
 #include "pack/tables/TableCompiler.h"
@@ -25,6 +26,7 @@ std::vector<std::unique_ptr<Compiler>> makeCompilers() {
     compilers.push_back(std::make_unique<TableCompiler>());
     compilers.push_back(std::make_unique<MapCompiler>());
     compilers.push_back(std::make_unique<ActionCompiler>());
+    compilers.push_back(std::make_unique<ParticleCompiler>());
     compilers.push_back(std::make_unique<PackageCompiler>());  // last: it looks at what the others made
     compilers.push_back(std::make_unique<SkeletonCompiler>());
     return compilers;

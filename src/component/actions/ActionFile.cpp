@@ -1,7 +1,6 @@
 #include "component/actions/ActionFile.h"
 
-#include <array>
-#include <map>
+#include <algorithm>
 
 #include "component/editorData/InputStream.h"
 
@@ -12,13 +11,6 @@ using Kind = SourceActionType::BaseElementType;
 
 /// Far deeper than any real tree, and far shallower than the stack.
 constexpr int kDeepestTree = 64;
-
-template <class Key, class T>
-int intern(std::map<Key, int>& seen, const Key& key, ValuePool<T>& pool, const T& value) {
-    const auto [entry, isNew] = seen.try_emplace(key, static_cast<int>(pool.values.size()));
-    if (isNew) pool.values.push_back(value);
-    return entry->second;
-}
 
 class Reader {
 public:
@@ -65,13 +57,13 @@ private:
         const std::vector<Kind>& kinds = file_.types[typeIndex].kinds;
         node.values.resize(valueCount);
         for (std::size_t position = 0; position < std::min(node.values.size(), kinds.size()); ++position) {
-            node.values[position] = readValue(kinds[position]);
+            node.values[position] = static_cast<int>(readValue(kinds[position]));
         }
         node.children = stream_.ReadList([&] { return readNode(depth + 1); });
         return node;
     }
 
-    int readValue(Kind kind) {
+    std::size_t readValue(Kind kind) {
         switch (kind) {
             case Kind::Int32: return add(stream_.ReadJInt32());
             case Kind::Int16: return add(int{stream_.ReadJInt16()});
@@ -85,19 +77,14 @@ private:
         return 0;
     }
 
-    int add(int value) { return intern(seenInts_, value, file_.ints, value); }
-    int add(float value) { return intern(seenFloats_, value, file_.floats, value); }
-    int add(engine::Vec2 value) { return intern(seenPoints_, {value.x, value.y}, file_.points, value); }
-    int add(engine::Vec3 value) { return intern(seenVectors_, {value.x, value.y, value.z}, file_.vectors, value); }
-    int add(const std::string& value) { return intern(seenTexts_, value, file_.texts, value); }
+    std::size_t add(int value) { return file_.ints.intern(value); }
+    std::size_t add(float value) { return file_.floats.intern(value); }
+    std::size_t add(engine::Vec2 value) { return file_.points.intern(value); }
+    std::size_t add(engine::Vec3 value) { return file_.vectors.intern(value); }
+    std::size_t add(const std::string& value) { return file_.texts.intern(value); }
 
     InputStream& stream_;
     ActionFile file_;
-    std::map<int, int> seenInts_;
-    std::map<float, int> seenFloats_;
-    std::map<std::array<float, 2>, int> seenPoints_;
-    std::map<std::array<float, 3>, int> seenVectors_;
-    std::map<std::string, int> seenTexts_;
 };
 
 }  // namespace

@@ -4,22 +4,11 @@
 #include <vector>
 
 #include "component/actions/ActionData.h"
+#include "component/editorData/ValuePool.h"
 
 namespace cc {
 
 class InputStream;
-
-/// Distinct values of one kind, numbered in the order first met.
-template <class T>
-struct ValuePool {
-    std::vector<T> values;
-
-    /// Zero or empty if there is no such index.
-    const T& at(int index) const {
-        static const T kAbsent{};
-        return index >= 0 && index < static_cast<int>(values.size()) ? values[index] : kAbsent;
-    }
-};
 
 /// The contents of "gameaction.bin".
 struct ActionFile {

@@ -17,7 +17,7 @@ void KivoActionDataManager::registActionCreaterFunc(ActionType type, Factory fac
 }
 
 const ControlActionData* KivoActionDataManager::findEntry(int actionId) const {
-    return actionId >= 0 && actionId < static_cast<int>(file_.actions.size()) ? &file_.actions[actionId] : nullptr;
+    return entryAt(file_.actions, actionId);
 }
 
 Action* KivoActionDataManager::createGameActionBy(const ActionData& node) const {

@@ -37,13 +37,21 @@ public:
     void runActionByNode(engine::Node* node, int actionId, int tag = engine::kNoTag);
     void runActionByNodeBy(engine::Node* node, int actionId, const Wrap& wrap, int tag = engine::kNoTag);
 
-    int getIntDataByFindIndex(int index) const { return file_.ints.at(index); }
-    float getFloatDataByFindIndex(int index) const { return file_.floats.at(index); }
-    const engine::Vec2& getVec2DataByFindIndex(int index) const { return file_.points.at(index); }
-    const engine::Vec3& getVec3DataByFindIndex(int index) const { return file_.vectors.at(index); }
-    const std::string& getStringDataByFindIndex(int index) const { return file_.texts.at(index); }
+    int getIntDataByFindIndex(int index) const { return valueAt(file_.ints, index); }
+    float getFloatDataByFindIndex(int index) const { return valueAt(file_.floats, index); }
+    const engine::Vec2& getVec2DataByFindIndex(int index) const { return valueAt(file_.points, index); }
+    const engine::Vec3& getVec3DataByFindIndex(int index) const { return valueAt(file_.vectors, index); }
+    const std::string& getStringDataByFindIndex(int index) const { return valueAt(file_.texts, index); }
 
 private:
+    /// Zero or empty if there is no such index.
+    template <class T>
+    static const T& valueAt(const ValuePool<T>& pool, int index) {
+        static const T kAbsent{};
+        const T* value = pool.find(static_cast<std::size_t>(index));
+        return value ? *value : kAbsent;
+    }
+
     const ControlActionData* findEntry(int actionId) const;
 
     std::map<ActionType, Factory> factories_;

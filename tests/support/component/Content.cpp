@@ -53,7 +53,11 @@ std::string plainPictures(const std::string& names, int side, const std::string&
 
 std::string fromHex(std::string_view hex) {
     std::string bytes;
-    for (const auto& digits : pack::words(hex)) bytes += static_cast<char>(std::stoi(digits, nullptr, 16));
+    for (const std::string& digits : pack::words(hex)) {
+        for (std::size_t at = 0; at < digits.size(); at += 2) {
+            bytes += static_cast<char>(std::stoi(digits.substr(at, 2), nullptr, 16));
+        }
+    }
     return bytes;
 }
 
