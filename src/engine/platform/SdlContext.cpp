@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/base/Log.h"
+#include "engine/platform/LeakChecks.h"
 
 namespace engine {
 namespace {
@@ -43,6 +44,7 @@ std::unique_ptr<SdlContext> SdlContext::open(Kind kind, const std::string& title
 }
 
 SdlContext::~SdlContext() {
+    keepDriversForLeakCheck();
     if (context_) SDL_GL_DeleteContext(context_);
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);

@@ -1,7 +1,10 @@
 #include "engine/platform/Window.h"
 
+#include <SDL2/SDL_events.h>
+
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
 #include "engine/nodes/ColorLayer.h"
 #include "engine/platform/MainLoop.h"
@@ -78,6 +81,32 @@ TEST_F(RealWindow, DrawsUprightAndRunsUntilSigterm) {
     MainLoop::instance().run(*window);
     EXPECT_TRUE(window->wasAskedToClose());
     EXPECT_GT(std::chrono::steady_clock::now() - start, 200ms);
+}
+
+TEST_F(RealWindow, NothingTicksWhileItIsMinimised) {
+    // Xvfb has no window manager to do this.
+    const auto tell = [](SDL_WindowEventID change) {
+        SDL_Event event{.window = {.type = SDL_WINDOWEVENT, .event = static_cast<Uint8>(change)}};
+        SDL_PushEvent(&event);
+    };
+    MainLoop& loop = MainLoop::instance();
+    std::vector<std::uint64_t> ticks;
+    std::jthread player;
+    loop.onBackground = [&] {
+        ticks.push_back(Director::instance().getTickCount());
+        player = std::jthread([&] {
+            std::this_thread::sleep_for(100ms);
+            tell(SDL_WINDOWEVENT_RESTORED);
+        });
+    };
+    loop.onForeground = [&] {
+        ticks.push_back(Director::instance().getTickCount());
+        scene().scheduleOnce("end", 0, [&] { loop.quit(); });
+    };
+    tell(SDL_WINDOWEVENT_MINIMIZED);
+    loop.run(*window);
+    ASSERT_EQ(ticks.size(), 2U);
+    EXPECT_EQ(ticks.front(), ticks.back());
 }
 
 using NoDisplay = support::EngineTest;

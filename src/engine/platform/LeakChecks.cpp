@@ -1,0 +1,31 @@
+#include "engine/platform/LeakChecks.h"
+
+#ifdef ENGINE_CHECKS_LEAKS
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstddef>
+
+// Starting SDL's video leaves one buffer of D-Bus's behind, even when there is no bus to connect to.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so\n";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+
+void engine::keepDriversForLeakCheck() {
+    const auto keep = [](dl_phdr_info* library, std::size_t, void*) {
+        dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+    };
+    dl_iterate_phdr(keep, nullptr);
+}
+
+#else
+
+void engine::keepDriversForLeakCheck() {}
+
+#endif
