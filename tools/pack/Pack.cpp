@@ -8,6 +8,7 @@
 #include "pack/art/FontCompiler.h"
 #include "pack/art/SvgReader.h"
 #include "pack/core/Compiler.h"
+#include "pack/layouts/LayoutCompiler.h"
 #include "pack/maps/MapCompiler.h"
 #include "pack/package/PackageCompiler.h"
 #include "pack/particles/ParticleCompiler.h"
@@ -26,6 +27,7 @@ std::vector<std::unique_ptr<Compiler>> makeCompilers() {
     compilers.push_back(std::make_unique<TableCompiler>());
     compilers.push_back(std::make_unique<MapCompiler>());
     compilers.push_back(std::make_unique<ActionCompiler>());
+    compilers.push_back(std::make_unique<LayoutCompiler>());
     compilers.push_back(std::make_unique<ParticleCompiler>());
     compilers.push_back(std::make_unique<PackageCompiler>());  // last: it looks at what the others made
     compilers.push_back(std::make_unique<SkeletonCompiler>());
