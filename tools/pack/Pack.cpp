@@ -25,12 +25,12 @@ std::vector<std::unique_ptr<Compiler>> makeCompilers() {
     compilers.push_back(std::make_unique<FontCompiler>());
     compilers.push_back(std::make_unique<SoundCompiler>());
     compilers.push_back(std::make_unique<TableCompiler>());
+    compilers.push_back(std::make_unique<SkeletonCompiler>());
     compilers.push_back(std::make_unique<MapCompiler>());
     compilers.push_back(std::make_unique<ActionCompiler>());
     compilers.push_back(std::make_unique<LayoutCompiler>());
     compilers.push_back(std::make_unique<ParticleCompiler>());
     compilers.push_back(std::make_unique<PackageCompiler>());  // last: it looks at what the others made
-    compilers.push_back(std::make_unique<SkeletonCompiler>());
     return compilers;
 }
 
