@@ -10,6 +10,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Post.h"
 #include "engine/input/Listener.h"
+#include "engine/input/WheelBlocker.h"
 
 namespace cc {
 namespace {
@@ -144,6 +145,7 @@ void UIBase::setTouchEnable(bool enable) {
     };
     touchHideLayer_ = engine::Node::create();
     touchHideLayer_->addListener(listener);
+    touchHideLayer_->addListener(engine::makeWheelBlocker([] { return true; }));
     addChild(touchHideLayer_, kTouchHideLayerZ);
 }
 
@@ -182,6 +184,7 @@ void UIBase::catchTouches(TouchCatching catching, int outsideAction) {
         const bool outside = !getTouchRectInWorldTransform().contains(touch.location);
         if (catching == TouchCatching::CatchAndActOutside && outside) runDataAction(outsideAction);
     };
+    addListener(engine::makeWheelBlocker([this] { return acceptsTouches() && isSwallowTouches(); }));
 }
 
 void UIBase::notify(TouchCallback callback) {
