@@ -15,6 +15,7 @@
 #include "pack/skeletons/SkeletonCompiler.h"
 #include "pack/sounds/SoundCompiler.h"
 #include "pack/tables/TableCompiler.h"
+#include "pack/tutorials/TutorialCompiler.h"
 
 namespace pack {
 namespace {
@@ -26,6 +27,7 @@ std::vector<std::unique_ptr<Compiler>> makeCompilers() {
     compilers.push_back(std::make_unique<SoundCompiler>());
     compilers.push_back(std::make_unique<TableCompiler>());
     compilers.push_back(std::make_unique<SkeletonCompiler>());
+    compilers.push_back(std::make_unique<TutorialCompiler>());
     compilers.push_back(std::make_unique<MapCompiler>());
     compilers.push_back(std::make_unique<ActionCompiler>());
     compilers.push_back(std::make_unique<LayoutCompiler>());

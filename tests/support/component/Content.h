@@ -17,6 +17,7 @@ using SourceFiles = std::map<std::string, std::string>;
 class Content {
 public:
     explicit Content(const SourceFiles& files);
+    explicit Content(std::initializer_list<SourceFiles::value_type> files) : Content(SourceFiles(files)) {}
     /// Compiles a folder of the repository, such as "tests/component/fixture".
     explicit Content(const char* folder);
 
