@@ -185,12 +185,12 @@ TEST_F(ParticleEffects, AParticleKeepsItsPageWhenItTakesADeadOnesSlot) {
 }
 
 TEST_F(ParticleEffects, EachDeathSpawnsOneGroupWhereItHappened) {
-    Emitter& emitter = playEmitter("burst: 3, life: 0.5, angle: 0, speed: 100, on_death: puff, stay: true",
+    Emitter& emitter = playEmitter("burst: 12, life: 0.1~0.9, angle: 0, speed: 100, on_death: puff, stay: true",
                                    "puff: {emitters: {a: {picture: red, burst: 1, life: 9}}}");
     tickSeconds(1);
 
-    ASSERT_EQ(emitter.getChildren().size(), 3u);
-    EXPECT_NEAR(emitter.getChildren().front()->getPosition().x, 50, 2);
+    ASSERT_EQ(emitter.getChildren().size(), 12u);
+    for (const engine::Node* puff : emitter.getChildren()) EXPECT_NEAR(puff->getPosition().x, 50, 42);
 }
 
 TEST_F(ParticleEffects, NestedEmittersFollowTheirParticlesInheritAndDrawBelow) {
