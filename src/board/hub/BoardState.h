@@ -98,8 +98,7 @@ struct BoardState {
     bool ingredientDue = false;
 
     // Ice.
-    int lightUpTotal = 0;
-    int lightUpLeft = 0;  ///< At the last end check.
+    int lightUpTotal = 0;  ///< The layers at the start.
 
     // Digging.
     Grid<GameBoardData> digBoardRows{0};  ///< The ground below the board.

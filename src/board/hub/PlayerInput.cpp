@@ -118,8 +118,9 @@ bool GameBoardLogic::useProps(PropId id, IntCoord first, IntCoord second) {
 
 bool GameBoardLogic::useReshuffle() {
     if (!RefreshItemLogic::tryRefresh(*this)) return false;
+    const int piecesMoved = RefreshItemLogic::runRefreshAction(*this, true, {});
+    if (piecesMoved == 0) return false;
     screen().playRefreshEffect();
-    RefreshItemLogic::runRefreshAction(*this, true, {});
     return true;
 }
 

@@ -65,7 +65,6 @@ struct GameItemData : MovableItemData {
     int dandelionMark = 0;             ///< A seed is on its way to it.
     int timeValue = 0;                 ///< The seconds that a time piece adds.
     std::vector<IntCoord> coverCells;  ///< The match that made this special: its blast spares the ice there.
-    std::vector<IntCoord> heldCells;
 
     IntCoord fallingTargetPos;  ///< Its own cell while it moves in.
     IntCoord fallingSourcePos;

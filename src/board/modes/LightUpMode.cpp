@@ -4,11 +4,10 @@
 
 void LightUpMode::initModeSpecial(const LevelConfig& config) {
     layIce(config);
-    board().lightUpTotal = board().lightUpLeft = checkAllLightCount();
+    board().lightUpTotal = checkAllLightCount();
 }
 
 bool LightUpMode::reachEndCondition() {
-    board().lightUpLeft = checkAllLightCount();
     return MoveMode::reachEndCondition() || reachTarget();
 }
 

@@ -8,7 +8,7 @@
 #include "board/model/PlayKinds.h"
 #include "board/model/RandomSource.h"
 
-/// How fast items fall, in board units a frame. The defaults are those of the game's tables.
+/// How fast items fall, in board units a frame. The simulator uses the defaults: keep the game's table the same.
 struct FallSpeeds {
     float fallStartSpeed = 8.0f;
     float fallAcceleration = 0.6f;
