@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <string_view>
@@ -16,7 +17,8 @@ namespace engine {
 /// A name that the program doesn't have is harmless.
 class ProgramState : public Ref {
 public:
-    using Uniform = std::variant<float, Vec2, Vec4, RefPtr<Texture>>;
+    using Matrix = std::array<float, 16>;  ///< Column by column.
+    using Uniform = std::variant<float, int, Vec2, Vec3, Vec4, Matrix, RefPtr<Texture>>;
     using Uniforms = std::map<std::string, Uniform, std::less<>>;
 
     /// A new state over a new program with the engine's vertex shader. Autoreleased.

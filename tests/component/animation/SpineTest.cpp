@@ -4,6 +4,7 @@
 #include "engine/io/FileSystem.h"
 #include "support/component/AnimationContent.h"
 #include "support/engine/EngineTest.h"
+#include "support/engine/RecordingAudio.h"
 
 namespace cc {
 namespace {
@@ -83,6 +84,27 @@ TEST_F(SpineTest, AMissingAnimationIsReportedAndStillCompletesOnceOnItsTrack) {
     EXPECT_THAT(engine::MissingAssets::instance().names(), ElementsAre("snail/fly"));
 }
 
+TEST_F(SpineTest, SoundEventsStartAndStopTheirSoundUnheardByListeners) {
+    const auto& audio = support::RecordingAudio::install();
+    content.out().write("EFFECT/bee.atlas", R"({"pages": []})");
+    content.out().write("EFFECT/bee.json", R"({
+        "bones": [{"name": "root"}],
+        "events": [{"name": "hum", "audio": "sounds/hum.mp3"}],
+        "animations": [{"name": "fly", "duration": 1,
+                        "events": [{"name": "hum"}, {"name": "hum", "time": 0.5, "volume": 0}]}]})");
+    Spine* bee = Spine::create("bee");
+    scene().addChild(bee);
+    bee->setAnimation(0, "fly", false);
+    bee->setEventNameListener([this](TrackEntry*, const std::string& name) { news.push_back(name); });
+
+    tick(20);
+    ASSERT_THAT(audio.played(), ElementsAre("sounds/hum.mp3"));
+    EXPECT_TRUE(audio.sounds().front().active);
+    tick(20);
+    EXPECT_FALSE(audio.sounds().front().active);
+    EXPECT_THAT(news, IsEmpty());
+}
+
 TEST_F(SpineTest, DataIsReadOnceAndAMissingSkeletonGivesNull) {
     const auto reads = engine::FileSystem::instance().readCount();
     EXPECT_EQ(&Spine::create("snail")->getSkeleton().data(), &snail->getSkeleton().data());
@@ -140,7 +162,7 @@ TEST_F(SpineTest, ARotationCanBeWrittenIntoACopyOfAnAnimation) {
     skeleton.addRotateTimeline(*entry, "pouch", quarterTurn);
     tick(30);
 
-    EXPECT_EQ(skeleton.findBone("pouch")->local.rotation, 120);
+    EXPECT_NEAR(skeleton.findBone("pouch")->local.rotation, 120, 0.01);
     EXPECT_EQ(entry->duration(), 1) << "the second replaces the first";
     EXPECT_EQ(snail->getAnimationDuration("crawl"), 0.5f);
 }

@@ -7,7 +7,7 @@
 
 namespace support {
 
-/// Compiles skeletons and clips made of 20x20 squares called red, green and blue, and loads their class ids.
+/// Compiles skeletons and clips made of centred 20x20 squares called red, green and blue, and loads their class ids.
 class AnimationContent : public Content {
 public:
     explicit AnimationContent(const std::string& skeletons, SourceFiles more = {})
@@ -21,9 +21,9 @@ public:
 
     static SourceFiles withSquares(const std::string& skeletons, SourceFiles files = {}) {
         files["skeletons/test/all.yaml"] = skeletons;
-        files["art/red.svg"] = plainPictures("red", 20, "#f00");
-        files["art/green.svg"] = plainPictures("green", 20, "#0f0");
-        files["art/blue.svg"] = plainPictures("blue", 20, "#00f");
+        files["art/squares.svg"] =
+            R"(<svg><svg each="name at i in red green blue" id="$name" size="20">)"
+            R"x(<rect x="-10" y="-10" width="20" height="20" fill="$(if(i == 1, 'lime', name))"/></svg></svg>)x";
         return files;
     }
 };

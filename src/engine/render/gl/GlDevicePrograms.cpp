@@ -128,6 +128,12 @@ void GlDevice::setUniforms(const ProgramState& state) {
             glUniform1f(location, *number);
         } else if (const auto* pair = std::get_if<Vec2>(&value)) {
             glUniform2f(location, pair->x, pair->y);
+        } else if (const auto* whole = std::get_if<int>(&value)) {
+            glUniform1i(location, *whole);
+        } else if (const auto* three = std::get_if<Vec3>(&value)) {
+            glUniform3fv(location, 1, &three->x);
+        } else if (const auto* matrix = std::get_if<ProgramState::Matrix>(&value)) {
+            glUniformMatrix4fv(location, 1, GL_FALSE, matrix->data());
         } else if (const auto* four = std::get_if<Vec4>(&value)) {
             glUniform4fv(location, 1, &four->x);
         } else {
