@@ -6,10 +6,6 @@
 
 namespace {
 
-bool isFenced(const BoardMap& board, IntCoord pos, TileSide side) {
-    return board.cellAt(pos).fence.hasSide(side) || board.cellAt(neighbour(pos, side)).fence.hasSideOpposite(side);
-}
-
 bool isBombWithPartner(const GameItemData& bomb, const GameItemData& partner) {
     return bomb.special == Special::ColourBomb && bomb.canBeSwap() && partner.canBeSwap() &&
            (partner.special == Special::ColourBomb || partner.isMatchable());
@@ -32,11 +28,11 @@ SwapArea::SwapArea(IntCoord target, Shape shape, TileSide from) : target(target)
 bool SwapArea::isValide(const BoardMap& board) const {
     const auto canMatch = [&](IntCoord pos) { return board.isPosValid(pos) && board.itemAt(pos).isMatchable(); };
     return std::ranges::all_of(cells, canMatch) && board.isItemCanMoved(cells.front()) &&
-           board.isItemCanMoved(target) && !isFenced(board, target, from);
+           board.isItemCanMoved(target) && !board.isFenced(target, from);
 }
 
 bool SpecialSwapArea::isValide(const BoardMap& board) const {
-    if (!board.isPosValid(cell) || !board.isPosValid(partner()) || isFenced(board, cell, partnerSide)) return false;
+    if (!board.isPosValid(cell) || !board.isPosValid(partner()) || board.isFenced(cell, partnerSide)) return false;
     const GameItemData& a = board.itemAt(cell);
     const GameItemData& b = board.itemAt(partner());
     return (a.isRefreshable() && b.isRefreshable()) || isBombWithPartner(a, b) || isBombWithPartner(b, a);

@@ -53,7 +53,7 @@ bool BoardMap::isCrownFlyEnable(IntCoord pos) const {
 bool BoardMap::isCollectFloorCollectEnable(IntCoord pos) const {
     const GameItemData& item = itemAt(pos);
     return item.color != Colour::None && cellAt(pos).collectColour() == item.color && !item.isEnteringClip &&
-           !item.hasChest() && !item.hasDandelion();
+           !item.isBlocked;
 }
 
 bool BoardMap::areaDevidedByRope(IntCoord topLeft, IntCoord bottomRight) const {

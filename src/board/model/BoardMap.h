@@ -40,11 +40,15 @@ public:
     /// Whether this colour here would complete a run of three.
     bool checkMatchQuick(IntCoord pos, Colour colour) const;
 
+    /// Whether a wall or fence of either cell stands between this cell and a neighbour that is on the board.
+    bool isFenced(IntCoord pos, TileSide side) const {
+        return cellAt(pos).fence.hasSide(side) || cellAt(neighbour(pos, side)).fence.hasSideOpposite(side);
+    }
     bool canTouchSpecialItem(IntCoord pos) const { return isLineOrWrap(itemAt(pos).special); }
     bool isConveyorFloorConveyorEnable(IntCoord pos) const { return cellAt(pos).conveyorFloor != TileConst::None; }
     bool isFlipFloorFlipEnable(IntCoord pos) const { return cellAt(pos).flipFloor != TileConst::None; }
     bool isCrownFlyEnable(IntCoord pos) const;
-    /// Whether a collect floor lies here, with a piece of its colour in plain sight on it.
+    /// Whether a collect floor lies here, with a piece of its colour on it that no lock or cover holds.
     bool isCollectFloorCollectEnable(IntCoord pos) const;
     /// Whether a wall or fence runs through the inside of a rectangle, given by two cells that belong to it.
     bool areaDevidedByRope(IntCoord topLeft, IntCoord bottomRight) const;

@@ -27,7 +27,7 @@ void DropDownMode::seedIngredients(int wanted) {
 
     for (int tries = 0; tries < kMaxSeedingTries && board().getIngredientsOnScreen() < wanted; ++tries) {
         GameItemData& item = board().itemAt(board().randomObject.pick(producers));
-        if (!item.isNormalAnimal()) continue;
+        if (!item.isNormalAnimal() || item.hasDandelion()) continue;  // A dandelion never lets go of its item.
         item.itemType = GameItemType::Ingredient;
         item.color = Colour::None;
         item.ingredientType = board().services().looks().below(GameItemData::kIngredientLooks);

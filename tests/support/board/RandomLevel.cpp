@@ -199,13 +199,10 @@ private:
     }
 
     int colourBit() { return 1 << between(1, level_.numberOfColours); }
-    int specialBits() {
-        const Special special = anyOf(kSpecials);
-        return 1 << static_cast<int>(special) | (special == Special::ColourBomb ? 0 : colourBit());
-    }
+    int specialBit() { return 1 << static_cast<int>(anyOf(kSpecials)); }
 
     void addSpecials() {
-        scatter(20, [&](Square& square) { square.preset = specialBits(); });
+        scatter(20, [&](Square& square) { square.preset = specialBit(); });
     }
 
     void addDropRules() {
@@ -259,7 +256,7 @@ private:
         level_.cannonRules[1] = {
             .PRDatas = {{fmt::format("1_{}", 0), 0.8f},
                         {fmt::format("2_{}", static_cast<int>(anyOf(kDropItems))), 0.2f}},
-            .PFData = {{fmt::format("1_{}", specialBits()), fmt::format("1_{}", colourBit())}, between(0, 2)}};
+            .PFData = {{fmt::format("1_{}", specialBit()), fmt::format("1_{}", colourBit())}, between(0, 2)}};
         for (IntCoord pos : kAllCells) {
             const bool isTop = pos.row == 0 || squares_[neighbour(pos, TileSide::Top)].isHole;
             if (!chance(isTop ? 90 : 2)) continue;
@@ -299,7 +296,10 @@ private:
         level_.numIngredientsOnScreen = between(1, 3);
         level_.ingredientSpawnDensity = between(0, 4);
         const int exitRow = between(3, kBoardSize - 1);
-        for (int col = 0; col < kBoardSize; ++col) put({exitRow, col}, IngredientExit);
+        for (int col = 0; col < kBoardSize; ++col) {
+            std::set<TileConst>& kinds = squares_[{exitRow, col}].kinds;
+            if (!kinds.contains(Producer) && !kinds.contains(IngredientProducer)) kinds.insert(IngredientExit);
+        }
     }
 
     void addGround() {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "board/flow/StateMachine.h"
 #include "board/levels/LevelCheck.h"
 #include "board/levels/LevelNames.h"
 #include "support/board/CellPicture.h"
@@ -92,6 +93,13 @@ void TestBoard::swapAndRest(IntCoord from, IntCoord to) {
     ASSERT_TRUE(board().trySwapItem(from, to)) << "these cells cannot be swapped";
     stepUntil([this] { return !board().boardStable || board().takesInput(); });
     stepUntil([this] { return board().boardStable; });
+}
+
+void TestBoard::passTurn() {
+    board().useMoves();
+    board().setNeedCheckFalling();
+    board().stateMachine->changeState(GameStateId::FallingMatch);
+    EXPECT_TRUE(settle()) << "the turn does not end";
 }
 
 bool TestBoard::use(PropId id, IntCoord first, IntCoord second) {

@@ -48,6 +48,8 @@ public:
     bool swap(IntCoord from, IntCoord to);
     /// Plays the swap and its cascades, and stops before the board's own features move.
     void swapAndRest(IntCoord from, IntCoord to);
+    /// Plays the end of a turn, as if the player had made a move that changed nothing.
+    void passTurn();
     /// Plays a booster. Returns whether the board took it.
     bool use(PropId id, IntCoord first = kNoCell, IntCoord second = kNoCell);
     /// Steps until `done` holds.

@@ -87,8 +87,7 @@ bool FallingColumns::canFallingFromCorner(const GameBoardLogic& board, IntCoord 
 
     // The item drops into the cell beside this one and then crosses over, so both edges must be open.
     const IntCoord beside = neighbour(pos, side);
-    return !isBelowSeparated(board, corner) && !isAboveSeparated(board, beside) &&
-           !board.cellAt(beside).fence.hasSideOpposite(side) && !board.cellAt(pos).fence.hasSide(side);
+    return !isBelowSeparated(board, corner) && !isAboveSeparated(board, beside) && !board.isFenced(pos, side);
 }
 
 bool FallingColumns::isProducerValidInFC(const GameBoardLogic& board, IntCoord pos) {

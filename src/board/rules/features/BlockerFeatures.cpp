@@ -50,8 +50,7 @@ bool isVenomSource(const GameItemData& item) {
 bool canInfect(const GameBoardLogic& board, IntCoord source, TileSide side) {
     using enum GameItemType;
     const IntCoord target = neighbour(source, side);
-    if (!board.isPosValid(target)) return false;
-    if (board.cellAt(source).fence.hasSide(side) || board.cellAt(target).fence.hasSideOpposite(side)) return false;
+    if (!board.isPosValid(target) || board.isFenced(source, side)) return false;
     const GameItemData& item = board.itemAt(target);
     return item.isFree() && isOneOf(item.itemType, Piece, Crystal, Gift, TimePiece);
 }

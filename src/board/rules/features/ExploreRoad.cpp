@@ -1,41 +1,14 @@
 #include "board/rules/features/ExploreRoad.h"
 
 #include <algorithm>
-#include <optional>
 
 #include "board/model/BoardMap.h"
+#include "board/model/Track.h"
 
 namespace {
 
 constexpr TileConst kStart = TileConst::ExploreRoadFirst;
 constexpr TileConst kEnd = TileConst::ExploreRoadLast;
-constexpr TileRange kPieces{kStart + 1, kEnd - 1};
-
-/// The ways that the explorer is heading as it enters a piece and as it leaves.
-struct Piece {
-    TileSide entering;
-    TileSide leaving;
-};
-
-std::optional<Piece> pieceOf(TileConst kind) {
-    using enum TileSide;
-    static constexpr std::array<Piece, kPieces.size()> kShapes{{
-        {Left, Left},
-        {Bottom, Bottom},
-        {Right, Right},
-        {Top, Top},  // Straight.
-        {Top, Left},
-        {Left, Bottom},
-        {Bottom, Right},
-        {Right, Top},  // Turning anticlockwise.
-        {Bottom, Left},
-        {Left, Top},
-        {Top, Right},
-        {Right, Bottom},  // Turning clockwise.
-    }};
-    if (!kPieces.contains(kind)) return std::nullopt;
-    return kShapes[static_cast<std::size_t>(kind - kPieces.first)];
-}
 
 /// The explorer and its goal stand for the ends of the road where the level draws none.
 TileConst roadKindAt(const BoardMap& board, IntCoord pos) {
@@ -46,10 +19,10 @@ TileConst roadKindAt(const BoardMap& board, IntCoord pos) {
 }
 
 IntCoord cellAfter(const BoardMap& board, const ExploreRoad::Road& cell) {
-    if (const auto piece = pieceOf(cell.kind)) return neighbour(cell.pos, piece->leaving);
+    if (const auto piece = tiles::kRoadTrack.shapeOf(cell.kind)) return neighbour(cell.pos, piece->leaving);
     if (cell.kind != kStart) return kNoCell;
     for (TileSide side : kSides) {
-        const auto piece = pieceOf(roadKindAt(board, neighbour(cell.pos, side)));
+        const auto piece = tiles::kRoadTrack.shapeOf(roadKindAt(board, neighbour(cell.pos, side)));
         if (piece && piece->entering == side) return neighbour(cell.pos, side);
     }
     return kNoCell;
@@ -75,7 +48,7 @@ TileSide ExploreRoad::facing() const {
         for (auto i = static_cast<std::ptrdiff_t>(roadIndex_); i >= 0 && i < std::ssize(cells_); i += step) {
             const TileConst kind = cells_[static_cast<std::size_t>(i)].kind;
             if (kind == kEnd) break;
-            const auto piece = pieceOf(kind);
+            const auto piece = tiles::kRoadTrack.shapeOf(kind);
             if (piece && includesSide(TileSide::LeftAndRight, piece->leaving)) return piece->leaving;
         }
     }

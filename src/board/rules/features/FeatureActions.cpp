@@ -70,11 +70,16 @@ void passWormHole(GameBoardLogic& board, Record& record) {
     const IntCoord b = record.secondPos;
     record.phase = phase::kSwap;
     exchangeQuietly(board, a, b);
-    if (board.itemAt(a).color != board.itemAt(b).color) {
-        board.addNeedCheckMatchPoint(a);
-        board.addNeedCheckMatchPoint(b);
-    }
+    // Even with both of one colour: a piece may have taken the place of something that cannot match.
+    board.addNeedCheckMatchPoint(a);
+    board.addNeedCheckMatchPoint(b);
     std::swap(board.cellAt(a).honeyPuddle, board.cellAt(b).honeyPuddle);
+}
+
+void closeWormHole(GameBoardLogic& board, const Record& record) {
+    FallingItemLogic::preUpdateHelpMap(board);
+    board.gameMode->afterStable(record.firstPos);
+    board.gameMode->afterStable(record.secondPos);
 }
 
 void releaseLamp(GameBoardLogic& board, Record& record) {
@@ -98,6 +103,7 @@ void stepExplorer(GameBoardLogic& board, Record& record) {
     if (record.phase == phase::kMove) {
         exchangeQuietly(board, record.firstPos, record.secondPos);
         board.addNeedCheckMatchPoint(record.firstPos);
+        board.gameMode->afterStable(record.firstPos);
     } else if (record.phase == phase::kAttack) {
         SpecialCoverLogic::specialCoverAtPos(board, record.firstPos, {});
     } else if (record.phase == phase::kAchieve) {
@@ -119,7 +125,7 @@ bool applyWhenOver(GameBoardLogic& board, const Record& record) {
         case Conveyor: unloadConveyor(board, record); return true;
         case FlipFloor: recheck(board, record.firstPos); return true;
         case MossSpread: spreadMoss(board, record); return true;
-        case WormHoleSwap: FallingItemLogic::preUpdateHelpMap(board); return true;
+        case WormHoleSwap: closeWormHole(board, record); return true;
         case DandelionSeeds:
             for (IntCoord bed : record.coordList) board.itemAt(bed).dandelionMark = 0;
             return true;

@@ -1,18 +1,10 @@
 // The floors' share of GameExtandPlayLogic: dye, collect, conveyor and flip floors, worm holes and moss.
 
+#include "board/model/Track.h"
 #include "board/rules/features/FeatureRecord.h"
 #include "board/rules/features/GameExtandPlayLogic.h"
 
 namespace {
-
-/// The side through which a belt piece sends its item on.
-TileSide outletOf(TileConst belt) {
-    using enum TileConst;
-    if (isOneOf(belt, ConveyorDown, ConveyorLeftThenDown, ConveyorRightThenDown)) return TileSide::Bottom;
-    if (isOneOf(belt, ConveyorLeft, ConveyorUpThenLeft, ConveyorDownThenLeft)) return TileSide::Left;
-    if (isOneOf(belt, ConveyorRight, ConveyorDownThenRight, ConveyorUpThenRight)) return TileSide::Right;
-    return TileSide::Top;
-}
 
 bool canTakeMoss(const GameBoardLogic& board, IntCoord pos) {
     if (!board.isUsed(pos)) return false;
@@ -52,11 +44,12 @@ int GameExtandPlayLogic::conveyor(GameBoardLogic& board, const Done& done) {
     if (!board.isConveyorFloorEnable()) return 0;
     int count = 0;
     for (IntCoord pos : kAllCells) {
-        if (!board.isConveyorFloorConveyorEnable(pos)) continue;
         const GameBoardData& cell = board.cellAt(pos);
+        const auto belt = tiles::kBeltTrack.shapeOf(cell.conveyorFloor);
+        if (!belt) continue;
         // Each move works from copies, so a belt turns by one cell in whatever order its moves end.
         GameBoardActionDataSet& move =
-            queueFeature(board, GameItemActionType::Conveyor, done, pos, neighbour(pos, outletOf(cell.conveyorFloor)));
+            queueFeature(board, GameItemActionType::Conveyor, done, pos, neighbour(pos, belt->leaving));
         move.itemCopy = std::make_unique<GameItemData>(board.itemAt(pos).copy());
         move.cellCopy = std::make_unique<GameBoardData>(cell.copy());
         ++count;

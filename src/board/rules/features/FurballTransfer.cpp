@@ -17,9 +17,7 @@ bool holdsRestlessFurball(const GameItemData& item) {
 Items perchesAround(GameBoardLogic& board, IntCoord pos) {
     using enum GameItemType;
     return board.getSideItems(pos, [&](const GameItemData& item, TileSide side) {
-        if (board.cellAt(pos).fence.hasSide(side) || board.cellAt(item.position).fence.hasSideOpposite(side)) {
-            return false;
-        }
+        if (board.isFenced(pos, side)) return false;
         return isOneOf(item.itemType, Piece, Crystal, Gift, TimePiece, LastingPiece) && !item.isBlocked &&
                (item.canBeCoverByMatch() || item.isFurballMoveable());
     });

@@ -120,6 +120,11 @@ bool SpecialMatchLogic::trySwapedSpecialItem(GameBoardLogic& board, IntCoord fro
         (isButterflyPiece(moved) && isButterflyPiece(met))) {
         if (!doSwap) return true;
         SwapItemLogic::swapItemData(board, from, to, true);
+        if (isOneOf(Special::Butterfly, moved.special, met.special)) {
+            // Such a pair only changes places, which may make a run like any other swap.
+            board.addNeedCheckMatchPoint(from);
+            board.addNeedCheckMatchPoint(to);
+        }
     } else if ((isSpecial(moved) && isButterflyPiece(met)) || (isButterflyPiece(moved) && isSpecial(met))) {
         // A butterfly picks a special up where it stands. The hint and the no-move check don't count this move.
         if (!doSwap) return false;

@@ -32,8 +32,7 @@ SwapVerdict SwapItemLogic::canBeSwaped(const BoardMap& board, IntCoord from, Int
         return SwapVerdict::No;
     }
     const TileSide side = *std::ranges::find(kSides, to - from, stepAcross);
-    const bool fenced = board.cellAt(from).fence.hasSide(side) || board.cellAt(to).fence.hasSideOpposite(side);
-    return fenced ? SwapVerdict::Fenced : SwapVerdict::Yes;
+    return board.isFenced(from, side) ? SwapVerdict::Fenced : SwapVerdict::Yes;
 }
 
 bool SwapItemLogic::SwapedItemAndMatch(GameBoardLogic& board, IntCoord from, IntCoord to, bool doSwap, Moves* moves) {
