@@ -1,5 +1,6 @@
 #include "component/ui/BlurredBackdrop.h"
 
+#include "component/effects/SpriteBlur.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/RenderTexture.h"
@@ -9,6 +10,8 @@
 namespace cc {
 namespace {
 
+constexpr float kBlurRadius = 16;
+constexpr float kBlurSamples = 4;
 constexpr float kFadeInSeconds = 0.3f;
 constexpr float kFadeOutSeconds = 0.2f;
 
@@ -37,8 +40,10 @@ void BlurredBackdrop::appear() {
     engine::Texture* sharp = photograph(*scene);
     getParent()->setVisible(true);
 
+    // The blur is costly, so it is drawn once, and the result is what stays on screen.
+    engine::Texture* blurred = photograph(*overScreen(SpriteBlur::createWithTexture(sharp, kBlurRadius, kBlurSamples)));
     removeAllChildren();
-    addChild(overScreen(engine::Sprite::createWithTexture(sharp)));
+    addChild(overScreen(engine::Sprite::createWithTexture(blurred)));
     stopAllActions();
     setVisible(true);
     setOpacity(0);

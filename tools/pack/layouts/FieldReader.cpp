@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <pugixml.hpp>
 
 #include "pack/source/Text.h"
 
@@ -36,6 +37,16 @@ std::uint32_t toArgb(Colour colour) {
 std::size_t positionAmong(const Value& word, std::string_view choices) {
     const std::vector<std::string> owned = words(choices);
     return word.oneOf(std::vector<std::string_view>(owned.begin(), owned.end()));
+}
+
+std::string readMarkup(const Value& given, const Gallery& gallery) {
+    pugi::xml_document document;
+    const auto parsed = document.load_string(("<text>" + given.text() + "</text>").c_str());
+    if (!parsed) given.fail(fmt::format("the markup is not well formed: {}", parsed.description()));
+    for (const pugi::xpath_node& picture : document.select_nodes("//img/@src | //netImage/@default")) {
+        gallery.shipped(Value::scalar(picture.attribute().value(), given.where()));
+    }
+    return given.text();
 }
 
 /// Two digits each, because the progress bar ignores a text of fewer than eight characters.
@@ -77,6 +88,7 @@ double FieldReader::readNumber(const Value& given, const cc::Field& field) const
 
 std::string FieldReader::readText(const Value& given, FieldType type) {
     switch (type) {
+        case FieldType::Markup: return readMarkup(given, build_.gallery);
         case FieldType::Picture: return build_.gallery.shipped(given).name;
         case FieldType::PictureFile: return build_.gallery.file(given).name;
         case FieldType::BitmapFont: return build_.names.checked(NameKind::Font, given);

@@ -55,6 +55,8 @@ enum class FieldType {
     Decimal,
     Colour,
     Text,
+    /// Rich text.
+    Markup,
     /// A frame of a sheet, or a file.
     Picture,
     PictureFile,
@@ -171,7 +173,7 @@ inline constexpr Field kSlider[] = {
     {"percent", Integer}, {"max_percent", Integer, 100}};
 
 inline constexpr Field kRichText[] = {
-    kAnchor, kEnter, kOut, {"text", Text}, {"unwrapped", Flag}, {"font", Text}, {"colour", Colour, kWhite},
+    kAnchor, kEnter, kOut, {"text", Markup}, {"unwrapped", Flag}, {"font", Text}, {"colour", Colour, kWhite},
     {"font_size", Decimal, 32}, {"line_spacing", Decimal}, {"scrollable", Flag}};
 
 inline constexpr Field kEditBox[] = {
