@@ -27,7 +27,17 @@ UITeachLayerBase::UITeachLayerBase() : clipping_(engine::ClippingNode::create(en
 }
 
 UITeachLayerBase::~UITeachLayerBase() {
-    // MEND
+    leaveManager();
+}
+
+void UITeachLayerBase::onExit() {
+    leaveManager();
+    UIBase::onExit();
+}
+
+void UITeachLayerBase::leaveManager() {
+    auto* manager = TeachManager::existing();
+    if (manager && manager->getTeachLayer() == this) manager->clear();
 }
 
 engine::Node& UITeachLayerBase::getStencil() const {

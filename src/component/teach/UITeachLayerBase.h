@@ -36,12 +36,16 @@ public:
     void setDataValueByName(const std::string& name, float value) { values_[name] = value; }
     void changeDataValueByName(const std::string& name, float delta);
 
+    void onExit() override;
     void update(float seconds) override;
     virtual bool onTouchBegan(engine::Touch& touch);
     virtual void onTouchMoved(engine::Touch& touch);
     virtual void onTouchEnded(engine::Touch& touch);
 
 private:
+    /// A tutorial cannot go on without its layer, as when the scene changes under it.
+    void leaveManager();
+
     engine::ClippingNode* clipping_;
     int frames_ = 0;
     int stepFrames_ = 0;

@@ -35,7 +35,8 @@ protected:
     void start(const std::string& steps) {
         content.emplace(support::SourceFiles{
             {"art/a.svg", support::plainPictures("hole.png finger")},
-            {"actions/a.yaml", "vanish: {fade_out: .5}"},
+            {"actions/a.yaml", "vanish: [{fade_out: .5}]"},
+            {"layouts/any.yaml", "{}"},  // The form file lists the animations.
             {"skeletons/ui/hand.yaml", "hand: {slots: {finger: finger}, animations: {point: {length: 1}}}"},
             {"tutorials/a.yaml", kSteps + steps}});
         cc::KivoActionDataManager::instance().initWithFile("gameaction.bin");

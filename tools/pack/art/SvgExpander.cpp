@@ -2,10 +2,18 @@
 
 #include <string_view>
 
+#include "pack/source/Text.h"
+
 namespace pack {
 namespace {
 
 constexpr int kMaxTemplateDepth = 32;
+
+/// White space counts only within a text, where it parts two words.
+bool isOnlyLayout(pugi::xml_node characters) {
+    const std::string_view parent = characters.parent().name();
+    return trimmed(characters.value()).empty() && parent != "text" && parent != "tspan";
+}
 
 void bind(Scope& scope, pugi::xml_node let, const Location& where) {
     for (const auto attribute : let.attributes())
@@ -64,7 +72,7 @@ void SvgExpander::addChildren(SvgElement& parent, pugi::xml_node written, const 
     for (const auto child : written.children()) {
         const std::string_view tag = child.name();
         const auto where = context.locate(child);
-        if (tag == "template") continue;
+        if (tag == "template" || (tag.empty() && isOnlyLayout(child))) continue;
         if (tag.empty()) {
             parent.children.push_back({.text = scope.substitute(child.value(), where).text()});
         } else if (tag == "let") {

@@ -16,12 +16,16 @@ public:
     Hash& add(double number) { return addWord(std::bit_cast<std::uint64_t>(number)); }
     Hash& add(const Hash& other) { return addWord(other.value()); }
 
-    /// Folded, because the low bits of FNV alone mix poorly.
-    std::uint64_t value() const { return state_ ^ state_ >> 32; }
+    /// Stirred once more, because FNV alone gives similar texts values that lie in a pattern.
+    std::uint64_t value() const {
+        const std::uint64_t stirred = (state_ ^ state_ >> 32) * kGoldenRatio;
+        return stirred ^ stirred >> 32;
+    }
 
 private:
     static constexpr std::uint64_t kOffsetBasis = 0xcbf29ce484222325;
     static constexpr std::uint64_t kPrime = 0x100000001b3;
+    static constexpr std::uint64_t kGoldenRatio = 0x9e3779b97f4a7c15;
 
     void addByte(std::uint8_t byte) { state_ = (state_ ^ byte) * kPrime; }
     Hash& addWord(std::uint64_t word) {

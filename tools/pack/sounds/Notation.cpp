@@ -60,7 +60,7 @@ private:
 
     void readStep(std::string_view word, const Value& source) {
         double gain = 1;
-        for (; word.ends_with('!') || word.ends_with('?'); word.remove_suffix(1)) {
+        for (; word.ends_with('!') || word.ends_with('~'); word.remove_suffix(1)) {
             gain *= word.back() == '!' ? kAccentGain : kGhostGain;
         }
         double length = 1;

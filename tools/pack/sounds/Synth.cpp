@@ -103,12 +103,15 @@ Samples pluck(std::size_t length, double brightness) {
 
     // A triangle that peaks near the bridge gives every pitch the same body; the noise gives it grain.
     constexpr double kPluckPoint = 0.18, kGrain = 0.5;
-    Noise noise;
     Samples shape(length);
-    for (std::size_t i = 0; i < 2 * length; ++i) {
-        const double along = static_cast<double>(i % length) / static_cast<double>(length);
-        const double height = along < kPluckPoint ? along / kPluckPoint : (1 - along) / (1 - kPluckPoint);
-        shape[i % length] = static_cast<float>(smoothing.next(2 * height + kGrain * noise.next()).low);
+    // Twice round, so that the filter has settled and the end meets the start.
+    for (int round = 0; round < 2; ++round) {
+        Noise noise;
+        for (std::size_t i = 0; i < length; ++i) {
+            const double along = static_cast<double>(i) / static_cast<double>(length);
+            const double height = along < kPluckPoint ? along / kPluckPoint : (1 - along) / (1 - kPluckPoint);
+            shape[i] = static_cast<float>(smoothing.next(2 * height + kGrain * noise.next()).low);
+        }
     }
     const float mean = std::accumulate(shape.begin(), shape.end(), 0.0f) / static_cast<float>(length);
     for (float& sample : shape) sample -= mean;

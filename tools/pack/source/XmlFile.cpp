@@ -9,7 +9,7 @@ XmlFile::XmlFile(const Sources& sources, const std::string& path) : start_(sourc
     for (auto at = text.find('\n'); at != text.npos; at = text.find('\n', at + 1)) {
         lineBreaks_.push_back(static_cast<std::ptrdiff_t>(at));
     }
-    const auto parsed = document_.load_buffer(text.data(), text.size());
+    const auto parsed = document_.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata);
     if (!parsed) locate(parsed.offset).fail(parsed.description());
 }
 
