@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/model/PlayKinds.h"
+#include "host/PayType.h"
+
+/// A short history of how the player plays, kept in "LDA.json" in the home folder. Each recorder rewrites the file.
+/// Times are Unix seconds, and every list has its oldest entry first.
+class UserTagModel {
+public:
+    /// A file that is damaged is logged, and the history starts again.
+    void load();
+
+    /// Forgets launches of more than thirty days ago.
+    void launch();
+    void pay(PayType payId, float cash);
+    void useProp(PropId propId);
+    void failTopLevel();
+    void passTopLevel();
+
+private:
+    struct Payment {
+        int payId;
+        int time;
+        float cash;
+    };
+    struct PropUse {
+        int time;
+        int propId;
+    };
+
+    void makeRoomForFailRecord();
+    std::string toJson() const;
+    void save() const;
+
+    std::vector<int> launches_;
+    std::vector<Payment> payments_;
+    std::vector<PropUse> propUses_;
+    /// How often each of the last top levels was failed before it was passed.
+    std::vector<int> failRecords_;
+    int topLevelFailCount_ = 0;
+};
