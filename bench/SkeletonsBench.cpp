@@ -34,6 +34,7 @@ void undrawnBoard(benchmark::State& state) {
         scene->addChild(node);
     }
     director.replaceScene(scene);
+    director.tick();
     for ([[maybe_unused]] auto round : state) director.tick();
     if (static_cast<SkeletonNode&>(*scene->getChildren().back()).getElapsed() == 0)
         state.SkipWithError("nothing played");
