@@ -5,7 +5,7 @@
 
 void UsePropState::update(float) {
     GameBoardLogic& board = getBoardLogic();
-    // With nothing to play, such as a reshuffle that moved no piece, no record would ever lead out of this state.
+    // With nothing to play, no record would ever lead out of this state.
     if (board.propActionList.empty()) {
         board.setNeedCheckFalling();
         return request(GameStateId::FallingMatch);

@@ -48,7 +48,7 @@ public:
     template <typename Record>
     void write(Record record) {
         json_.StartObject();
-        level_keys::forEachKey(record, [this](const char* key, auto& field) { writeKey(key, field); });
+        level_keys::forEachKey(record, [this](const char* key, auto& field) { this->writeKey(key, field); });
         json_.EndObject();
     }
 

@@ -69,9 +69,9 @@ TEST(Boosters, TheReshuffleGivesTheBoardStraightBack) {
     }
 }
 
-TEST(Boosters, AReshuffleThatMovesNoPieceStillEnds) {
+TEST(Boosters, AReshuffleThatWouldMoveNoPieceIsRefused) {
     auto board = boardFrom({"RL RL C RX"});
-    ASSERT_TRUE(board.use(PropId::Reshuffle));
+    EXPECT_FALSE(board.use(PropId::Reshuffle));
     EXPECT_TRUE(board.board().takesInput());
 }
 

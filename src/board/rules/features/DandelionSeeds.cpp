@@ -39,7 +39,7 @@ std::vector<GameItemData*> chooseSeedbeds(GameBoardLogic& board, const GameItemD
                suitsSeed(source, piece, isMarked(&piece));
     });
     shuffleFromSeed(beds, board.randomSeed);
-    std::ranges::stable_partition(beds, isMarked);
+    std::stable_partition(beds.begin(), beds.end(), isMarked);
 
     const int count = seedCountOf(board.roostList, source);
     if (count >= 0 && std::ssize(beds) > count) beds.resize(static_cast<std::size_t>(count));
