@@ -9,6 +9,7 @@
 #include "pack/art/SvgReader.h"
 #include "pack/core/Compiler.h"
 #include "pack/layouts/LayoutCompiler.h"
+#include "pack/levels/LevelCompiler.h"
 #include "pack/maps/MapCompiler.h"
 #include "pack/package/PackageCompiler.h"
 #include "pack/particles/ParticleCompiler.h"
@@ -27,7 +28,11 @@ std::vector<std::unique_ptr<Compiler>> makeCompilers() {
     compilers.push_back(std::make_unique<SoundCompiler>());
     compilers.push_back(std::make_unique<TableCompiler>());
     compilers.push_back(std::make_unique<SkeletonCompiler>());
+<<<<<<< Updated upstream
     compilers.push_back(std::make_unique<TutorialCompiler>());
+=======
+    compilers.push_back(std::make_unique<LevelCompiler>());
+>>>>>>> Stashed changes
     compilers.push_back(std::make_unique<MapCompiler>());
     compilers.push_back(std::make_unique<ActionCompiler>());
     compilers.push_back(std::make_unique<LayoutCompiler>());

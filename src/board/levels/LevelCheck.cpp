@@ -20,10 +20,6 @@ constexpr float kMostWeight = 1000;
 
 using Faults = std::vector<LevelFault>;
 
-bool isOnBoard(IntCoord cell) {
-    return cell.row >= 0 && cell.row < kBoardSize && cell.col >= 0 && cell.col < kBoardSize;
-}
-
 template <typename Cell>
 void checkSize(const char* key, const std::vector<std::vector<Cell>>& grid, int mostRows, Faults& faults) {
     if (std::ssize(grid) > mostRows) faults.push_back({key, fmt::format("more than {} rows", mostRows)});

@@ -8,6 +8,9 @@
 
 #include "board/model/Order.h"
 
+/// The first number of a single producer's item name. The second is a piece's colour and special bits, or a tile kind.
+enum class ItemNameKind { Piece = 1, DropItem = 2 };
+
 /// The number at the start of each piece that is not empty; 0 for a piece that starts with none.
 std::vector<int> numbersOfName(std::string_view name);
 std::string nameOfNumbers(const std::vector<int>& numbers);

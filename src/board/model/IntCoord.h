@@ -30,6 +30,11 @@ inline constexpr auto kAllCells = [] {
     return cells;
 }();
 
+/// Whether a position is one of `kAllCells`.
+constexpr bool isOnBoard(IntCoord pos) {
+    return pos.row >= 0 && pos.row < kBoardSize && pos.col >= 0 && pos.col < kBoardSize;
+}
+
 /// Whether two cells share a side.
 constexpr bool areNeighbours(IntCoord a, IntCoord b) {
     const IntCoord step = a - b;

@@ -1,11 +1,11 @@
 #include "board/rules/falling/ProductItemLogic.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "board/GameBoardLogic.h"
 #include "board/levels/LevelConfig.h"
+#include "board/levels/LevelNames.h"
 
 namespace {
 
@@ -13,24 +13,6 @@ using MaybeItem = std::optional<GameItemData>;
 
 constexpr int kDefaultTimeValue = 5;  // seconds
 constexpr std::size_t kWeightScale = 100;
-
-/// The first number of a single producer's item name.
-enum class NameKind { Piece = 1, DropItem = 2 };
-
-GameItemType typeOfDropItem(TileConst id) {
-    if (tiles::kCoins.contains(id)) return GameItemType::Coin;
-    switch (id) {
-        case TileConst::Butterfly: return GameItemType::Butterfly;
-        case TileConst::Life: return GameItemType::Life;
-        case TileConst::BlackCuteBall: return GameItemType::BlackCuteBall;
-        case TileConst::Crystal: return GameItemType::Crystal;
-        case TileConst::Balloon: return GameItemType::Balloon;
-        case TileConst::TimePiece: return GameItemType::TimePiece;
-        case TileConst::LastingPiece: return GameItemType::LastingPiece;
-        case TileConst::HoneyJar: return GameItemType::HoneyJar;
-        default: return GameItemType::None;
-    }
-}
 
 /// A new item, in a random colour if its type has one.
 GameItemData makeItem(GameBoardLogic& board, GameItemType type, Special special = Special::None) {
@@ -42,7 +24,7 @@ GameItemData makeItem(GameBoardLogic& board, GameItemType type, Special special 
 }
 
 MaybeItem buildBlockData(GameBoardLogic& board, TileConst id) {
-    const GameItemType type = typeOfDropItem(id);
+    const GameItemType type = ProductItemLogic::typeOfDropItem(id);
     if (type == GameItemType::None || type == GameItemType::TimePiece) return std::nullopt;
     GameItemData item = makeItem(board, type);
     if (type == GameItemType::Coin) item.coin = id;
@@ -69,7 +51,7 @@ BlockRule blockRuleOf(const DropRule& source) {
     BlockRule rule;
     rule.ruleType = static_cast<BlockRule::Type>(source.ruleType);
     rule.itemID = static_cast<TileConst>(source.itemID);
-    rule.itemType = typeOfDropItem(rule.itemID);
+    rule.itemType = ProductItemLogic::typeOfDropItem(rule.itemID);
     rule.totalLimit = source.dropTotalNum;
     if (rule.ruleType == BlockRule::Type::Waves) {
         rule.waveThreshold = source.thresholdSteps;
@@ -117,19 +99,13 @@ MaybeItem productAddTimeAnimal(GameBoardLogic& board) {
     return item;
 }
 
-int numberIn(std::string_view text) {
-    int number = 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
-    return number;
-}
-
 MaybeItem itemNamed(GameBoardLogic& board, std::string_view name) {
-    const std::size_t joint = name.find('_');
-    if (joint == std::string_view::npos) return std::nullopt;
-    const auto kind = static_cast<NameKind>(numberIn(name));
-    const int value = numberIn(name.substr(joint + 1));
-    if (kind == NameKind::DropItem) return buildBlockData(board, static_cast<TileConst>(value));
-    if (kind != NameKind::Piece) return std::nullopt;
+    const auto numbers = numbersOfName(name);
+    if (numbers.size() < 2) return std::nullopt;
+    const auto kind = static_cast<ItemNameKind>(numbers[0]);
+    const int value = numbers[1];
+    if (kind == ItemNameKind::DropItem) return buildBlockData(board, static_cast<TileConst>(value));
+    if (kind != ItemNameKind::Piece) return std::nullopt;
 
     GameItemData item;
     item.itemType = GameItemType::Piece;
@@ -184,6 +160,21 @@ MaybeItem productByKind(GameBoardLogic& board, const GameBoardData& cell) {
 }
 
 }  // namespace
+
+GameItemType ProductItemLogic::typeOfDropItem(TileConst id) {
+    if (tiles::kCoins.contains(id)) return GameItemType::Coin;
+    switch (id) {
+        case TileConst::Butterfly: return GameItemType::Butterfly;
+        case TileConst::Life: return GameItemType::Life;
+        case TileConst::BlackCuteBall: return GameItemType::BlackCuteBall;
+        case TileConst::Crystal: return GameItemType::Crystal;
+        case TileConst::Balloon: return GameItemType::Balloon;
+        case TileConst::TimePiece: return GameItemType::TimePiece;
+        case TileConst::LastingPiece: return GameItemType::LastingPiece;
+        case TileConst::HoneyJar: return GameItemType::HoneyJar;
+        default: return GameItemType::None;
+    }
+}
 
 void ProductItemLogic::init(GameBoardLogic& board, const LevelConfig& config) {
     board.ingredientStepCount = 0;

@@ -15,6 +15,9 @@ public:
     /// The next item of the producer at `pos`.
     static GameItemData product(GameBoardLogic& board, IntCoord pos);
 
+    /// `None` for a kind that cannot be dropped.
+    static GameItemType typeOfDropItem(TileConst id);
+
     /// Counts one move of the player.
     static void addStep(GameBoardLogic& board);
 
