@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "board/model/CellSet.h"
 #include "board/model/Dandelion.h"
 #include "board/model/ItemKinds.h"
 #include "board/model/Rafflesia.h"
@@ -20,6 +21,7 @@ struct MovableItemData {
     float fallingSpeed = 0;  ///< Units a frame.
     float offsetX = 0;       ///< From the centre of its cell while it moves; up is positive.
     float offsetY = 0;
+    CellSet portalsPassed;  ///< The entrances it has gone through in this turn.
 
     bool specialUsed = false;    ///< Its special has gone off already.
     bool matchedInPass = false;  ///< A detonation took it in the current pass.

@@ -58,7 +58,7 @@ public:
         level_.moveLimit = between(8, 20);
         level_.scoreTargets = {1000, 5000, 20000};
         level_.chargeBombEnergy = between(1, 6);
-        richness_ = between(10, 50);
+        richness_ = between(10, 80);
 
         // Whatever takes several cells goes first, while there is room.
         for (auto add :
@@ -170,14 +170,13 @@ private:
         const auto a = takeArea({1, 1});
         const auto b = takeArea({1, 1});
         if (!a || !b) return std::nullopt;
-        return CellPair{std::min(*a, *b), std::max(*a, *b)};
+        return CellPair{*a, *b};
     }
 
     void addWormHole() {
         if (const auto pair = takePair()) link(level_.wormHoles, *pair, WormHoleEnter);
     }
 
-    /// Portals only lead on in scan order, since items could circle for ever through one that leads back up.
     void addPortals() {
         for (int count = between(1, 4); count > 0; --count) {
             const auto pair = takePair();
@@ -257,6 +256,8 @@ private:
             .PRDatas = {{fmt::format("1_{}", 0), 0.8f},
                         {fmt::format("2_{}", static_cast<int>(anyOf(kDropItems))), 0.2f}},
             .PFData = {{fmt::format("1_{}", specialBit()), fmt::format("1_{}", colourBit())}, between(0, 2)}};
+        // One at most: side by side, they would feed one another's blasts without end.
+        if (chance(richness_)) put({0, between(0, kBoardSize - 1)}, anyOf(tiles::kSpecialProducers));
         for (IntCoord pos : kAllCells) {
             const bool isTop = pos.row == 0 || squares_[neighbour(pos, TileSide::Top)].isHole;
             if (!chance(isTop ? 90 : 2)) continue;

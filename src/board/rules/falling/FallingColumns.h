@@ -1,25 +1,12 @@
 #pragma once
 
-#include <bitset>
 #include <vector>
 
-#include "board/model/IntCoord.h"
+#include "board/model/CellSet.h"
 #include "board/model/TileSide.h"
 #include "board/rules/falling/FallingColumn.h"
 
 class GameBoardLogic;
-
-/// A set of the board's cells.
-class CellSet {
-public:
-    void insert(IntCoord pos) { bits_.set(indexOf(pos)); }
-    bool contains(IntCoord pos) const { return bits_.test(indexOf(pos)); }
-
-private:
-    static std::size_t indexOf(IntCoord pos) { return static_cast<std::size_t>(pos.row * kBoardSize + pos.col); }
-
-    std::bitset<kAllCells.size()> bits_;
-};
 
 /// The lie of the land for falling: how the board is cut into columns, where each cell is fed from, and which
 /// empty cells nothing can reach from above. `FallingItemLogic` decides with these answers.

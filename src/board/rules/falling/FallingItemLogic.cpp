@@ -103,8 +103,11 @@ bool tryFeedProducer(GameBoardLogic& board, IntCoord pos) {
 bool tryGetFallingFromPass(GameBoardLogic& board, IntCoord pos) {
     if (!fedByPortal(board.fallingHelpMap[pos])) return false;
     const IntCoord entrance = board.cellAt(pos).getPortalEnter();
+    // Portals and slides can form a ring, and items would chase a gap in it for ever. Once round is all they get.
+    if (board.itemAt(entrance).portalsPassed.contains(entrance)) return false;
     GameItemData* item = tryMove(board, GameItemActionType::FallThroughPortal, entrance, pos);
     if (!item) return false;
+    item->portalsPassed.insert(entrance);
     item->fallingSpeed = board.services().fallSpeeds().passStartSpeed;
     item->offsetX = 0;
     item->offsetY = item->enterOffset = kOneCell;

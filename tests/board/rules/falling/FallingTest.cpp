@@ -55,6 +55,13 @@ TEST(Falling, AnItemThatWaitsForAPortalLandsWhenTheRoomBeyondItIsGone) {
     EXPECT_EQ(support::unrestOf(board.board()), "");
 }
 
+TEST(Falling, ItemsInARingOfPortalsGoRoundOnceATurn) {
+    auto board = boardFrom({"R]", "G", "_["});
+    EXPECT_EQ(board.picture(), tidy({"_", "R", "G"}));
+    board.passTurn();
+    EXPECT_EQ(support::unrestOf(board.board()), "");
+}
+
 TEST(Falling, BlockersFencesAndPortalsCutAColumn) {
     auto board = boardFrom({".", ".", "S", ".nv", ".[", ".", ".]", "."}, {.spareMove = false});
     EXPECT_THAT(board.board().fallingColumnList,
