@@ -28,11 +28,8 @@ std::vector<std::unique_ptr<Compiler>> makeCompilers() {
     compilers.push_back(std::make_unique<SoundCompiler>());
     compilers.push_back(std::make_unique<TableCompiler>());
     compilers.push_back(std::make_unique<SkeletonCompiler>());
-<<<<<<< Updated upstream
     compilers.push_back(std::make_unique<TutorialCompiler>());
-=======
     compilers.push_back(std::make_unique<LevelCompiler>());
->>>>>>> Stashed changes
     compilers.push_back(std::make_unique<MapCompiler>());
     compilers.push_back(std::make_unique<ActionCompiler>());
     compilers.push_back(std::make_unique<LayoutCompiler>());

@@ -6,14 +6,6 @@
 
 namespace {
 
-<<<<<<< Updated upstream
-=======
-/// The side through which a belt piece sends its item on.
-TileSide outletOf(TileConst belt) {
-    return tiles::kBeltTrack.shapeOf(belt)->leaving;
-}
-
->>>>>>> Stashed changes
 bool canTakeMoss(const GameBoardLogic& board, IntCoord pos) {
     if (!board.isUsed(pos)) return false;
     const GameBoardData& cell = board.cellAt(pos);
