@@ -5,3 +5,8 @@
 int unixNow() {
     return static_cast<int>(engine::Clock::instance().now());
 }
+
+int secondsUntil(int unixTime) {
+    const int now = unixNow();
+    return unixTime > now ? unixTime - now : 0;
+}

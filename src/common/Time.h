@@ -8,3 +8,5 @@ inline constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
 
 /// The calendar clock, in the 32-bit Unix seconds of every saved deadline.
 int unixNow();
+/// 0 once that moment has come.
+int secondsUntil(int unixTime);

@@ -9,12 +9,12 @@ namespace cc {
 namespace {
 
 template <class Number>
-Number leadingNumber(std::string_view text) {
+std::optional<Number> leadingNumber(std::string_view text) {
     text.remove_prefix(std::min(text.size(), text.find_first_not_of(" \t\r\n")));
     if (text.starts_with('+')) text.remove_prefix(1);
     Number number = 0;
-    std::from_chars(text.data(), text.data() + text.size(), number);
-    return number;
+    const bool found = std::from_chars(text.data(), text.data() + text.size(), number).ec == std::errc();
+    return found ? std::optional(number) : std::nullopt;
 }
 
 }  // namespace
@@ -30,12 +30,16 @@ std::vector<std::string> Tools::split(std::string_view text, std::string_view se
     }
 }
 
-int Tools::toInt(std::string_view text) {
+std::optional<int> Tools::leadingInt(std::string_view text) {
     return leadingNumber<int>(text);
 }
 
+int Tools::toInt(std::string_view text) {
+    return leadingInt(text).value_or(0);
+}
+
 float Tools::toFloat(std::string_view text) {
-    return leadingNumber<float>(text);
+    return leadingNumber<float>(text).value_or(0);
 }
 
 void Tools::pushFunctionToKivoThread(std::function<void()> function) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,8 @@ public:
     /// The number that the text starts with; 0 if there is none.
     static int toInt(std::string_view text);
     static float toFloat(std::string_view text);
+    /// For callers that must tell 0 from no number at all.
+    static std::optional<int> leadingInt(std::string_view text);
 
     /// Runs a function on the engine thread in the next tick. Any thread may call this.
     static void pushFunctionToKivoThread(std::function<void()> function);

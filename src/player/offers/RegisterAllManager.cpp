@@ -1,0 +1,11 @@
+#include "player/offers/RegisterAllManager.h"
+
+#include "player/offers/BankManager.h"
+#include "player/offers/FirstValueGiftManager.h"
+#include "player/offers/TreatManager.h"
+
+void RegisterAllManager::loadAllManager() {
+    TreatManager::instance().load();
+    BankManager::instance().loadAllData();
+    FirstValueGiftManager::instance().loadData();
+}
