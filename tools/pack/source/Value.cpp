@@ -159,7 +159,10 @@ bool Value::has(std::string_view key) const {
 }
 
 const std::vector<Value::Entry>& Value::entries() const {
-    if (*this && !isMap()) failExpecting("a map");
+    // An absent value is a temporary, which is gone by the time a loop over `map["key"].entries()` starts.
+    static const std::vector<Entry> kNone;
+    if (!*this) return kNone;
+    if (!isMap()) failExpecting("a map");
     node_->lookedUp.assign(node_->entries.size(), true);
     return node_->entries;
 }
