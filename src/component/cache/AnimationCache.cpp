@@ -68,6 +68,13 @@ std::shared_ptr<const AnimationData> AnimationCache::getAnimationDataBy(int clas
     return getAnimationDataBy(animationFileOf(classId));
 }
 
+float AnimationCache::getSpineAnimationDurationBy(int classId, int actionIndex) {
+    const auto data = getSpineAnimationDataBy(classId);
+    const auto* animation =
+        data ? data->getSkeletonData()->findAnimation(data->getActionNameByIndex(actionIndex)) : nullptr;
+    return animation ? animation->duration : -1;
+}
+
 AniPlayerType AnimationCache::typeOf(const std::string& name) {
     AniPlayerType& type = types_[name];
     if (type == AniPlayerType::None && exists(clipPath(name))) type = AniPlayerType::Clip;

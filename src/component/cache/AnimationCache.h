@@ -24,6 +24,9 @@ public:
     std::shared_ptr<const AnimationData> getAnimationDataBy(const std::string& name);
     std::shared_ptr<const AnimationData> getAnimationDataBy(int classId);
 
+    /// The seconds that a skeleton's animation lasts; -1 if there is no such animation.
+    float getSpineAnimationDurationBy(int classId, int actionIndex);
+
     /// Which player shows the file. A frame clip comes before a skeleton of the same name.
     AniPlayerType typeOf(const std::string& name);
 

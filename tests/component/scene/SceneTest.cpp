@@ -1,3 +1,4 @@
+#include "component/cache/AnimationCache.h"
 #include "component/scene/GameStateManager.h"
 #include "component/scene/SceneCommonDataManager.h"
 #include "support/component/Content.h"
@@ -48,6 +49,15 @@ TEST_F(Scenes, TheConfigurationNamesClassesAndAdditivePictures) {
     EXPECT_EQ(config.getAniFileNameByClassID(0), "");
     EXPECT_FALSE(config.isImageNeedBlendAdditive("vfs/g"));
     EXPECT_EQ(problems().size(), 1u);
+}
+
+TEST_F(Scenes, ACompiledSkeletonIsFoundByItsClassId) {
+    const support::Content content(
+        {{"art/a.svg", support::plainPictures("dot")},
+         {"skeletons/a.yaml", "each n in 2 3: {s$n: {slots: {a: dot}, animations: {go: {length: $n}}}}"}});
+    cc::SceneCommonDataManager::instance().initWithFile("Scene/scene.config");
+    EXPECT_EQ(cc::AnimationCache::instance().getSpineAnimationDurationBy(1, 0), 3);
+    EXPECT_EQ(cc::AnimationCache::instance().getSpineAnimationDurationBy(1, 1), -1);
 }
 
 }  // namespace
