@@ -20,7 +20,7 @@ Prop PropTable::readSharedColumns(EditorRow& row) {
     prop.name = row.text();
     prop.price = row.number();
     prop.icon = row.animation();
-    prop.smallIcon = row.animation();
+    prop.useAnimation = row.animation();
     prop.description = row.text();
     prop.shopIcon = row.animation();
     prop.modes = row.text();
@@ -38,7 +38,7 @@ void PropTable::addToItsModes(const Prop& prop) {
 void RDPropData::init() {
     for (EditorRow row : rowsOf(EditorTable::Props)) {
         Prop prop = readSharedColumns(row);
-        prop.hint = row.text();
+        prop.useParticles = row.text();
         prop.lockIcon = row.animation();
         prop.unlockLevel = row.number();
         prop.priceOfThree = row.number();

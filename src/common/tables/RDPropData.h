@@ -19,7 +19,7 @@ struct Prop {
     std::string name;
     int price = 0;  ///< Of one: in gems for an in-level booster, in coins for a pre-level one.
     cc::AnimationID icon;
-    cc::AnimationID smallIcon;
+    cc::AnimationID useAnimation;  ///< Played once over the cell that it is aimed at.
     std::string description;
     cc::AnimationID shopIcon;    ///< On each of the booster shop's two offers.
     std::string modes;           ///< The names of the game modes that offer it, joined by ";".
@@ -27,7 +27,7 @@ struct Prop {
     cc::AnimationID shopBanner;  ///< The booster shop's large picture.
     PropId propId = PropId::None;
     ItemType stockId = ItemType::FirstBooster;
-    std::string hint;  ///< In-level only: how to aim it.
+    std::string useParticles;  ///< In-level only: the group that starts with `useAnimation`.
     cc::AnimationID lockIcon;
     int unlockLevel = 0;   ///< In-level only: the top level from which it can be used.
     int priceOfThree = 1;  ///< In-level only.
