@@ -39,8 +39,6 @@ public:
         return result;
     }
 
-    const Simulation& play() const { return play_; }
-
 private:
     template <typename List>
     auto anyOf(const List& list) {

@@ -13,6 +13,7 @@
 #include "board/model/Order.h"
 #include "board/model/PlayKinds.h"
 #include "board/model/SeaAnimal.h"
+#include "board/model/Track.h"
 
 namespace support {
 namespace {
@@ -111,15 +112,18 @@ private:
 
     /// A road that runs right and then turns down.
     void addExplorer() {
-        constexpr TileConst kDown = ExploreRoadFirst + 2;
-        constexpr TileConst kRight = ExploreRoadFirst + 3;
-        constexpr TileConst kRightThenDown = ExploreRoadFirst + 12;
+        using enum TileSide;
         const IntCoord size{between(2, 3), between(2, 4)};
         IntCoord pos = takeArea(size).value();
         fix(pos, Explorer);
-        for (int col = 1; col < size.col; ++col)
-            put(pos = neighbour(pos, TileSide::Right), col + 1 < size.col ? kRight : kRightThenDown);
-        for (int row = 2; row < size.row; ++row) put(pos = neighbour(pos, TileSide::Bottom), kDown);
+        for (int col = 1; col < size.col; ++col) {
+            ++pos.col;
+            put(pos, tiles::kRoadTrack.kindOf({Right, col + 1 < size.col ? Right : Bottom}));
+        }
+        for (int row = 2; row < size.row; ++row) {
+            ++pos.row;
+            put(pos, tiles::kRoadTrack.kindOf({Bottom, Bottom}));
+        }
         fix(neighbour(pos, TileSide::Bottom), ExplorerGoal);
 
         level_.dropRules.push_back(
@@ -134,12 +138,11 @@ private:
         const int last = between(1, 4);
         const auto corner = takeArea({2, last + 1});
         for (int col = 0; corner && col <= last; ++col) {
-            put(*corner + IntCoord{0, col}, col == 0      ? ConveyorUpThenRight
-                                            : col == last ? ConveyorRightThenDown
-                                                          : ConveyorRight);
-            put(*corner + IntCoord{1, col}, col == 0      ? ConveyorLeftThenUp
-                                            : col == last ? ConveyorDownThenLeft
-                                                          : ConveyorLeft);
+            using enum TileSide;
+            put(*corner + IntCoord{0, col},
+                tiles::kBeltTrack.kindOf({col == 0 ? Top : Right, col == last ? Bottom : Right}));
+            put(*corner + IntCoord{1, col},
+                tiles::kBeltTrack.kindOf({col == last ? Bottom : Left, col == 0 ? Top : Left}));
         }
     }
 
@@ -253,11 +256,11 @@ private:
     /// Most cells with no cell above them produce, and now and then one in the middle of a column.
     void addProducers() {
         level_.cannonRules[1] = {
-            .PRDatas = {{fmt::format("1_{}", 0), 0.8f},
-                        {fmt::format("2_{}", static_cast<int>(anyOf(kDropItems))), 0.2f}},
+            .PRDatas = {{"1_0", 0.8f}, {fmt::format("2_{}", static_cast<int>(anyOf(kDropItems))), 0.2f}},
             .PFData = {{fmt::format("1_{}", specialBit()), fmt::format("1_{}", colourBit())}, between(0, 2)}};
         // One at most: side by side, they would feed one another's blasts without end.
-        if (chance(richness_)) put({0, between(0, kBoardSize - 1)}, anyOf(tiles::kSpecialProducers));
+        const IntCoord top{0, between(0, kBoardSize - 1)};
+        if (chance(richness_)) put(top, anyOf(tiles::kSpecialProducers));
         for (IntCoord pos : kAllCells) {
             const bool isTop = pos.row == 0 || squares_[neighbour(pos, TileSide::Top)].isHole;
             if (!chance(isTop ? 90 : 2)) continue;
@@ -284,7 +287,8 @@ private:
 
     void addOrders() {
         addOrder(order::pieces(Colour::Red), between(10, 60));
-        if (chance(50)) addOrder(anyOf(kOrders), between(1, 5));
+        const int count = between(1, 5);
+        if (chance(50)) addOrder(anyOf(kOrders), count);
         if (!chance(30)) return;
         addOrder(order::kGoldFloor, between(5, 40));
         scatter(6, [](Square& square) {
