@@ -11,4 +11,6 @@ public:
     static std::string getConfig(HostSetting /*setting*/) { return {}; }
     /// The store's local prices, as a JSON object by pay id.
     static std::string getPaymentDatas() { return "{}"; }
+    /// Hands the question of quitting to the host.
+    static void onQuit() {}
 };

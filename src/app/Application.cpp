@@ -1,0 +1,85 @@
+#include "app/Application.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/startup/PreloadScene.h"
+#include "component/resources/FileEncryptManager.h"
+#include "component/resources/StartupConfig.h"
+#include "component/web/WebSettings.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/SavedValues.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Viewport.h"
+
+namespace zun {
+namespace {
+
+using namespace engine;
+
+constexpr Size kDesignSize{720, 1280};
+
+std::string environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string defaultHome() {
+    if (const auto data = environment("XDG_DATA_HOME"); !data.empty()) return data + "/thistledown";
+    const auto user = environment("HOME");
+    return (user.empty() ? "." : user) + "/.local/share/thistledown";
+}
+
+/// The build puts the programs in bin/, beside content/.
+std::string defaultContent() {
+    std::error_code ignored;
+    return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "content";
+}
+
+bool openContent(const std::string& folder) {
+    FileSystem::instance().setContentRoot(folder);
+    cc::FileEncryptManager::active();
+    if (FileSystem::instance().read(PreloadScene::kPreloadList)) return true;
+    logError("{}: the game's content is not there", folder);
+    return false;
+}
+
+bool openSaves(const std::string& folder) {
+    if (!FileSystem::instance().setHome(folder)) return false;
+    const auto result = SavedValues::instance().open(FileSystem::instance().home());
+    return result == SavedValues::OpenResult::Opened || result == SavedValues::OpenResult::StartedAfresh;
+}
+
+void useServer(const std::string& url) {
+    HttpClient::instance().setOffline(url.empty());
+    if (url.empty()) return;
+    auto& web = cc::WebSettings::instance();
+    web.serverRoot = web.challengeRoot = url.ends_with('/') ? url : url + '/';
+}
+
+}  // namespace
+
+Application::~Application() {
+    shutDown();
+}
+
+bool Application::open(const GameOptions& options) {
+    if (!openContent(options.content.empty() ? defaultContent() : options.content)) return false;
+    if (!openSaves(options.home.empty() ? defaultHome() : options.home)) return false;
+    useServer(options.server);
+    Viewport::instance().setFrameSize(options.size ? options.size->toSize()
+                                                   : StartupConfig::instance().getDesktopFrameSize());
+    return true;
+}
+
+void Application::launch() {
+    auto& config = StartupConfig::instance();
+    config.init();
+    Viewport::instance().setDesignResolution(
+        kDesignSize, config.fitsHeight() ? Viewport::Fit::FixedHeight : Viewport::Fit::FixedWidth);
+    Director::instance().replaceScene(PreloadScene::create());
+}
+
+}  // namespace zun

@@ -1,0 +1,30 @@
+#include "app/RuntimeConfigManager.h"
+#include "component/ui/UIDefaultCreater.h"
+#include "component/ui/UIManager.h"
+#include "forms/tutorial/UIFormTeach.h"
+
+namespace zun {
+
+// A layout that is not listed here is shown as it is.
+void RuntimeConfigManager::registerUI() {
+    cc::registerUIDefaultCreater();
+    auto& ui = cc::UIManager::instance();
+
+    // The title and the tutorials.
+    ui.registerForm<UIFormTeach>("game_teach");
+    ui.registerForm<UIFormNewTeach>("new_teach");
+
+    // In a level.
+
+    // Before and after a level.
+
+    // The map.
+
+    // Shops, packs and rewards.
+
+    // Events and prompts.
+
+    // Profile and settings.
+}
+
+}  // namespace zun

@@ -1,0 +1,75 @@
+#include "support/journey/Journey.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "component/ui/UIBase.h"
+#include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/base/MissingAssets.h"
+#include "engine/io/SavedValues.h"
+#include "support/files/Paths.h"
+
+namespace support {
+
+using namespace engine;
+
+Journey::Journey() {
+    options_.game = {.home = home_.path(), .content = buildPath("content"), .size = PixelSize{720, 1280}};
+    options_.now = kNow;
+    setLogSink([this](LogLevel level, std::string_view message) {
+        if (level >= LogLevel::Warning) problems_.emplace_back(message);
+    });
+}
+
+Journey::~Journey() {
+    stop();
+    setLogSink({});
+    if (!HasFailure()) return;
+    for (const std::string& problem : problems_) std::printf("logged: %s\n", problem.c_str());
+}
+
+void Journey::stop() {
+    if (!driver_) return;
+    EXPECT_THAT(MissingAssets::instance().names(), testing::IsEmpty()) << "The content lacks these.";
+    options_.now = Clock::instance().now();
+    // What the test itself has changed since the last tick.
+    SavedValues::instance().commit();
+    driver_.reset();
+}
+
+void Journey::start() {
+    stop();
+    driver_.emplace(options_);
+    options_.values.clear();
+    driver_->untilStarted();
+}
+
+void Journey::startOnMap() {
+    start();
+    driver_->goToMap();
+    driver_->until("map");
+}
+
+drive::Driver& Journey::game() {
+    if (!driver_) start();
+    return *driver_;
+}
+
+std::string Journey::saved(const std::string& key) {
+    return SavedValues::instance().getString(key);
+}
+
+int Journey::savedInt(const std::string& key) {
+    return SavedValues::instance().getInt(key);
+}
+
+bool Journey::isShown(const std::string& form, const std::string& element) {
+    return game().element(form, element).isShown();
+}
+
+void Journey::shot(const std::string& name) {
+    if (const char* folder = std::getenv("THISTLEDOWN_SHOTS")) game().shot(fmt::format("{}/{}.png", folder, name));
+}
+
+}  // namespace support
