@@ -96,7 +96,7 @@ TEST_F(LevelCompiler, ReportsAMistakeOfTheBoardOnItsRow) {
         {{"b> bv", ". b<"}, "3: cell 2: the belt is not closed"},
         {{"b> bv b<", "b^ b<"}, "2: cell 3: the belt leads to a cell that another"},
         {{"E r> rv Z"}, "2: cell 3: the road ends"},
-        {{"E r> Z", "r>"}, "3: cell 1: the explorer never"},
+        {{"E r> Z", "", "r>"}, "4: cell 1: the explorer never"},
         {{"", "!"}, "3: cell 1: a battery needs a colour"},
         {{"s1"}, "2: cell 1: \"spouts\""},
         {{"g"}, "2: cell 1: gold floor needs"},
