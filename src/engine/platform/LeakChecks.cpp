@@ -8,8 +8,9 @@
 #include <cstddef>
 
 // Starting SDL's video leaves one buffer of D-Bus's behind, even when there is no bus to connect to.
+// Fontconfig, which finds the fonts of our drawings, links its memory by offsets that the checker cannot follow.
 extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libdbus-1.so\n";
+    return "leak:libdbus-1.so\nleak:libfontconfig.so\n";
 }
 
 extern "C" const char* __lsan_default_options() {
