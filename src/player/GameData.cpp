@@ -33,6 +33,10 @@ void GameData::loadVersion() {
 void GameData::readLocalPayInfo() {
     const std::string text = KivoSDK::getPaymentDatas();
     engine::logDebug("-----{}------", text);
+    addLocalPrices(text);
+}
+
+void GameData::addLocalPrices(std::string_view text) {
     const auto prices = json::parseObject(text);
     if (!prices) return;
 
@@ -47,5 +51,5 @@ void GameData::readLocalPayInfo() {
 
 void GameData::showLocalPrice(PayType payId, cc::UILabelBase* label) const {
     const LocalPrice* local = zun::findValue(localPrices, payId);
-    if (label && local) label->setString(local->price);
+    if (label && local && !local->price.empty()) label->setString(local->price);
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "board/model/PlayKinds.h"
 #include "component/SingletonT.h"
@@ -28,6 +29,8 @@ public:
     void loadAll();
     void loadVersion();
     void readLocalPayInfo();
+    /// From the host's JSON object of prices by pay id. A pay id keeps the first price that it is given.
+    void addLocalPrices(std::string_view text);
     /// Replaces the label's text with the store's own price, if there is a label and the store gave a price.
     void showLocalPrice(PayType payId, cc::UILabelBase* label) const;
 
