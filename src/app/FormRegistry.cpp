@@ -2,6 +2,7 @@
 #include "component/ui/UIDefaultCreater.h"
 #include "component/ui/UIManager.h"
 #include "forms/tutorial/UIFormTeach.h"
+#include "screens/title/UIFormCover.h"
 
 namespace zun {
 
@@ -11,6 +12,7 @@ void RuntimeConfigManager::registerUI() {
     auto& ui = cc::UIManager::instance();
 
     // The title and the tutorials.
+    ui.registerForm<UIFormCover>("cover");
     ui.registerForm<UIFormTeach>("game_teach");
     ui.registerForm<UIFormNewTeach>("new_teach");
 

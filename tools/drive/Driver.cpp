@@ -26,6 +26,7 @@
 #include "engine/scene/Viewport.h"
 #include "engine/widgets/EditBox.h"
 #include "player/GameData.h"
+#include "screens/title/UIFormCover.h"
 
 namespace drive {
 namespace {
@@ -43,6 +44,7 @@ cc::UIBase* findForm(const std::string& name) {
 }
 
 bool isEntering(const cc::UIBase& element) {
+    if (const auto* title = dynamic_cast<const zun::UIFormCover*>(&element); title && !title->isReady()) return true;
     const Action* entry = element.getActionByTag(cc::UIBase::kEnterActionTag);
     if (entry && entry->getDuration() != kEndless) return true;
     return std::ranges::any_of(element.getElements(), [](const auto& child) { return isEntering(*child); });

@@ -1,6 +1,7 @@
 #include "component/teach/UITeachLayerBase.h"
 
 #include "component/teach/TeachManager.h"
+#include "engine/input/WheelBlocker.h"
 #include "engine/input/Listener.h"
 #include "engine/nodes/ClippingNode.h"
 

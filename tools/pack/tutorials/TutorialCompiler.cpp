@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "component/teach/DefaultTeachTypes.h"
+#include "app/tutorial/GameTeachTypes.h"
 #include "pack/core/RecordWriter.h"
 
 namespace pack {
@@ -16,6 +16,7 @@ using cc::TeachStepType;
 constexpr TeachStepType kStepTypes[] = {
     cc::teach::kTapStep,        cc::teach::kDragStep,      cc::teach::kPauseStep,
     cc::teach::kOverlayOutStep, cc::teach::kOverlayInStep,
+    zun::teach::kControlStep, zun::teach::kCellsStep, zun::teach::kSwipeStep,
 };
 
 /// A type's id is its position in the file, so an id that no type has gets an empty entry.
