@@ -1,8 +1,8 @@
 #include "component/teach/UITeachLayerBase.h"
 
 #include "component/teach/TeachManager.h"
-#include "engine/input/WheelBlocker.h"
 #include "engine/input/Listener.h"
+#include "engine/input/WheelBlocker.h"
 #include "engine/nodes/ClippingNode.h"
 
 namespace cc {
@@ -24,6 +24,7 @@ UITeachLayerBase::UITeachLayerBase() : clipping_(engine::ClippingNode::create(en
     listener.onMoved = [this](engine::Touch& touch) { onTouchMoved(touch); };
     listener.onEnded = [this](engine::Touch& touch) { onTouchEnded(touch); };
     listener.swallowsTouches = true;
+    addListener(engine::makeWheelBlocker([] { return true; }));
     scheduleUpdate();
 }
 
