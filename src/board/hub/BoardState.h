@@ -84,6 +84,8 @@ struct BoardState {
     std::vector<FallingColumn> fallingColumnList;  ///< From the left, and within a board column from the top.
     Grid<FallingColumn> fallingColumnMap;          ///< Of length 0 for a cell that is in none.
     Grid<FallingSourceType> fallingHelpMap;
+    CellSet shutPortals;  ///< Entrances that an item has come round to a second time.
+    bool portalsToReopen = false;
     std::vector<BlockRule> dropRuleStates;
     std::map<int, SingleProducer> singleProducers;  ///< By producer index.
 

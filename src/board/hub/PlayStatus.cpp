@@ -56,7 +56,7 @@ void GameBoardLogic::resetStepRecords() {
 void GameBoardLogic::refreshComplete() {
     ScoreCountLogic::endCombo(*this);
     playerMoved = false;
-    for (GameItemData& item : gameItemMap) item.portalsPassed = {};
+    portalsToReopen = true;
     if (gamePlayStatus != GamePlayStatus::Playing) return;
 
     const bool levelOver = gameMode->forceEnd || gameMode->reachEndCondition();

@@ -176,9 +176,10 @@ void GameItemData::addItemStatus(GameItemStatusType status) {
 }
 
 bool GameItemData::checkBlock() {
+    const bool inChest = chest != TileConst::None;  // One that is opening still holds its item.
     const bool wasBlocked = isBlocked;
-    isBlocked = hasDandelion() || hasChest() || hasLock() || digJewelLevel > 0 || digGroundLevel > 0 ||
-                isUnderFlipFloor || isPermanentBlocker() ||
+    isBlocked = hasDandelion() || inChest || hasLock() || digJewelLevel > 0 || digGroundLevel > 0 || isUnderFlipFloor ||
+                isPermanentBlocker() ||
                 isOneOf(itemType, Type::Snow, Type::Venom, Type::Boulder, Type::Rafflesia, Type::Explorer,
                         Type::ExplorerGoal, Type::Battery, Type::Gun);
     if (isBlocked) {

@@ -13,8 +13,9 @@ constexpr float kOneCell = kCellSize;
 bool isItemHasGameItemCanFalling(const GameBoardLogic& board, IntCoord pos) {
     using enum GameItemStatusType;
     const GameItemData* item = board.getGameItemAt(pos);
-    return item && item->isUsed && !item->isEmpty && !item->isBlocked && item->fallingTargetPos == kNoCell &&
-           !item->is(GameItemType::None) && !item->isLamp() && isOneOf(item->itemStatus, Idle, Falling, Landed);
+    return item && item->isUsed && !item->isEmpty && !item->isBlocked && !item->specialUsed &&
+           item->fallingTargetPos == kNoCell && !item->is(GameItemType::None) && !item->isLamp() &&
+           isOneOf(item->itemStatus, Idle, Falling, Landed);
 }
 
 /// Gives the cell at `to` its next item, as one that is still on its way from `from`.
@@ -104,7 +105,8 @@ bool tryGetFallingFromPass(GameBoardLogic& board, IntCoord pos) {
     if (!fedByPortal(board.fallingHelpMap[pos])) return false;
     const IntCoord entrance = board.cellAt(pos).getPortalEnter();
     // Portals and slides can form a ring, and items would chase a gap in it for ever. Once round is all they get.
-    if (board.itemAt(entrance).portalsPassed.contains(entrance)) return false;
+    if (board.itemAt(entrance).portalsPassed.contains(entrance)) board.shutPortals.insert(entrance);
+    if (board.shutPortals.contains(entrance)) return false;
     GameItemData* item = tryMove(board, GameItemActionType::FallThroughPortal, entrance, pos);
     if (!item) return false;
     item->portalsPassed.insert(entrance);
@@ -113,6 +115,13 @@ bool tryGetFallingFromPass(GameBoardLogic& board, IntCoord pos) {
     item->offsetY = item->enterOffset = kOneCell;
     board.itemAt(entrance).exitOffset = 0;
     return true;
+}
+
+/// Rings stay shut until the next turn breaks something, so that nothing moves under specials that are being swapped.
+void reopenPortals(GameBoardLogic& board) {
+    if (board.destroyActionList.empty() || !std::exchange(board.portalsToReopen, false)) return;
+    board.shutPortals = {};
+    for (GameItemData& item : board.gameItemMap) item.portalsPassed = {};
 }
 
 bool tryGetFallingStraight(GameBoardLogic& board, IntCoord pos) {
@@ -176,6 +185,7 @@ void FallingItemLogic::preUpdateHelpMap(GameBoardLogic& board) {
 }
 
 bool FallingItemLogic::FallingGameItemCheck(GameBoardLogic& board) {
+    reopenPortals(board);
     bool started = feedVacantCells(board, tryGetFallingFromPass);
     started |= feedVacantCells(board, tryGetFallingStraight);
     started |= feedVacantCells(board, tryGetFallingDiagonal);

@@ -67,7 +67,7 @@ bool stepCollectIngredient(GameBoardLogic& board, Record& record) {
     if (record.isNew()) return false;
     if (record.phase == phase::kPass) record.phase = phase::kWaiting1;
     if (record.countdownFrames > 0) return false;
-    emptyCell(board, record.firstPos);
+    removeBlocker(board, record.firstPos);  // A belt may have brought it here in a lock or a chest.
     return true;
 }
 

@@ -58,8 +58,27 @@ TEST(Falling, AnItemThatWaitsForAPortalLandsWhenTheRoomBeyondItIsGone) {
 TEST(Falling, ItemsInARingOfPortalsGoRoundOnceATurn) {
     auto board = boardFrom({"R]", "G", "_["});
     EXPECT_EQ(board.picture(), tidy({"_", "R", "G"}));
-    board.passTurn();
+    board.use(PropId::Hammer, {1, 0});
+    EXPECT_EQ(board.picture(), tidy({"_", "_", "G"}));
     EXPECT_EQ(support::unrestOf(board.board()), "");
+}
+
+TEST(Falling, ARingStandsStillWhileItsSpecialsAreSwapped) {
+    auto board = boardFrom({"R-]", "G|", "_["});
+    board.board().trySwapItem({1, 0}, {2, 0});
+    board.stepUntil(
+        [&] { return !board.board().destroyActionList.empty() || !board.board().fallingActionList.empty(); });
+    EXPECT_FALSE(board.board().destroyActionList.empty());
+    ASSERT_TRUE(board.settle());
+    EXPECT_EQ(board.picture(), tidy({"_", "_", "_"}));
+}
+
+TEST(Falling, AChestHoldsItsItemUntilItHasOpened) {
+    // The fence breaks with the same blow, and has the cell's blocking worked out again before the chest is done.
+    auto board = boardFrom({"RKn>", "_"});
+    board.use(PropId::Hammer, {0, 0});
+    EXPECT_EQ(board.itemAt({1, 0}).chest, TileConst::None);
+    EXPECT_EQ(board.picture(), tidy({"_", "R"}));
 }
 
 TEST(Falling, BlockersFencesAndPortalsCutAColumn) {

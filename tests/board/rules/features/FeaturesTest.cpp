@@ -117,13 +117,14 @@ TEST(Features, EachCrownIsCreditedOnce) {
     EXPECT_EQ(board.score(), 20);
 }
 
-TEST(Features, AWormHoleOrTheExplorerCanPutAnIngredientOnAnExit) {
-    for (const char* row : {"I+worm-in # e+worm-out", "Ee Ir> Z"}) {
+TEST(Features, WormHolesBeltsAndTheExplorerCanPutAnIngredientOnAnExit) {
+    for (const char* row : {"I+worm-in # e+worm-out", "Ee Ir> Z", "IKb>) eb>("}) {
         auto board = boardFrom(
             {row}, {.mode = GameModeId::DropDown, .edit = [](LevelGameData& level) { level.ingredients = 1; }});
         board.board().exploreSteps = 1;
         board.passTurn();
         EXPECT_EQ(board.outcome(), Outcome::Won) << row;
+        EXPECT_EQ(support::unrestOf(board.board()), "") << row;
     }
 }
 
