@@ -13,6 +13,7 @@
 #include "component/ui/controls/UIProgressBar.h"
 #include "component/ui/controls/UIRelativeBox.h"
 #include "component/ui/controls/UIScale9SpriteBox.h"
+#include "component/ui/controls/UIShrinkGroup.h"
 #include "component/ui/controls/UISlider.h"
 #include "component/ui/controls/UIVideoPlayBox.h"
 #include "component/ui/gamepad/UIJoyStick.h"
@@ -22,6 +23,7 @@
 #include "component/ui/lists/UIFlowLayoutPanel.h"
 #include "component/ui/lists/UIListView.h"
 #include "component/ui/richtext/UIRichTextSimple.h"
+#include "component/ui/tabs/UIDynamicCheckBoxGroup.h"
 
 namespace cc {
 namespace {
@@ -53,12 +55,14 @@ void registerUIDefaultCreater() {
     add<UIEditBox>(ControlType::EditBox);
     add<UIJoyStickWithFourButton>(ControlType::JoyStickWithFourButton);
     add<UIFlowLayoutPanel>(ControlType::FlowLayoutPanel);
+    add<UIShrinkGroup>(ControlType::ShrinkGroup);
     add<UIParticleBox>(ControlType::ParticleBox);
     add<UIScale9SpriteBox>(ControlType::Scale9SpriteBox);
     add<UIVideoPlayBox>(ControlType::VideoPlayBox);
     add<UIClipBox>(ControlType::ClipBox);
     add<UIRelativeBox>(ControlType::RelativeBox);
     add<UIBGSprite>(ControlType::BGSprite);
+    add<UIDynamicCheckBoxGroup>(ControlType::DynamicCheckBoxGroup);
 }
 
 }  // namespace cc
