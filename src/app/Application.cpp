@@ -76,6 +76,8 @@ bool Application::open(const GameOptions& options) {
 
 void Application::launch() {
     auto& config = StartupConfig::instance();
+    // A frame too wide to be any of the shapes keeps this one, which shows the design's whole height.
+    config.setResolutionType(ResolutonType::Tablet4By3);
     config.init();
     Viewport::instance().setDesignResolution(
         kDesignSize, config.fitsHeight() ? Viewport::Fit::FixedHeight : Viewport::Fit::FixedWidth);

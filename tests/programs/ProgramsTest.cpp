@@ -1,0 +1,101 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "engine/render/Image.h"
+#include "support/engine/VirtualDisplay.h"
+#include "support/files/Paths.h"
+#include "support/files/TempDir.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+/// Runs the built programs as a script would.
+class Programs : public testing::Test {
+protected:
+    struct Result {
+        int status = 0;
+        std::string out;
+        std::string log;
+    };
+
+    /// In the test's folder, with the programs on the path and the saves kept there too.
+    Result shell(const std::string& command) const {
+        folder.write("script", command);
+        const auto line = fmt::format("cd '{}' && PATH='{}':$PATH XDG_DATA_HOME=$PWD bash script >out 2>log",
+                                      folder.path(), support::buildPath("bin"));
+        const int status = std::system(line.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, folder.read("out"), folder.read("log")};
+    }
+
+    Result drive(const std::string& options, const std::string& commands) const {
+        folder.write("commands", commands);
+        return shell("thistledown-drive " + options + " <commands");
+    }
+
+    support::TempDir folder;
+};
+
+TEST_F(Programs, TheDriverAnswersEachCommandWithOneLine) {
+    const Result result = drive("--set UserDefault_Energy=3 --set note=a=b --size 360x640",
+                                "until cover\nopen game_teach\nforms\nget UserDefault_Energy\nget note\nget nothing\n"
+                                "until game_teach\nshot a picture.png\ntap game_teach bt1\nwait 30\nforms\n");
+    EXPECT_EQ(result.status, 0) << result.log;
+    EXPECT_EQ(result.out, R"({}
+{}
+{"forms":["cover","game_teach"]}
+{"value":"3"}
+{"value":"a=b"}
+{"value":null}
+{}
+{}
+{}
+{}
+{"forms":["cover"]}
+)");
+    EXPECT_EQ(engine::Image::measure(folder.read("a picture.png")), (engine::PixelSize{360, 640}));
+    EXPECT_TRUE(folder.has("thistledown/saved.db"));
+}
+
+TEST_F(Programs, BadInputEndsTheRunWithOneLine) {
+    const struct {
+        const char* command;
+        const char* complaint;
+    } cases[] = {
+        {"thistledown --size 12", "expected WxH"},
+        {"thistledown --content nowhere", "content is not there"},
+        {"thistledown --server ftp://example", "http or https"},
+        {"thistledown-drive --set lives", "KEY=VALUE"},
+        {"echo dance | thistledown-drive", "no such command"},
+        {"echo wait soon | thistledown-drive", "not a number"},
+        {"echo touch 1 | thistledown-drive", "too few"},
+        {"echo back now | thistledown-drive", "too many"},
+        {"echo open nothing | thistledown-drive", "no form"},
+        {"echo tap map bt1 | thistledown-drive", "not open"},
+        {"echo play 9999 | thistledown-drive", "can't be played"},
+        {"echo until win | thistledown-drive", "gave up"},
+    };
+    for (const auto& [command, complaint] : cases) {
+        const Result result = shell(command);
+        EXPECT_EQ(result.status, EXIT_FAILURE) << command;
+        EXPECT_THAT(result.log, HasSubstr(complaint)) << command;
+        EXPECT_EQ(std::ranges::count(result.log, '\n'), 1) << result.log;
+    }
+}
+
+TEST_F(Programs, TheGameOpensAWindowAndEndsCleanlyWhenTold) {
+    const support::VirtualDisplay display;
+    const Result result = shell(R"(
+        SDL_AUDIODRIVER=dummy thistledown --size 300x500 &
+        timeout 120 xdotool search --sync --name Thistledown getwindowgeometry
+        kill $!
+        wait $!)");
+    EXPECT_EQ(result.status, 0) << result.log;
+    EXPECT_THAT(result.out, HasSubstr("300x500"));
+}
+
+}  // namespace
