@@ -26,6 +26,10 @@ constexpr float kTurnSeconds = 0.1f;
 constexpr float kDrawnHeading = 45;
 constexpr float kDegreesPerRadian = 180 / std::numbers::pi_v<float>;
 
+Special loadOf(const GameBoardActionDataSet& flight) {
+    return flight.secondColour != Colour::None ? static_cast<Special>(flight.intParam) : Special::None;
+}
+
 }  // namespace
 
 void TileButterfly::initialize() {
@@ -69,7 +73,7 @@ TileSprite::Step TileButterfly::takeOff(const Animation& step) {
 }
 
 void TileButterfly::beatWings(const GameBoardActionDataSet& record) {
-    const Special load = record.secondColour != Colour::None ? record.animalType.special : Special::None;
+    const Special load = loadOf(record);
     if (isLineBlaster(load) && spine_->findAnimation("move02")) {
         playLoop("move02");
         addAttach(record, 1);
@@ -85,7 +89,7 @@ void TileButterfly::beatWings(const GameBoardActionDataSet& record) {
 void TileButterfly::addAttach(const GameBoardActionDataSet& record, int slot) {
     cc::Spine* load = cc::Spine::create("rotation");
     if (!load) return;
-    load->setAnimation(0, record.animalType.special == Special::Wrap ? "rotation_zhadan" : "rotation_hengshu", true);
+    load->setAnimation(0, loadOf(record) == Special::Wrap ? "rotation_zhadan" : "rotation_hengshu", true);
     load->setSkin(fmt::format("item{}", static_cast<int>(record.secondColour)));
     spine_->addSlotChild(fmt::format("yuansu0{}", slot), load);
 }
