@@ -32,5 +32,9 @@ void ItemHalfStableCheckLogic::checkElasticAnimation(GameBoardLogic& board) {
 }
 
 bool ItemHalfStableCheckLogic::checkAllMapWithNoMove(GameBoardLogic& board) {
-    return MatchItemLogic::checkMatchesAt(board, kAllCells);
+    // A run of lamps and lasting pieces stays on the board. Matched anew at every look, it would keep the dandelions
+    // beside it ripe, and each of their flights asks for another look.
+    std::vector<IntCoord> starts(kAllCells.begin(), kAllCells.end());
+    std::erase_if(starts, [&](IntCoord pos) { return !board.itemAt(pos).canBeMixToSpecialByMatch(); });
+    return MatchItemLogic::checkMatchesAt(board, starts);
 }

@@ -171,6 +171,14 @@ TEST(Dandelions, SendThreeSeedsEachAndNeverToTheSamePiece) {
     EXPECT_EQ(board.board().getItemAmountByItemType(GameItemType::HoneyJar), 1 + 3);
 }
 
+TEST(Dandelions, AreNotRipenedAgainByARunThatNeverGoes) {
+    auto board = boardFrom({"R+row-lamp R+row-lamp R+row-lamp # B", "Gd # # # #"});
+    board.itemAt({1, 0}).dandelion.levelup(Dandelion::kRipeLevel);
+    board.passTurn();
+    EXPECT_EQ(board.colourAt({0, 4}), Colour::Green);
+    EXPECT_EQ(board.itemAt({1, 0}).dandelion.getLevel(), 1);
+}
+
 TEST(Dandelions, AreNotChosenToHoldAnIngredient) {
     auto board = boardFrom({"dp"}, {.mode = GameModeId::DropDown, .edit = [](LevelGameData& level) {
                                         level.ingredients = level.numIngredientsOnScreen = 1;
