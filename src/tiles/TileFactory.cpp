@@ -5,6 +5,36 @@
 #include "component/animation/Spine.h"
 #include "engine/platform/MessageBox.h"
 #include "tiles/TileSprite.h"
+#include "tiles/blockers/TileBlackCuteBall.h"
+#include "tiles/blockers/TileChameleon.h"
+#include "tiles/blockers/TileChest.h"
+#include "tiles/blockers/TileCoin.h"
+#include "tiles/blockers/TileCrystal.h"
+#include "tiles/blockers/TileFurball.h"
+#include "tiles/blockers/TileGun.h"
+#include "tiles/blockers/TileHoneyJar.h"
+#include "tiles/blockers/TileLocker.h"
+#include "tiles/blockers/TilePoison.h"
+#include "tiles/blockers/TileRafflesia.h"
+#include "tiles/blockers/TileSnow.h"
+#include "tiles/collectibles/TileCrown.h"
+#include "tiles/collectibles/TileIngredient.h"
+#include "tiles/explore/TileExploreGirl.h"
+#include "tiles/explore/TileLife.h"
+#include "tiles/floors/TileDyeFloor.h"
+#include "tiles/floors/TileFlipFloor.h"
+#include "tiles/floors/TileGoldFloor.h"
+#include "tiles/floors/TileHoneyPuddle.h"
+#include "tiles/floors/TileIce.h"
+#include "tiles/floors/TileMoss.h"
+#include "tiles/mechanisms/TileBattery.h"
+#include "tiles/mechanisms/TileConveyorFloor.h"
+#include "tiles/mechanisms/TileConveyorPortal.h"
+#include "tiles/mechanisms/TileDandelion.h"
+#include "tiles/mechanisms/TileFence.h"
+#include "tiles/mechanisms/TileMagicLamp.h"
+#include "tiles/mechanisms/TileWall.h"
+#include "tiles/mechanisms/TileWormHole.h"
 #include "tiles/pieces/TileAnimal.h"
 #include "tiles/pieces/TileBird.h"
 #include "tiles/pieces/TileButterfly.h"
@@ -29,9 +59,49 @@ constexpr TileClass draws(TileConst kind) {
 
 constexpr TileClass kClasses[] = {
     // Pieces and specials.
-    draws<TileAnimal>(TileConst::Piece),         draws<TileLine>(TileConst::RowBlaster),
-    draws<TileColumn>(TileConst::ColumnBlaster), draws<TileWrap>(TileConst::Wrap),
-    draws<TileBird>(TileConst::ColourBomb),      draws<TileButterfly>(TileConst::Butterfly),
+    draws<TileAnimal>(TileConst::Piece),
+    draws<TileLine>(TileConst::RowBlaster),
+    draws<TileColumn>(TileConst::ColumnBlaster),
+    draws<TileWrap>(TileConst::Wrap),
+    draws<TileBird>(TileConst::ColourBomb),
+    draws<TileButterfly>(TileConst::Butterfly),
+    // Blockers and what is to be collected.
+    draws<TileSnow>(tiles::kSnow),
+    draws<TileCoin>(tiles::kCoins),
+    draws<TileChest>({TileConst::ChestOpened, TileConst::Chest4}),
+    draws<TileRafflesia>(tiles::kRafflesia),
+    draws<TileLocker>(TileConst::Lock),
+    draws<TileFurball>(tiles::kFurballs),
+    draws<TileBlackCuteBall>(TileConst::BlackCuteBall),
+    draws<TileCrystal>(TileConst::Crystal),
+    draws<TilePoison>(TileConst::Venom),
+    draws<TilePoisonBottle>(TileConst::PoisonBottle),
+    draws<TileHoneyJar>(TileConst::HoneyJar),
+    draws<TileChameleon>(TileConst::Chameleon),
+    draws<TileGun>(tiles::kGuns),
+    draws<TileIngredient>(TileConst::Ingredient),
+    draws<TileCrown>(TileConst::Crown),
+    draws<TileExploreGirl>(TileConst::Explorer),
+    draws<TileLife>(TileConst::Life),
+    // Floors.
+    draws<TileIce>(tiles::kIce),
+    draws<TileGoldFloor>(TileConst::GoldFloor),
+    draws<TileDyeFloor>(tiles::kDyeFloors),
+    draws<TileFlipFloor>(tiles::kFlipFloors),
+    draws<TileHoneyPuddle>(TileConst::HoneyPuddle),
+    draws<TileMoss>(TileConst::Moss),
+    // Mechanisms.
+    draws<TileDandelion>(TileConst::Dandelion),
+    draws<TileMagicLamp>(tiles::kLamps),
+    draws<TileBattery>(TileConst::Battery),
+    draws<TileConveyorFloor>(tiles::kConveyors),
+    draws<TileConveyorPortal>({TileConst::ConveyorPortalEnter, TileConst::ConveyorPortalExit}),
+    draws<TileWormHole>({TileConst::WormHoleEnter, TileConst::WormHoleExit}),
+    draws<TileWall>(tiles::kWalls),
+    draws<TileFence>(tiles::fencesOn(TileSide::Top)),
+    draws<TileFence>(tiles::fencesOn(TileSide::Bottom)),
+    draws<TileFence>(tiles::fencesOn(TileSide::Left)),
+    draws<TileFence>(tiles::fencesOn(TileSide::Right)),
 };
 
 TileSprite* createPiece(Colour colour, Special special) {

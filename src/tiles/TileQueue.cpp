@@ -42,6 +42,12 @@ void TileSprite::popAnimation() {
     currentState_ = State::None;
 }
 
+bool TileSprite::mergeIntoWaiting(State state, const Animation& step) {
+    const bool merges = animations_.size() > 1 && step.state == state && animations_.back().state == state;
+    if (merges) animations_.back().merge(step);
+    return merges;
+}
+
 void TileSprite::dropAnimation() {
     animations_.pop_front();
     play_.revoke();

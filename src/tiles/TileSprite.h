@@ -159,6 +159,8 @@ protected:
     void playLoop(std::string_view animation, int track = 0);
     void setSkin(std::string skin);
 
+    /// For `mergeAnimation`: adds a step in this state to the last one, if that is in it too and is not yet playing.
+    bool mergeIntoWaiting(State state, const Animation& step);
     /// Forgets the step that is playing, with its callbacks.
     void dropAnimation();
     engine::Vec2 middle() const { return {getContentSize().width / 2, getContentSize().height / 2}; }

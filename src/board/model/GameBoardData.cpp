@@ -1,11 +1,10 @@
 #include "board/model/GameBoardData.h"
 
 #include "board/levels/TileMetaData.h"
+#include "board/model/FlipFloor.h"
 #include "board/model/MessageSink.h"
 
 namespace {
-
-constexpr int kMovesPerFlip = 3;
 
 std::set<TileConst> producerKindsOf(const TileMetaData& tile) {
     constexpr TileRange kGeneralProducers{TileConst::DefaultProducer, TileConst::DropRuleProducer};

@@ -1,0 +1,27 @@
+#include "tiles/blockers/TileFurball.h"
+
+#include "component/animation/Spine.h"
+#include "engine/actions/Actions.h"
+#include "tiles/TileStage.h"
+
+void TileFurball::initialize() {
+    spineFiles_[State::Normal] = "impede_01";
+}
+
+TileSprite::Step TileFurball::playStep(Animation& step) {
+    switch (step.state) {
+        case State::Broken: return playOnce("dead");
+        case State::Active: return hopTo(step.to);
+        default: return Step::Over;
+    }
+}
+
+void TileFurball::standAnimation() {
+    if (currentState_ != State::Broken) playLoop("stand");
+}
+
+TileSprite::Step TileFurball::hopTo(IntCoord cell) {
+    const engine::Vec2 landing = TileStage::getGameItemPosInView(cell);
+    if (spine_) runAction(engine::act::moveTo(spine_->getAnimationDuration("move"), landing));
+    return playOnce("move", [this, landing] { setPosition(landing); });
+}
