@@ -13,6 +13,9 @@
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Viewport.h"
+#include "host/KivoSDK.h"
+#include "host/desktop/DesktopHost.h"
+#include "player/results/PaymentLogic.h"
 
 namespace zun {
 namespace {
@@ -20,6 +23,7 @@ namespace {
 using namespace engine;
 
 constexpr Size kDesignSize{720, 1280};
+constexpr auto kCountryPath = "api/Index/getCountryCode";
 
 std::string environment(const char* name) {
     const char* value = std::getenv(name);
@@ -57,6 +61,7 @@ void useServer(const std::string& url) {
     if (url.empty()) return;
     auto& web = cc::WebSettings::instance();
     web.serverRoot = web.challengeRoot = url.ends_with('/') ? url : url + '/';
+    web.geolocationUrl = web.serverRoot + kCountryPath;
 }
 
 }  // namespace
@@ -69,6 +74,10 @@ bool Application::open(const GameOptions& options) {
     if (!openContent(options.content.empty() ? defaultContent() : options.content)) return false;
     if (!openSaves(options.home.empty() ? defaultHome() : options.home)) return false;
     useServer(options.server);
+    host_ = std::make_shared<DesktopHost>(DesktopHost::Settings{.serverRoot = cc::WebSettings::instance().serverRoot,
+                                                                .version = THISTLEDOWN_VERSION,
+                                                                .priceList = PaymentLogic::priceList});
+    KivoSDK::setHost(host_);
     Viewport::instance().setFrameSize(options.size ? options.size->toSize()
                                                    : StartupConfig::instance().getDesktopFrameSize());
     return true;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "app/GameOptions.h"
+
+class DesktopHost;
 
 namespace zun {
 
@@ -20,6 +24,11 @@ public:
     bool open(const GameOptions& options);
     /// Fits the design to the frame and starts the loader, which leads to the title.
     void launch();
+    /// Once the application is open.
+    DesktopHost& host() const { return *host_; }
+
+private:
+    std::shared_ptr<DesktopHost> host_;
 };
 
 }  // namespace zun

@@ -12,6 +12,7 @@
 #include "engine/io/SavedValues.h"
 #include "engine/io/TextValue.h"
 #include "engine/scene/Director.h"
+#include "host/KivoSDK.h"
 
 namespace drive {
 namespace {
@@ -52,6 +53,12 @@ public:
         const int count = number();
         if (count < 0) throw Failure("a count can't be negative");
         return count;
+    }
+
+    bool flag() {
+        const int flag = number();
+        if (flag != 0 && flag != 1) throw Failure("expected 0 or 1");
+        return flag == 1;
     }
 
     engine::Vec2 point() { return {number<float>(), number<float>()}; }
@@ -106,6 +113,31 @@ struct Call {
         reply = valueReply(driver.text(form, words.word()));
     }
 
+    void host() {
+        const std::string result = words.word();
+        driver.untilStarted();
+        if (result == "pr") {
+            const auto payId = static_cast<PayType>(words.number());
+            KivoSDK::reportPayment(payId, static_cast<PayStatus>(words.number()));
+        } else if (result == "rr") {
+            const bool ok = words.flag();
+            KivoSDK::reportRewardAd(ok, static_cast<VideoType>(words.number()));
+        } else if (result == "sns") {
+            socialResult();
+        } else {
+            throw Failure("expected pr, rr or sns");
+        }
+        driver.wait(1);
+    }
+
+    void socialResult() {
+        const auto kind = static_cast<SocialResult>(words.number());
+        const bool ok = words.flag();
+        const int value = words.number();
+        if (kind == SocialResult::Login) return driver.host().finishLogin(ok);
+        KivoSDK::reportSocial(kind, ok, value);
+    }
+
     void stats() {
         const int drawCalls = driver.drawCalls();
         const engine::Scene* scene = engine::Director::instance().getRunningScene();
@@ -133,6 +165,7 @@ constexpr Command kCommands[] = {
     {"play", "LEVEL", "switches straight to a level", &Call::play},
     {"open", "FORM", "pops a form up", &Call::open},
     {"clock", "SECONDS", "moves the calendar clock", &Call::clock},
+    {"host", "RESULT", "a result from the host: pr ID STATUS, rr OK TYPE or sns KIND OK VALUE", &Call::host},
     {"forms", "", "the open forms, bottom to top", &Call::forms},
     {"get", "KEY", "a saved value", &Call::get},
     {"text", "FORM ELEMENT", "a label's text", &Call::text},

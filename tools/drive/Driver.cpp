@@ -70,6 +70,7 @@ Driver::Driver(const Options& options) : drawsEveryTick_(options.draw) {
 
     if (!application_.open(options.game)) throw Failure("the game can't start");
     if (drawsEveryTick_ && !OffscreenScreen::open()) throw Failure("there is nothing to draw with");
+    host().answerWith(DesktopHost::Answer::Silence);
     application_.launch();
 }
 

@@ -10,6 +10,7 @@
 
 #include "app/Application.h"
 #include "engine/base/Geometry.h"
+#include "host/desktop/DesktopHost.h"
 
 namespace cc {
 class UIBase;
@@ -70,6 +71,9 @@ public:
     void open(const std::string& form);
     void play(int level);
     void goToMap();
+
+    /// It leaves every question unanswered until it is told otherwise: `host().answerWith(DesktopHost::Answer::Yes)`.
+    DesktopHost& host() const { return application_.host(); }
 
     // Looking. None of these takes a tick.
 

@@ -1,11 +1,15 @@
 #include "app/startup/ProfileStartup.h"
 
+#include "app/startup/DownloadLogic.h"
 #include "common/LevelCatalogue.h"
 #include "common/Tools.h"
 #include "player/GameData.h"
 #include "player/offers/RegisterAllManager.h"
 #include "player/profile/DailyRules.h"
 #include "player/profile/UserManager.h"
+#include "player/results/ADsLogic.h"
+#include "player/results/FBLogic.h"
+#include "player/results/PaymentLogic.h"
 #include "player/segmentation/UserTagManager.h"
 
 namespace zun {
@@ -31,10 +35,14 @@ void loadProfile() {
     UserManager::instance().load();
     UserTagManager::instance().load();
     GameData::instance().loadAll();
+    PaymentLogic::init();
     RegisterAllManager::loadAllManager();
+    ADsLogic::init();
+    FBLogic::init();
     welcomeNewPlayer();
     daily::initDay();
     daily::initSign();
+    DownloadLogic::init();
 }
 
 void recountStars() {

@@ -29,6 +29,7 @@ public:
 
     void init() override;
 
+    const std::map<PayType, ShopItem>& items() const { return items_; }
     const ShopItem* getItemById(PayType payId) const;
     const std::vector<Goods>* getGoodsList(PayType payId) const;
 

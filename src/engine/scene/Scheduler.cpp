@@ -74,6 +74,7 @@ void Scheduler::forget(Node& node) {
 }
 
 void Scheduler::step(float seconds) {
+    if (paused_) return;
     stepActions(seconds);
     stepUpdates(seconds);
     stepTimers(seconds);

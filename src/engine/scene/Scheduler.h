@@ -33,6 +33,8 @@ public:
     std::uint64_t currentTick() const { return tick_; }
     void beginTick() { ++tick_; }
     void step(float seconds);
+    /// While paused, `step` does nothing: no action, update or timer moves on. Input and posted functions still do.
+    void setPaused(bool paused) { paused_ = paused; }
 
 private:
     friend class Node;
@@ -77,6 +79,7 @@ private:
     std::vector<Update> updates_;
     std::vector<std::unique_ptr<Timer>> timers_;
     bool updatesAreSorted_ = true;
+    bool paused_ = false;
     std::uint64_t tick_ = 0;
 };
 

@@ -173,6 +173,11 @@ int UserManager::getUserScore(int level) const {
     return score ? *score : 0;
 }
 
+void UserManager::replaceScores(LevelScores scores) {
+    scores_ = std::move(scores);
+    save(SaveState::Scores);
+}
+
 void UserManager::setUserScore(int level, int score) {
     scores_[level] = score;
     save(SaveState::Scores);

@@ -93,6 +93,7 @@ public:
     bool isLevelPass(int level) const { return scores_.contains(level); }
     /// Even if it is lower than the last.
     void setUserScore(int level, int score);
+    void replaceScores(LevelScores scores);
     void setTopLevelId(int level) { set(user_, &UserRef::topLevelId, level); }
     void setTopMapId(int map) { set(user_, &UserRef::mapId, map); }
     void setTotalStarCount(int stars) { set(user_, &UserRef::totalStarCount, stars); }

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/scene/Node.h"
+
+/// A question with two buttons, over the whole game. The game stands still and hears no input until it is answered.
+/// It is deliberately plain: it stands for the device's own dialogs, and must not be taken for a part of the game.
+class Prompt : public engine::Node {
+public:
+    struct Texts {
+        std::string title;
+        std::string message;
+        std::string yes;
+        std::string no;
+    };
+
+    /// Its name among the children of the director's overlay, and the names of its buttons.
+    static constexpr auto kName = "host prompt";
+    static constexpr auto kYesButton = "yes";
+    static constexpr auto kNoButton = "no";
+
+    /// Enter answers yes, and the back key no.
+    static void show(const Texts& texts, std::function<void(bool yes)> onAnswer);
+
+    Prompt(const Texts& texts, std::function<void(bool yes)> onAnswer);
+
+    void onEnter() override;
+    void onExit() override;
+
+private:
+    void takeTouches(const Node* yesButton, const Node* noButton);
+    void takeKeys();
+    void answer(bool yes);
+
+    std::function<void(bool)> onAnswer_;
+    /// The key that raised the prompt may still be down, and its release is no answer.
+    bool hasHeardPress_ = false;
+};

@@ -1,0 +1,146 @@
+#include "player/cloud/DataServerManager.h"
+
+#include "component/web/WebSettings.h"
+#include "engine/base/Log.h"
+#include "engine/io/Json.h"
+#include "engine/io/SavedValues.h"
+#include "host/KivoSDK.h"
+#include "host/ProgramSettings.h"
+#include "player/GameData.h"
+#include "player/profile/UserManager.h"
+#include "player/web/WebService.h"
+
+namespace zun {
+namespace {
+
+namespace json = engine::json;
+
+constexpr auto kCloudIsFurtherOn = "the cloud save is further on";
+
+void trace(std::string_view step) {
+    engine::logDebug("==========>>>>{}", step);
+}
+
+std::string orElse(std::string text, const std::string& fallback) {
+    return text.empty() ? fallback : std::move(text);
+}
+
+void failExchange(bool GameData::*step) {
+    GameData::instance().*step = false;
+    GameData::instance().isServerRunning = false;
+    if (KivoSDK::isLogin()) KivoSDK::logout();
+}
+
+bool continuesCharacter(char byte) {
+    return (byte & 0b1100'0000) == 0b1000'0000;
+}
+
+}  // namespace
+
+void DataServerManager::loadingServeData(WithServer withServer) {
+    social_ = parseFBInfo(KivoSDK::me());
+    if (!social_.id.empty()) webService::downloadPicture(social_.pictureUrl, getFBImagePath(social_.id));
+    if (withServer == WithServer::No || GameData::instance().isServerRunning) return;
+
+    GameData::instance().isServerRunning = true;
+    configureClient();
+    registerAndPull();
+}
+
+void DataServerManager::configureClient() {
+    client_.initConfig(orElse(KivoSDK::getConfig(HostSetting::AppId), ProgramSettings::instance().appId),
+                       orElse(social_.id, KivoSDK::getConfig(HostSetting::UserId)),
+                       orElse(social_.name, UserManager::instance().extendRef().nickName), GameData::instance().version,
+                       cc::LanguageID::Default,
+                       orElse(KivoSDK::getConfig(HostSetting::ServerRoot), cc::WebSettings::instance().serverRoot),
+                       /*autoRegister=*/false);
+    isClientConfigured_ = true;
+}
+
+void DataServerManager::registerAndPull() {
+    const std::string registeredKey = fmt::format("id_{}_registered", social_.id);
+    if (engine::SavedValues::instance().getBool(registeredKey)) {
+        trace("NotFirstTimeRegisterAndPull");
+        return pullCloudData();
+    }
+    client_.registerUserInfo([this, registeredKey](bool ok, const std::string&) {
+        trace(ok ? "FirstTimeRegisterSuccess" : "FirstTimeRegisterfail");
+        if (!ok) return failExchange(&GameData::isRegisterOk);
+        engine::SavedValues::instance().setBool(registeredKey, true);
+        UserManager::instance().setIsLoginInFBFirstTime(true);
+        pullCloudData();
+    });
+}
+
+void DataServerManager::pullCloudData() {
+    client_.pullUserDefaultData([this](bool ok, const std::string&, const std::string& data) {
+        trace(ok ? "PullSuccess=" + data : "PullFail");
+        if (!ok) return failExchange(&GameData::isPullOk);
+
+        lastPulledSave_ = parseUserDefaultInfo(data);
+        const int cloudLevel = lastPulledSave_.topLevelId;
+        const bool conflicts = cloudLevel != 0 && cloudLevel != UserManager::instance().topLevel();
+        trace(conflicts ? "PullSuccesshasconflict" : "PullSuccessnoconflict");
+
+        GameData& game = GameData::instance();
+        (conflicts ? game.isPullConflict : game.isPullNoConflict) = true;
+        game.isServerRunning = false;
+    });
+}
+
+void DataServerManager::syncCloudToLocal(const StorageDataKit& kit) {
+    UserManager& user = UserManager::instance();
+    user.setTopLevelId(kit.topLevelId);
+    user.setPrimaryCurrency(kit.primaryCurrency);
+    user.setSecondaryCurrency(kit.secondaryCurrency);
+    user.clearUserProps();
+    for (const auto& [id, count] : kit.props) user.setUserPropNumber(id, count);
+    user.replaceScores(kit.scores);
+    user.setIsLoginInFBFirstTime(kit.isLoginInFBFirstTime);
+    user.setTotalStarCount(kit.totalStarCount);
+}
+
+void DataServerManager::syncLocalToCloud(Push push, PushCallback done) {
+    // A login lasts over a restart, after which there has been no exchange.
+    if (!isClientConfigured_) {
+        social_ = parseFBInfo(KivoSDK::me());
+        configureClient();
+    }
+    if (push == Push::Overwrite) return postSave(std::move(done));
+
+    client_.pullUserDefaultData([this, done](bool ok, const std::string& message, const std::string& data) {
+        if (ok && parseUserDefaultInfo(data).topLevelId <= UserManager::instance().topLevel()) return postSave(done);
+        if (done) done(false, ok ? kCloudIsFurtherOn : message);
+    });
+}
+
+void DataServerManager::postSave(PushCallback done) {
+    client_.postUserDefaultData(buildUserDefaultInfoJson(), [done](bool ok, const std::string& message) {
+        if (ok) trace("PostDataSuccess");
+        if (done) done(ok, message);
+    });
+}
+
+DataServerManager::SocialProfile DataServerManager::parseFBInfo(std::string_view text) {
+    const auto profile = json::parseObject(text);
+    if (!profile) return {};
+    return {json::getString(*profile, "id"), json::getString(*profile, "name"), json::getString(*profile, "picture")};
+}
+
+std::string DataServerManager::getFBImagePath(std::string_view id) {
+    return webService::picturePath(id);
+}
+
+std::string DataServerManager::formatNickname(std::string_view name, std::size_t width) {
+    if (name.size() <= width) return std::string(name);
+
+    std::size_t end = 0;
+    for (std::size_t shown = 0; end < name.size() && shown < width;) {
+        const std::size_t start = end++;
+        while (end < name.size() && continuesCharacter(name[end])) ++end;
+        shown += end - start == 1 ? 1 : 2;
+    }
+    return fmt::format("{}...", name.substr(0, end));
+}
+
+}  // namespace zun

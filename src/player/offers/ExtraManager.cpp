@@ -1,0 +1,155 @@
+#include "player/offers/ExtraManager.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "common/Tools.h"
+#include "common/tables/Lookup.h"
+#include "component/Tools.h"
+#include "component/web/ServerData.h"
+#include "engine/base/Log.h"
+#include "engine/base/Post.h"
+#include "engine/io/FileSystem.h"
+#include "engine/io/Json.h"
+#include "engine/io/SavedValues.h"
+#include "engine/net/Url.h"
+#include "engine/render/TextureCache.h"
+#include "host/KivoSDK.h"
+#include "player/GameData.h"
+#include "player/web/WebService.h"
+
+namespace {
+
+namespace json = engine::json;
+using PayInfo = ExtraManager::PayInfo;
+
+constexpr auto kListPath = "/api/Active/getActiveInfo";
+/// Holds "spring12-true,autumn13-true,".
+constexpr auto kBoughtKey = "PAYINFOSAVE";
+
+std::string savedForm(std::string_view key) {
+    return webService::escape(key, "-,");
+}
+
+std::string picturePath(const PayInfo& pack) {
+    return webService::picturePath(fmt::format("{}_{}", pack.key, static_cast<int>(pack.id)));
+}
+
+std::string textureName(const PayInfo& pack) {
+    return fmt::format("{}{}", pack.key, static_cast<int>(pack.id));
+}
+
+/// "2025/3/15", or "2025/3/15 08:00:00". 0 for anything else.
+int dayNumberOf(std::string_view dateAndTime) {
+    constexpr int kFirstYear = 1900;
+    constexpr int kLastYear = 9999;
+    constexpr int kLastDay = 9999;
+
+    const auto words = Tools::componentsSeparatedByString(dateAndTime, ' ');
+    const auto date = Tools::componentsSeparatedByString(words.empty() ? "" : words.front(), '/');
+    if (date.size() < 3) return 0;
+    return Tools::getDayNumber(std::clamp(cc::Tools::toInt(date[0]), kFirstYear, kLastYear), cc::Tools::toInt(date[1]),
+                               std::min(cc::Tools::toInt(date[2]), kLastDay));
+}
+
+bool hasTexts(const json::Value& object, std::initializer_list<std::string_view> names) {
+    return std::ranges::all_of(names, [&](std::string_view name) { return json::get(object, name).IsString(); });
+}
+
+/// The service sends its numbers as text.
+int numberIn(const json::Value& object, std::string_view name) {
+    return cc::Tools::toInt(json::getString(object, name));
+}
+
+std::optional<PayInfo> readPack(const json::Value& entry) {
+    if (!hasTexts(entry, {"cgid", "imgurl", "saedate", "atitle"}) || !json::findArray(entry, "goods")) return {};
+
+    const int id = numberIn(entry, "cgid");
+    PayInfo pack{.key = json::getString(entry, "atitle") + std::to_string(id),
+                 .id = static_cast<PayType>(id),
+                 .pictureUrl = json::getString(entry, "imgurl")};
+    for (const json::Value& goods : json::getElements(entry, "goods")) {
+        if (hasTexts(goods, {"goods_id", "goods_num"}))
+            pack.goods.push_back({static_cast<ItemType>(numberIn(goods, "goods_id")), numberIn(goods, "goods_num")});
+    }
+    if (const auto dates = Tools::componentsSeparatedByString(json::getString(entry, "saedate"), '-');
+        dates.size() >= 2) {
+        pack.startDay = dayNumberOf(dates[0]);
+        pack.endDay = dayNumberOf(dates[1]);
+    }
+    return pack;
+}
+
+}  // namespace
+
+void ExtraManager::loadAllExtaData() {
+    load();
+    engine::FormBody form;
+    form.add("appid", KivoSDK::getConfig(HostSetting::AppId))
+        .add("lid", static_cast<int>(cc::LanguageID::Default))
+        .add("version", GameData::instance().version);
+    webService::post(kListPath, form.text(), [](const std::string& body) { instance().prasePayInfo(body); });
+}
+
+void ExtraManager::prasePayInfo(std::string_view body) {
+    const auto reply = json::parseObject(body);
+    if (!reply || !json::has(*reply, "data")) return;
+
+    for (const auto& [name, entry] : json::getMembers(*reply, "data")) {
+        if (const auto pack = readPack(entry)) packs_.try_emplace(pack->id, *pack);
+    }
+    engine::post([] { instance().downloadPictures(); });
+    if (onPacksArrived) onPacksArrived();
+}
+
+bool ExtraManager::checkIsCanBeBuy(const PayInfo& pack) const {
+    const int today = Tools::getDayNumber();
+    const bool* bought = zun::findValue(bought_, savedForm(pack.key));
+    return today >= pack.startDay && today <= pack.endDay && !(bought && *bought);
+}
+
+const PayInfo* ExtraManager::firstOnSale() const {
+    for (const auto& [id, pack] : packs_) {
+        if (checkIsCanBeBuy(pack)) return &pack;
+    }
+    return nullptr;
+}
+
+void ExtraManager::buyCompleteFunc(const std::string& key) {
+    bought_[savedForm(key)] = true;
+    save();
+}
+
+engine::Texture* ExtraManager::pictureOf(const PayInfo& pack) {
+    auto& textures = engine::TextureCache::instance();
+    if (engine::Texture* downloaded = textures.getTextureForKey(textureName(pack))) return downloaded;
+    const std::string path = picturePath(pack);
+    return engine::FileSystem::instance().exists(path) ? textures.addImage(path) : nullptr;
+}
+
+void ExtraManager::load() {
+    const std::string text = engine::SavedValues::instance().getString(kBoughtKey);
+    for (const std::string& entry : Tools::componentsSeparatedByString(text, ',')) {
+        if (const auto parts = Tools::componentsSeparatedByString(entry, '-'); parts.size() >= 2) {
+            bought_.try_emplace(parts[0], parts[1] != "0" && parts[1] != "false");
+        } else {
+            engine::logWarning("skipped a damaged entry of {}", kBoughtKey);
+        }
+    }
+}
+
+void ExtraManager::save() const {
+    std::string text;
+    for (const auto& [key, isBought] : bought_) text += fmt::format("{}-{},", key, isBought);
+    engine::SavedValues::instance().setString(kBoughtKey, text);
+}
+
+void ExtraManager::downloadPictures() const {
+    for (const auto& [id, pack] : packs_) {
+        const std::string path = picturePath(pack);
+        if (engine::FileSystem::instance().exists(path)) continue;
+        webService::downloadPicture(pack.pictureUrl, path, [name = textureName(pack)](const std::string& bytes) {
+            engine::TextureCache::instance().addEncodedImage(bytes, name);
+        });
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/tables/Goods.h"
+#include "component/SingletonT.h"
+#include "host/PayType.h"
+
+namespace engine {
+class Texture;
+}
+
+/// The special packs: bundles that the web service announces for a range of days, each to be bought once.
+/// The list is asked for at start-up and arrives some time later, or not at all; until then there are no packs.
+class ExtraManager : public cc::SingletonT<ExtraManager> {
+public:
+    struct PayInfo {
+        std::string key;  ///< The title followed by the id.
+        PayType id{};
+        std::string pictureUrl;
+        std::vector<RewardInfo> goods;
+        /// The first and last day of the sale, as `Tools::getDayNumber` counts; both 0 if they could not be read.
+        int startDay = 0;
+        int endDay = 0;
+    };
+
+    /// Reads which packs have been bought, and asks for the list.
+    void loadAllExtaData();
+    /// Takes the packs of a reply that are sound and not known yet, and fetches the pictures that are not on disk.
+    void prasePayInfo(std::string_view body);
+    /// Called when a list has been read.
+    std::function<void()> onPacksArrived;
+
+    const std::map<PayType, PayInfo>& packs() const { return packs_; }
+    /// On sale today, and not bought yet.
+    bool checkIsCanBeBuy(const PayInfo& pack) const;
+    /// Of the packs that can be bought, the one with the lowest id; null if there is none.
+    const PayInfo* firstOnSale() const;
+    bool checkHasNoBuyPay() const { return firstOnSale() != nullptr; }
+    /// Marks a pack as bought, and saves that.
+    void buyCompleteFunc(const std::string& key);
+
+    /// From the home or the texture cache; null until it has been downloaded.
+    static engine::Texture* pictureOf(const PayInfo& pack);
+
+private:
+    void load();
+    void save() const;
+    void downloadPictures() const;
+
+    std::map<PayType, PayInfo> packs_;
+    std::map<std::string, bool> bought_;  ///< By key, as it is saved.
+};

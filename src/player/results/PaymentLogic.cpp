@@ -1,0 +1,132 @@
+#include "player/results/PaymentLogic.h"
+
+#include <utility>
+#include <vector>
+
+#include "common/RefreshEvents.h"
+#include "common/tables/Lookup.h"
+#include "common/tables/RDShop.h"
+#include "component/Tools.h"
+#include "component/ui/UIManager.h"
+#include "engine/base/Log.h"
+#include "engine/io/SavedValues.h"
+#include "host/KivoSDK.h"
+#include "player/offers/BankManager.h"
+#include "player/offers/ExtraManager.h"
+#include "player/offers/FirstValueGiftManager.h"
+#include "player/profile/UserManager.h"
+#include "player/segmentation/UserTagManager.h"
+
+namespace {
+
+using enum ItemType;
+using zun::Goods;
+
+constexpr auto kThanksForm = "tips_pay";
+constexpr auto kHeldKey = "HeldPurchases";
+
+constexpr Goods kRevivePack[] = {{Gems, 9}, {UnlimitedLives, 30}};
+constexpr Goods kFirstPurchasePack[] = {{Gems, 9},      {Mallet, 1},   {Swap, 1},
+                                        {Crosswind, 1}, {BurrBomb, 1}, {UnlimitedLives, 120}};
+
+/// What is not sold through the shop's table.
+constexpr std::pair<PayType, float> kFixedPrices[] = {
+    {PayType::PiggyBank, 2.99f}, {PayType::FirstRevivePack, 0.99f}, {PayType::RevivePack, 1.99f}};
+
+void grant(const auto& goods) {
+    for (const auto& [id, count] : goods) UserManager::instance().addItem(id, count);
+}
+
+/// The forms that sell these celebrate the purchase themselves.
+bool hasOwnThanks(PayType payId) {
+    return payId == PayType::PiggyBank || payId == PayType::FirstRevivePack || payId == PayType::RevivePack;
+}
+
+void grantSpecialPack(const ExtraManager::PayInfo& pack) {
+    refresh::fire(refresh::kSpecialPackBought);
+    grant(pack.goods);
+    ExtraManager::instance().buyCompleteFunc(pack.key);
+
+    const auto updateOffers = [] { refresh::fire(refresh::kMapOffers); };
+    cc::UIBase* thanks = pack.goods.empty() ? nullptr : cc::UIManager::instance().popUpFormByName(kThanksForm);
+    if (!thanks) return updateOffers();
+    thanks->setOnExitCallback(updateOffers);
+}
+
+std::vector<int> heldPurchases() {
+    std::vector<int> payIds;
+    savedList::decode(engine::SavedValues::instance().getString(kHeldKey), payIds);
+    return payIds;
+}
+
+void setHeldPurchases(const std::vector<int>& payIds) {
+    engine::SavedValues::instance().setString(kHeldKey, savedList::encode(payIds));
+}
+
+void hold(PayType payId) {
+    engine::logInfo("purchase {} is kept until the web service says what it holds", static_cast<int>(payId));
+    std::vector<int> payIds = heldPurchases();
+    payIds.push_back(static_cast<int>(payId));
+    setHeldPurchases(payIds);
+}
+
+}  // namespace
+
+void PaymentLogic::init() {
+    KivoSDK::instance().setPaymentResultCallback([](PayStatus status, PayType payId) {
+        if (status == PayStatus::Paid) onPaid(payId);
+    });
+    ExtraManager::instance().onPacksArrived = grantHeldPurchases;
+}
+
+std::map<PayType, float> PaymentLogic::priceList() {
+    std::map<PayType, float> prices(std::begin(kFixedPrices), std::end(kFixedPrices));
+    for (const auto& [payId, item] : zun::runData<zun::RDShop>().items())
+        prices.try_emplace(payId, cc::Tools::toFloat(item.price));
+    return prices;
+}
+
+void PaymentLogic::onPaid(PayType payId) {
+    if (const auto* pack = zun::findValue(ExtraManager::instance().packs(), payId)) return grantSpecialPack(*pack);
+    if (!getAward(payId)) return hold(payId);
+    addPayCash(payId);
+    if (!hasOwnThanks(payId)) cc::UIManager::instance().popUpFormByName(kThanksForm);
+}
+
+void PaymentLogic::grantHeldPurchases() {
+    const std::vector<int> payIds = heldPurchases();
+    if (payIds.empty()) return;
+    setHeldPurchases({});
+    for (const int payId : payIds) onPaid(static_cast<PayType>(payId));
+}
+
+bool PaymentLogic::getAward(PayType payId) {
+    UserManager& user = UserManager::instance();
+    switch (payId) {
+        case PayType::FirstRevivePack: user.setRevivalValueGiftHasBuy(true); [[fallthrough]];
+        case PayType::RevivePack:
+            grant(kRevivePack);
+            refresh::fire(refresh::kRevivePackBought);
+            return true;
+        case PayType::PiggyBank:
+            user.addItem(Gems, BankManager::instance().gems());
+            BankManager::instance().resettingTimmerAndData(BankManager::WindowEnd::Bought);
+            return true;
+        case PayType::FirstPurchasePack:
+            grant(kFirstPurchasePack);
+            FirstValueGiftManager::instance().closeFirstValue();
+            return true;
+        default:
+            const auto* goods = zun::runData<zun::RDShop>().getGoodsList(payId);
+            if (goods) grant(*goods);
+            return goods != nullptr;
+    }
+}
+
+void PaymentLogic::addPayCash(PayType payId) {
+    const auto prices = priceList();
+    const float* price = zun::findValue(prices, payId);
+    if (!price) return;
+    UserManager::instance().addPayCash(*price);
+    UserTagManager::instance().addPayCash(payId, *price);
+}
