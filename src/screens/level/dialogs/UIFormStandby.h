@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+
+#include "common/StandyByEnterType.h"
+#include "component/ui/UICustomBase.h"
+
+struct LevelMapMeta;
+
+namespace zun {
+
+/// The level-start form, "standby": the level's targets, the stars earned so far, and the boosters to start with.
+/// Play takes a life and the price of the chosen boosters; leaving it any other way clears that choice.
+class UIFormStandby : public cc::UICustomBase {
+public:
+    explicit UIFormStandby(cc::CustomControlCreateFuncParameters&& parameters);
+
+    /// With `replay`, play calls that instead of switching to the level's scene.
+    void initWithLevelId(int levelId, std::function<void()> replay = {},
+                         StandyByEnterType type = StandyByEnterType::Map);
+    void initTitle(int levelId);
+    /// Charges the chosen boosters, from stock or else in coins.
+    void doPrevPropLogic(int levelId);
+
+    /// Whether play has been pressed; the form can no longer be closed then.
+    bool isStarting() const { return playPressed_; }
+
+    void onExit() override;
+
+private:
+    void addWidgets();
+    void addBoosters(const LevelMapMeta& level);
+    void onPlay();
+    void askForLife();
+    void start();
+    void onClose();
+
+    int levelId_ = 0;
+    std::function<void()> replay_;
+    StandyByEnterType enterType_ = StandyByEnterType::Map;
+    bool playPressed_ = false;
+    bool started_ = false;
+};
+
+}  // namespace zun
