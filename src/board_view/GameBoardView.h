@@ -7,6 +7,9 @@
 #include "board/model/PlayKinds.h"
 #include "engine/scene/Node.h"
 
+class BoardCells;
+class BoardFrame;
+class BoardPlayback;
 class BoardViewScreen;
 class GameBoardLogic;
 class InteractionController;
@@ -33,6 +36,8 @@ public:
     ~GameBoardView() override;
 
     GameBoardLogic& logic() const { return *logic_; }
+    BoardCells& cells() const { return *cells_; }
+    const BoardFrame& frame() const { return *frame_; }
     /// Borrowed, and passed on to the board. May be null.
     void setScreen(BoardViewScreen* screen);
     BoardViewScreen* screen() const { return screen_; }
@@ -66,7 +71,15 @@ public:
     bool useProp(PropId id, IntCoord first = kNoCell, IntCoord second = kNoCell);
 
 private:
+    void resizeToFitScreen();
+    bool takesTouches() const;
+
     std::unique_ptr<GameBoardLogic> logic_;
+    std::unique_ptr<BoardFrame> frame_;
+    std::unique_ptr<BoardCells> cells_;
+    std::unique_ptr<BoardPlayback> playback_;
+    std::unique_ptr<InteractionController> interactionController_;
     BoardViewScreen* screen_ = nullptr;
     bool touchEnabled_ = false;
+    bool isRegistered_ = false;
 };

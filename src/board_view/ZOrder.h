@@ -1,0 +1,16 @@
+#pragma once
+
+/// The depths on the board node besides those of the cells' layers (`ItemSpriteType`).
+namespace z_order {
+
+inline constexpr int kFloor = 2;
+inline constexpr int kBurst = 22;
+inline constexpr int kReshuffling = 37;
+inline constexpr int kBasket = 41;
+inline constexpr int kLifted = 42;  ///< A piece or an effect that passes over its neighbours.
+inline constexpr int kBlast = 43;
+inline constexpr int kBeam = 45;
+inline constexpr int kBeamTarget = 46;
+inline constexpr int kFiringBomb = 47;
+
+}  // namespace z_order

@@ -1,0 +1,12 @@
+#pragma once
+
+class BoardCells;
+class GameBoardActionDataSet;
+
+/// Plays one cell's share of a belt's move: all that lies on the belt slides to the next cell, or out through one of
+/// the belt's portals and in through the other.
+class ConveyorMove {
+public:
+    /// The record has been started, so its second cell is the one where the load ends up.
+    static void play(BoardCells& cells, GameBoardActionDataSet& record);
+};
