@@ -2,6 +2,12 @@
 #include "component/ui/UIDefaultCreater.h"
 #include "component/ui/UIManager.h"
 #include "forms/tutorial/UIFormTeach.h"
+#include "screens/level/UIFormGame.h"
+#include "screens/level/popups/UIFormExitTip.h"
+#include "screens/level/popups/UIFormGoal.h"
+#include "screens/level/popups/UIFormItemUse.h"
+#include "screens/level/popups/UIFormPause.h"
+#include "screens/level/popups/UIFormPrevProp.h"
 #include "screens/title/UIFormCover.h"
 
 namespace zun {
@@ -17,6 +23,12 @@ void RuntimeConfigManager::registerUI() {
     ui.registerForm<UIFormNewTeach>("new_teach");
 
     // In a level.
+    ui.registerForm<UIFormGame>("battleui");
+    ui.registerForm<UIFormGoal>("goal");
+    ui.registerForm<UIFormPrevProp>("level_item");
+    ui.registerForm<UIFormPause>("pause");
+    ui.registerForm<UIFormExitTip>("exit");
+    ui.registerForm<UIFormItemUse>("item_use");
 
     // Before and after a level.
 

@@ -10,6 +10,9 @@
 ///     LevelConfig* config = LevelCatalogue::instance().data().getLevelConfigByID(levelId);
 class LevelCatalogue : public cc::SingletonT<LevelCatalogue>, public LevelMapManager {
 public:
+    /// The levels up to this one teach the game: they cost no life, and their first win opens no dialog.
+    static constexpr int kTeachingLevelCount = 5;
+
     /// Reads the level file that `StartupConfig` names, or else the packaged one.
     void load();
     /// `LevelMapManager::replaceLevel`, with its complaints sent to the log.

@@ -37,7 +37,7 @@ public:
     // The level about to be played, or being played.
     int mapId = 0;
     int levelId = 0;
-    int livesAtStart = 0;
+    int livesAtStart = 0;  ///< Before one was taken for the play. 0 if none was, or it has been given back.
     bool isUnlimitedLivesPlay = false;
     std::map<PropId, bool> prevPropSelection;  ///< Whether each pre-level booster is chosen.
     int reservedCoins = 0;                     ///< The price of those that are chosen and not in stock.

@@ -1,0 +1,92 @@
+#include "screens/level/ending/LevelEnding.h"
+
+#include <utility>
+
+#include "board/GameBoardLogic.h"
+#include "board_view/GameBoardView.h"
+#include "common/SceneSwitch.h"
+#include "component/sound/SoundManager.h"
+#include "component/ui/UIManager.h"
+#include "player/GameData.h"
+#include "player/offers/BankManager.h"
+#include "player/profile/UserManager.h"
+#include "player/web/DcUtil.h"
+#include "screens/level/Banners.h"
+#include "screens/level/UIFormGame.h"
+#include "screens/level/ending/LevelResult.h"
+#include "screens/level/targets/LevelTargetPanel.h"
+
+namespace zun {
+namespace {
+
+constexpr int kFirstBankLevel = 20;
+/// The revive pack is for a player who has fewer than this left to collect.
+constexpr int kNearMiss = 6;
+
+void showWin() {
+    cc::SoundManager::instance().setMusicPause();
+    cc::popUp("win");
+}
+
+}  // namespace
+
+void LevelEnding::passLevel(int score) {
+    DcUtil::finishLevel(game_.board().winMoveCount);
+    GameBoardView& view = game_.boardView();
+    view.unscheduleUpdate();
+
+    const LevelWin win = recordWin(game_.levelId(), score);
+    if (win.isTeaching) return view.showClosing(game_.duringPlay([] { enterToNextScene(GameState::Map); }));
+    view.showClosing(game_.duringPlay([this, win] { fillBank(win); }));
+    game_.winCloseUpAndDown();
+}
+
+void LevelEnding::fillBank(const LevelWin& win) {
+    if (win.starsGained < 1 || UserManager::instance().topLevel() < kFirstBankLevel) return showWin();
+
+    auto& bank = BankManager::instance();
+    const bool isFirstOpening = !bank.isUnlocked();
+    if (isFirstOpening) bank.unlock();
+    if (!bank.isOpen()) return showWin();
+
+    if (auto* form = cc::popUp("bank_get")) {
+        form->setOnExitCallback(game_.duringPlay(showWin));
+    }
+}
+
+void LevelEnding::popupFormRevive() {
+    banners::playNoMoves(game_.screenNode(), game_.duringPlay([this] {
+        game_.targetPanel().registerTargetFlyOverCallBack([this] { offerMoves(); });
+    }));
+}
+
+void LevelEnding::offerMoves() {
+    if (auto* form = cc::popUp("more5")) {
+        form->setOnExitCallback(game_.duringPlay([this] { offerRevivePack(); }));
+    }
+}
+
+void LevelEnding::offerRevivePack() {
+    auto& data = GameData::instance();
+    const bool isForced = std::exchange(data.isReGiftForced, false);
+    const bool isWelcome = !data.isReGiftHidden && game_.targetPanel().getAllSurPlusNum() < kNearMiss;
+    if (!isForced && !isWelcome) return popupFormFail();
+
+    if (auto* form = cc::popUp("re_gift")) {
+        form->setOnExitCallback(game_.duringPlay([this] { popupFormFail(); }));
+    }
+}
+
+void LevelEnding::popupFormFail() {
+    recordLoss(game_.levelId());
+    game_.boardView().unscheduleUpdate();
+    if (auto* form = cc::popUp("retry")) {
+        form->setOnExitCallback(game_.duringPlay([this] { offerRestart(); }));
+    }
+}
+
+void LevelEnding::offerRestart() {
+    cc::popUp("standby");
+}
+
+}  // namespace zun

@@ -1,0 +1,34 @@
+#pragma once
+
+/// The ways out of a play, each a chain of dialogs in which the closing of one opens the next:
+///
+///     won           the board closes -> the piggy bank, if it gains -> "win"
+///     out of moves  a banner -> "more5" -> the revive pack, if the goal is near -> lost
+///     lost          "retry" -> the level-start dialog -> the level again
+///
+/// A dialog that ends the chain, as a bought continue does, clears its own exit callback.
+
+namespace zun {
+
+class UIFormGame;
+struct LevelWin;
+
+class LevelEnding {
+public:
+    explicit LevelEnding(UIFormGame& game) : game_(game) {}
+
+    void passLevel(int score);
+    void popupFormRevive();
+    void popupFormFail();
+    /// From the pause dialog.
+    void offerRestart();
+
+private:
+    void fillBank(const LevelWin& win);
+    void offerMoves();
+    void offerRevivePack();
+
+    UIFormGame& game_;
+};
+
+}  // namespace zun

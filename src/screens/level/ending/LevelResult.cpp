@@ -1,0 +1,95 @@
+#include "screens/level/ending/LevelResult.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "common/LevelCatalogue.h"
+#include "host/KivoSDK.h"
+#include "player/GameData.h"
+#include "player/cloud/DataServerManager.h"
+#include "player/profile/UserEnergyRecoverManager.h"
+#include "player/profile/UserManager.h"
+#include "player/segmentation/UserTagManager.h"
+
+namespace zun {
+namespace {
+
+constexpr int kHighestLevel = 600;
+
+bool isBossLevel(int levelId) {
+    return LevelCatalogue::instance().getGameModeType(levelId) == GameModeId::Boss;
+}
+
+int starsFor(int levelId, int score) {
+    const LevelMapMeta* level = LevelCatalogue::instance().getMeta(levelId);
+    return level && level->starScore1 > 0 ? level->starsFor(score) : 0;
+}
+
+/// Returns the stars gained.
+int keepBestScore(int levelId, int score) {
+    auto& user = UserManager::instance();
+    auto& game = GameData::instance();
+    const int best = user.getUserScore(levelId);
+    const int oldStars = starsFor(levelId, best);
+    const int gained = std::max(0, starsFor(levelId, score) - oldStars);
+    if (score > best) {
+        user.setUserScore(levelId, score);
+        user.addStarCount(gained);
+    }
+    // Written either way: a teaching win opens no dialog that would clear it.
+    game.isStarImproved = gained > 0 && !isBossLevel(levelId);
+    if (game.isStarImproved) game.oldStarCount = oldStars;
+    return gained;
+}
+
+void refundLife() {
+    auto& user = UserManager::instance();
+    auto& game = GameData::instance();
+    const int livesAtStart = std::exchange(game.livesAtStart, 0);
+    const bool wasTaken = livesAtStart > 0 && !game.isUnlimitedLivesPlay;
+    const bool hasGrownBack = livesAtStart == kFullLives && user.lives() == kFullLives;
+    if (wasTaken && !hasGrownBack && !UserEnergyRecoverManager::instance().isUnlimited()) user.addEnergy(1);
+}
+
+void openNextLevel(int levelId) {
+    auto& user = UserManager::instance();
+    const int lastLevel = std::min(kHighestLevel, LevelCatalogue::instance().levelCount());
+    if (levelId != user.topLevel() || levelId >= lastLevel) return;
+
+    user.setTopLevelId(levelId + 1);
+    GameData::instance().isNewLevelUnlock = true;
+    UserTagManager::instance().passTopLevel();
+    if (KivoSDK::isLogin()) DataServerManager::instance().syncLocalToCloud();
+}
+
+void openNextMap(int levelId) {
+    auto& user = UserManager::instance();
+    auto& game = GameData::instance();
+    if (!isBossLevel(levelId) || game.mapId != user.userRef().mapId) return;
+    user.setTopMapId(game.mapId + 1);
+    game.isNewMap = true;
+}
+
+}  // namespace
+
+LevelWin recordWin(int levelId, int score) {
+    auto& user = UserManager::instance();
+    const bool isFirstGame = user.userRef().isFirstTimeEnterGame;
+    const LevelWin win{
+        .stars = starsFor(levelId, score),
+        .starsGained = keepBestScore(levelId, score),
+        .isTeaching = isFirstGame || (levelId == user.topLevel() && levelId <= LevelCatalogue::kTeachingLevelCount),
+    };
+    if (isFirstGame) user.setIsFirstTimeEnterGame(false);
+    if (!win.isTeaching) refundLife();
+    openNextLevel(levelId);
+    openNextMap(levelId);
+    return win;
+}
+
+void recordLoss(int levelId) {
+    ++GameData::instance().failCount;
+    if (levelId == UserManager::instance().topLevel()) UserTagManager::instance().failTopLevel();
+}
+
+}  // namespace zun
