@@ -4,7 +4,9 @@
 namespace z_order {
 
 inline constexpr int kFloor = 2;
+/// One apart, so that a wave of bursts draws all its skeletons and then all its particles: two draw calls.
 inline constexpr int kBurst = 22;
+inline constexpr int kBurstParticles = 23;
 inline constexpr int kReshuffling = 37;
 inline constexpr int kBasket = 41;
 inline constexpr int kLifted = 42;  ///< A piece or an effect that passes over its neighbours.

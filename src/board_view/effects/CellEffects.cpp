@@ -48,14 +48,15 @@ Vec2 restScaleOfItem(const ItemView& view) {
 }
 
 /// Where the item is drawn: it may be between two cells.
-CommonEffect::Place burstPlace(const ItemView& view) {
+CommonEffect::Place burstPlace(const ItemView& view, int z) {
     const Node* item = view.getGameItemSprite();
-    return {view.parent(), item ? item->getPosition() : view.centre(), z_order::kBurst};
+    return {view.parent(), item ? item->getPosition() : view.centre(), z};
 }
 
 void playDestroyParticles(const ItemView& view, Colour colour) {
     if (colour == Colour::None) return;
-    CommonEffect::playParticles("ye_dead_" + std::to_string(static_cast<int>(colour)), burstPlace(view));
+    CommonEffect::playParticles("ye_dead_" + std::to_string(static_cast<int>(colour)),
+                                burstPlace(view, z_order::kBurstParticles));
 }
 
 Action* shrinkAway(Vec2 scale) {
@@ -146,7 +147,7 @@ void CellEffects::playAnimationAnimalDestroyByBird(ItemView& view, Colour colour
 }
 
 void CellEffects::playStruckByBombEffect(ItemView& view) {
-    CommonEffect::playEffect("wuxiao_2_dead", burstPlace(view));
+    CommonEffect::playEffect("wuxiao_2_dead", burstPlace(view, z_order::kBurst));
 }
 
 void CellEffects::playBirdSpreadBySpecialColorEffect(ItemView& target, ItemView& bomb, bool free, Done done) {

@@ -6,7 +6,6 @@
 namespace {
 
 constexpr int kBlastZOrder = 43;
-constexpr int kBehind = -1;
 
 }  // namespace
 
@@ -53,7 +52,8 @@ TileSprite::Step TileLine::recolour(Colour colour) {
 }
 
 TileSprite::Step TileLine::blast() {
-    addParticle(State::Effect, this, kBehind);
+    // Beside us rather than in us, so that the particles of a chain of blasts share a draw call.
+    addParticle(State::Effect, getParent(), getLocalZOrder() - 1);
     playSound(State::Effect);
     return playOnce("bomb");
 }
