@@ -18,14 +18,23 @@ constexpr auto kEmptyBadge = "or49";
 constexpr auto kFinger = "or47";
 constexpr auto kButton = "bt3";
 
+/// The boosters' pictures are drawn for the shop, and are a little too large for a button.
+constexpr float kPictureScale = 0.84f;
+
+engine::Node* createPicture(const cc::AnimationID& animation) {
+    auto* picture = cc::AniPlayer::create(animation);
+    if (picture) picture->setScale(kPictureScale);
+    return picture;
+}
+
 }  // namespace
 
 PropItem::PropItem(const zun::Prop& prop)
     : prop_(prop),
       control_(addLayoutPart(*this, kControl)),
       isLocked_(UserManager::instance().topLevel() < prop.unlockLevel) {
-    control_.addToElement(kIcon, cc::AniPlayer::create(prop.icon));
-    control_.addToElement(kLock, cc::AniPlayer::create(prop.lockIcon));
+    control_.addToElement(kIcon, createPicture(prop.icon));
+    control_.addToElement(kLock, createPicture(prop.lockIcon));
     control_.showElement(kLock, isLocked_);
     control_.showElement(kIcon, !isLocked_);
     control_.showElement(kBadges, !isLocked_);
