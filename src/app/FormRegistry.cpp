@@ -1,6 +1,15 @@
 #include "app/RuntimeConfigManager.h"
 #include "component/ui/UIDefaultCreater.h"
 #include "component/ui/UIManager.h"
+#include "forms/offers/UIFormBank.h"
+#include "forms/offers/UIFormExtraPayment.h"
+#include "forms/offers/UIFormFirstGift.h"
+#include "forms/rewards/UIFormBag.h"
+#include "forms/rewards/UIFormItemTip.h"
+#include "forms/shops/UIFormFreeGem.h"
+#include "forms/shops/UIFormFreeLife.h"
+#include "forms/shops/UIFormLife.h"
+#include "forms/shops/UIFormShop.h"
 #include "forms/tutorial/UIFormTeach.h"
 #include "screens/level/UIFormGame.h"
 #include "screens/level/popups/UIFormExitTip.h"
@@ -35,6 +44,15 @@ void RuntimeConfigManager::registerUI() {
     // The map.
 
     // Shops, packs and rewards.
+    ui.registerForm<UIFormShop>("shop");
+    ui.registerForm<UIFormLife>("life_shop");
+    ui.registerForm<UIFormFreeLife>("30life");
+    ui.registerForm<UIFormFreeGem>("free_gem");
+    ui.registerForm<UIFormBank>("bank");
+    ui.registerForm<UIFormFirstGift>("first_gift");
+    ui.registerForm<UIFormExtraPayment>("seasonal");
+    ui.registerForm<UIFormItemTip>("tips_1");
+    ui.registerForm<UIFormBag>("bag");
 
     // Events and prompts.
 
