@@ -11,7 +11,7 @@ public:
     static void registerUI();
     /// A scene for each `GameState`, and the switch behind `enterToNextScene` (scenes/SceneRegistry.cpp).
     static void registerScenes();
-    /// The framework's types of tutorial step, and the game's own (tutorial/GameTeachSteps.cpp).
+    /// The framework's types of tutorial step, and the game's own (tutorial/TeachRegistry.cpp).
     static void registerTeachType();
 };
 

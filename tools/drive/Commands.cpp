@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "drive/BoardPlayer.h"
 #include "drive/Driver.h"
+#include "drive/Monkey.h"
 #include "engine/base/Clock.h"
 #include "engine/base/MissingAssets.h"
 #include "engine/io/Json.h"
@@ -61,6 +63,7 @@ public:
         return flag == 1;
     }
 
+    IntCoord cell() { return {number(), number()}; }
     engine::Vec2 point() { return {number<float>(), number<float>()}; }
 
     bool isEmpty() const { return rest_.empty(); }
@@ -92,6 +95,10 @@ struct Call {
     void back() { driver.back(); }
     void type() { driver.type(words.rest()); }
     void play() { driver.play(words.number()); }
+    void ready() { BoardPlayer(driver).ready(); }
+    void bot() { BoardPlayer(driver).playToTheEnd(); }
+    void board() { reply = BoardPlayer(driver).report(); }
+    void monkey() { playLikeAMonkey(driver, words.count()); }
     void open() { driver.open(words.word()); }
     void clock() { engine::Clock::instance().shift(words.number()); }
     void shot() { driver.shot(words.rest()); }
@@ -106,6 +113,11 @@ struct Call {
     void drag() {
         const engine::Vec2 from = words.point();
         driver.drag(from, words.point());
+    }
+
+    void swap() {
+        const IntCoord from = words.cell();
+        BoardPlayer(driver).swap(from, words.cell());
     }
 
     void text() {
@@ -163,10 +175,15 @@ constexpr Command kCommands[] = {
     {"back", "", "the back key", &Call::back},
     {"type", "TEXT", "types into the edit box that is being edited", &Call::type},
     {"play", "LEVEL", "switches straight to a level", &Call::play},
+    {"ready", "", "dismisses the goal, and ticks until the board takes input", &Call::ready},
+    {"swap", "R C R C", "drags on the board, and ticks until it takes input again or play ends", &Call::swap},
+    {"bot", "", "plays by touches, following any tutorial, until play ends", &Call::bot},
+    {"monkey", "N", "N ticks of seeded random touches, drags and back keys", &Call::monkey},
     {"open", "FORM", "pops a form up", &Call::open},
     {"clock", "SECONDS", "moves the calendar clock", &Call::clock},
     {"host", "RESULT", "a result from the host: pr ID STATUS, rr OK TYPE or sns KIND OK VALUE", &Call::host},
     {"forms", "", "the open forms, bottom to top", &Call::forms},
+    {"board", "", "the board, as thistledown-sim prints it", &Call::board},
     {"get", "KEY", "a saved value", &Call::get},
     {"text", "FORM ELEMENT", "a label's text", &Call::text},
     {"stats", "", "ticks, nodes, draw calls, and the assets that were not found", &Call::stats},

@@ -33,7 +33,7 @@ namespace {
 
 using namespace engine;
 
-constexpr int kDragSteps = 8;
+constexpr int kDragSteps = Driver::kDragTicks - 2;
 /// While a web request is under way the game slows to about real time, or its time-outs would beat every reply.
 constexpr std::chrono::milliseconds kTickWhileOnline{10};
 
@@ -61,7 +61,7 @@ void queueTouch(TouchPhase phase, Vec2 point) {
 
 }  // namespace
 
-Driver::Driver(const Options& options) : drawsEveryTick_(options.draw) {
+Driver::Driver(const Options& options) : drawsEveryTick_(options.draw), whims_(options.seed + 1) {
     Clock::instance().set(options.now.value_or(Clock::instance().now()));
     Random::seed(options.seed);
     for (const auto& [key, value] : options.values) SavedValues::instance().setString(key, value);

@@ -11,6 +11,7 @@
 #include "app/Application.h"
 #include "engine/base/Geometry.h"
 #include "host/desktop/DesktopHost.h"
+#include "engine/base/Random.h"
 
 namespace cc {
 class UIBase;
@@ -42,6 +43,8 @@ class Driver {
 public:
     /// How long anything is waited for.
     static constexpr int kPatienceTicks = 3600;
+    /// The longest gesture.
+    static constexpr int kDragTicks = 10;
 
     /// Launches the game, and does not tick it yet.
     explicit Driver(const Options& options);
@@ -88,12 +91,16 @@ public:
     int drawCalls();
     void shot(const std::string& file);
 
+    /// For a player that acts at random. It follows from the seed, and is not one of the game's streams.
+    engine::RandomStream& whims() { return whims_; }
+
 private:
     void tick();
     bool drawCurrentFrame();
 
     zun::Application application_;
     bool drawsEveryTick_;
+    engine::RandomStream whims_;
     int ticks_ = 0;
 };
 

@@ -51,6 +51,11 @@ void Journey::startOnMap() {
     driver_->until("map");
 }
 
+void Journey::startLevel(int level) {
+    game().play(level);
+    board().ready();
+}
+
 drive::Driver& Journey::game() {
     if (!driver_) start();
     return *driver_;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "drive/BoardPlayer.h"
 #include "drive/Driver.h"
 #include "support/files/TempDir.h"
 
@@ -44,6 +45,10 @@ public:
     void startOnMap();
     /// Starts the game if it is not running yet.
     drive::Driver& game();
+    /// The level that is being played.
+    drive::BoardPlayer board() { return drive::BoardPlayer(game()); }
+    /// Switches straight to a level, and waits until its board takes input.
+    void startLevel(int level);
 
     /// A saved value; empty if there is none.
     std::string saved(const std::string& key);

@@ -1,0 +1,111 @@
+#include "drive/BoardPlayer.h"
+
+#include "board/GameBoardLogic.h"
+#include "board/sim/Bot.h"
+#include "board_view/GameBoardView.h"
+#include "component/teach/TeachManager.h"
+#include "component/ui/UIManager.h"
+#include "drive/Driver.h"
+#include "drive/TutorialGesture.h"
+#include "engine/scene/Viewport.h"
+#include "screens/level/UIFormGame.h"
+
+namespace drive {
+namespace {
+
+constexpr auto kLevelForm = "battleui";
+constexpr auto kGoalForm = "goal";
+
+GameBoardView* findView() {
+    auto* screen = cc::UIManager::instance().getFormByName<zun::UIFormGame>(kLevelForm);
+    return screen ? screen->boardView() : nullptr;
+}
+
+cc::TeachManager& tutorial() {
+    return cc::TeachManager::instance();
+}
+
+}  // namespace
+
+GameBoardView& BoardPlayer::view() const {
+    if (GameBoardView* found = findView()) return *found;
+    throw Failure("no level is being played");
+}
+
+GameBoardLogic& BoardPlayer::logic() const {
+    return view().logic();
+}
+
+engine::Vec2 BoardPlayer::positionOf(IntCoord cell) const {
+    if (!isPosValid(cell)) throw Failure("there is no such cell");
+    return view().getGameItemWorldPos(cell);
+}
+
+std::string BoardPlayer::report() const {
+    return boardToJson(logic(), driver_.ticks());
+}
+
+bool BoardPlayer::takesInput() const {
+    if (!logic().takesInput() || !view().isTouchEnabled()) return false;
+    return !tutorial().isRunning() || gestureForTutorial();
+}
+
+bool BoardPlayer::isOver() const {
+    return outcomeOf(logic()) != Outcome::Playing;
+}
+
+void BoardPlayer::awaitTurn() {
+    driver_.until([this] { return isOver() || takesInput(); }, "the board to take input");
+}
+
+void BoardPlayer::ready() {
+    driver_.until([] { return findView() && findView()->isRunning(); }, "a level");
+    const auto goalIsUp = [this] { return driver_.isOpen(kGoalForm); };
+    driver_.until([&] { return goalIsUp() || isOver() || takesInput(); }, "the level to begin");
+    if (goalIsUp()) driver_.touch(engine::Viewport::instance().getVisibleRect().centre());
+    awaitTurn();
+}
+
+void BoardPlayer::swap(IntCoord from, IntCoord to) {
+    driver_.drag(positionOf(from), positionOf(to));
+    awaitTurn();
+}
+
+void BoardPlayer::tap(IntCoord cell) {
+    driver_.touch(positionOf(cell));
+}
+
+void BoardPlayer::takeTutorialStep() {
+    const int step = tutorial().getCurrentStepIndex();
+    const auto [from, to] = gestureForTutorial().value();
+    from == to ? driver_.touch(from) : driver_.drag(from, to);
+    driver_.until([step] { return !tutorial().isRunning() || tutorial().getCurrentStepIndex() != step; },
+                  "the tutorial to go on");
+    // Its layer leaves a tick after the last step.
+    driver_.wait(1);
+}
+
+void BoardPlayer::followTutorial() {
+    while (tutorial().isRunning()) {
+        const auto isIdle = [this] { return isOver() || logic().takesInput(); };
+        driver_.until([&] { return !tutorial().isRunning() || (gestureForTutorial() && isIdle()); }, "the tutorial");
+        if (tutorial().isRunning()) takeTutorialStep();
+    }
+}
+
+void BoardPlayer::makeBotMove() {
+    const auto move = Bot::chooseMove(logic());
+    if (!move) throw Failure("the board has no move");
+    const int movesMade = logic().stepCount;
+    swap(move->from, move->to);
+    if (!isOver() && logic().stepCount == movesMade) throw Failure("the board did not take the bot's move");
+}
+
+Outcome BoardPlayer::playToTheEnd() {
+    ready();
+    followTutorial();
+    for (awaitTurn(); !isOver();) makeBotMove();
+    return outcomeOf(logic());
+}
+
+}  // namespace drive
