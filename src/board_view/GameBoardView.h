@@ -58,6 +58,7 @@ public:
 
     /// Touches count only while this is on and the board waits for input. It starts off.
     void setTouchEnable(bool enabled) { touchEnabled_ = enabled; }
+    bool isTouchEnabled() const { return touchEnabled_; }
     /// For a layer that covers the board and passes touches on. False if the touch does not count.
     bool handleTouchBegin(engine::Vec2 point);
     void handleTouchMove(engine::Vec2 point);

@@ -13,12 +13,11 @@
 namespace drive {
 namespace {
 
-constexpr auto kLevelForm = "battleui";
 constexpr auto kGoalForm = "goal";
 
 GameBoardView* findView() {
-    auto* screen = cc::UIManager::instance().getFormByName<zun::UIFormGame>(kLevelForm);
-    return screen ? screen->boardView() : nullptr;
+    auto* screen = cc::UIManager::instance().getFormByName<zun::UIFormGame>(zun::UIFormGame::kFormName);
+    return screen ? &screen->boardView() : nullptr;
 }
 
 cc::TeachManager& tutorial() {
@@ -37,7 +36,7 @@ GameBoardLogic& BoardPlayer::logic() const {
 }
 
 engine::Vec2 BoardPlayer::positionOf(IntCoord cell) const {
-    if (!isPosValid(cell)) throw Failure("there is no such cell");
+    if (!logic().isPosValid(cell)) throw Failure("there is no such cell");
     return view().getGameItemWorldPos(cell);
 }
 

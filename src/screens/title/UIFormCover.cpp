@@ -5,7 +5,15 @@
 #include "component/sound/SoundManager.h"
 #include "component/ui/controls/UIAniBox.h"
 #include "component/ui/controls/UIProgressBar.h"
+#include "component/ui/UIManager.h"
+#include "component/ui/labels/UILabelBase.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/Post.h"
+#include "engine/base/Random.h"
+#include "engine/io/FileSystem.h"
+#include "engine/nodes/Sprite.h"
+#include "host/KivoSDK.h"
+#include "player/cloud/DataServerManager.h"
 #include "player/GameData.h"
 #include "player/profile/UserManager.h"
 
@@ -18,13 +26,55 @@ constexpr auto kVersionLabel = "tb4";
 constexpr auto kMascot = "or5";
 constexpr auto kLogo = "or2";
 constexpr auto kButtonGroup = "or7";
+constexpr auto kLoginButton = "bt3";
+constexpr auto kLoginGift = "or17";
 constexpr auto kGuestPlayButton = "bt4";
+constexpr auto kMemberPlayButton = "bt5";
+constexpr auto kAvatarFrame = "or11";
+constexpr auto kAvatarHolder = "or12";
+constexpr auto kNameLabel = "tb5";
+
+constexpr auto kLoginEnded = "Refresh_LoginFBSuccess_cover";
 
 constexpr auto kMusic = "music/music_cover_xmas.mp3";
 constexpr float kOpeningSeconds = 2.5f;
 constexpr int kLogoEntersAction = 4;
 constexpr int kLogoRestsAction = 5;
 constexpr int kFirstLevel = 1;
+
+constexpr auto kDefaultAvatar = "avatar/tx8.png";
+constexpr int kAvatarTag = 1;
+constexpr float kAvatarWidth = 90;
+constexpr float kAvatarGap = 20;
+constexpr std::size_t kLongestName = 10;
+/// A made-up name ends in a number from this to just below twice this.
+constexpr int kLeastNameNumber = 100000;
+
+void logIn() {
+    if (KivoSDK::isLogin()) return;
+    auto& game = GameData::instance();
+    game.isLoginOk = game.isRegisterOk = game.isPullOk = true;
+    game.isPullConflict = game.isPullNoConflict = false;
+    KivoSDK::login();
+    cc::popUp("loading_3");
+}
+
+/// The social network's picture if it has been fetched, else the one that the player chose.
+engine::Sprite* createAvatar() {
+    auto& user = UserManager::instance();
+    if (user.extendRef().iconName.empty()) user.setIconPath(kDefaultAvatar);
+    const std::string photo = DataServerManager::getFBImagePath(DataServerManager::instance().social().id);
+    auto* sprite = engine::FileSystem::instance().exists(photo) ? engine::Sprite::create(photo) : nullptr;
+    return sprite ? sprite : engine::Sprite::create(user.extendRef().iconName);
+}
+
+std::string nameToShow() {
+    auto& user = UserManager::instance();
+    if (user.extendRef().nickName.empty())
+        user.setNickName("player" + std::to_string(kLeastNameNumber + engine::Random::outcomes().below(kLeastNameNumber)));
+    const std::string& socialName = DataServerManager::instance().social().name;
+    return KivoSDK::isLogin() && !socialName.empty() ? socialName : user.extendRef().nickName;
+}
 
 }  // namespace
 
@@ -43,9 +93,17 @@ void UIFormCover::initUI() {
     for (const char* element : {kLoadingGroup, kVersionLabel, kLogo}) hideElement(element);
     showElement(kMascot);
     runAction(engine::act::after(kOpeningSeconds, [this] { endOpening(); }));
+    onRefresh(kLoginEnded, [this] {
+        judgeFBButton();
+        initCoverIconAndNickName();
+    });
 }
 
 void UIFormCover::endOpening() {
+    if (KivoSDK::isLogin()) {
+        DataServerManager::instance().loadingServeData(DataServerManager::WithServer::No);
+        initCoverIconAndNickName();
+    }
     judgeFBButton();
     showElement(kVersionLabel);
     showLogo();
@@ -67,7 +125,11 @@ void UIFormCover::showLogo() {
 }
 
 void UIFormCover::judgeFBButton() {
-    offer(kGuestPlayButton, true, [this] { play(kGuestPlayButton); });
+    const bool loggedIn = KivoSDK::isLogin();
+    showElement(kLoginGift, UserManager::instance().extendRef().isLoginInFBFirstTime);
+    offer(kLoginButton, !loggedIn, [this] { engine::post(liveness().guard(logIn)); });
+    offer(kGuestPlayButton, !loggedIn, [this] { play(kGuestPlayButton); });
+    offer(kMemberPlayButton, loggedIn, [this] { play(kMemberPlayButton); });
     if (auto* buttons = find(kButtonGroup)) buttons->runEnterAction();
 }
 
@@ -82,6 +144,26 @@ void UIFormCover::play(const std::string& button) {
     if (!UserManager::instance().userRef().isFirstTimeEnterGame) return enterToNextScene(GameState::Map);
     GameData::instance().levelId = kFirstLevel;
     enterToNextScene(GameState::Level);
+}
+
+void UIFormCover::initCoverIconAndNickName() {
+    showElement(kAvatarFrame);
+    auto* holder = find(kAvatarHolder);
+    if (auto* avatar = holder ? createAvatar() : nullptr) {
+        holder->removeChild(holder->getChildByTag(kAvatarTag));
+        avatar->setScale(kAvatarWidth / avatar->getContentSize().width);
+        holder->addChild(avatar, 0, kAvatarTag);
+    }
+    initNickName();
+}
+
+void UIFormCover::initNickName() {
+    setLabel(kNameLabel, DataServerManager::formatNickname(nameToShow(), kLongestName));
+    const auto* label = find<cc::UILabelBase>(kNameLabel);
+    auto* holder = find(kAvatarHolder);
+    if (!label || !holder) return;
+    const float nameEnd = label->getPosition().x + label->getInnerLabelContentSize().width / 2;
+    holder->setHomePosition({-nameEnd / 2 - kAvatarGap, holder->getHomePosition().y});
 }
 
 }  // namespace zun

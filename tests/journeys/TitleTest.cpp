@@ -1,0 +1,28 @@
+#include "player/GameData.h"
+#include "player/profile/UserManager.h"
+#include "support/journey/Journey.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Title = support::Journey;
+
+TEST_F(Title, PlayIsOfferedOnlyAfterTheOpening) {
+    start();
+    EXPECT_TRUE(isShown("cover", "or9"));
+    game().tap("cover", "bt4");
+    game().until("cover");
+    EXPECT_THAT(game().forms(), ElementsAre("cover"));
+
+    for (const char* element : {"or2", "or5", "bt3", "bt4", "or17"}) EXPECT_TRUE(isShown("cover", element)) << element;
+    for (const char* element : {"or9", "bt5", "or11"}) EXPECT_FALSE(isShown("cover", element)) << element;
+    EXPECT_EQ(game().text("cover", "tb4"), GameData::instance().version);
+}
+
+TEST_F(Title, TheBackKeyAsksTheHostToQuit) {
+    game().until("cover");
+    game().back();
+    EXPECT_THAT(game().host().requests(), ElementsAre("quit"));
+}
+
+}  // namespace
