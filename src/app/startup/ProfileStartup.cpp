@@ -39,10 +39,10 @@ void loadProfile() {
     RegisterAllManager::loadAllManager();
     ADsLogic::init();
     FBLogic::init();
+    DownloadLogic::init();
     welcomeNewPlayer();
     daily::initDay();
     daily::initSign();
-    DownloadLogic::init();
 }
 
 void recountStars() {

@@ -18,7 +18,6 @@ using engine::SavedValues;
 using engine::json::quote;
 
 constexpr auto kNoCountry = "WW";
-constexpr auto kAccountId = "desktop-account";
 constexpr auto kAccountName = "Wren";
 constexpr auto kAccountPicture = "pictures/account.png";
 

@@ -26,6 +26,9 @@ public:
     /// Who answers the questions: the player, or a script that always says the same.
     enum class Answer { AskPlayer, Yes, No, Silence };
 
+    /// The simulated account, unless a saved value names another.
+    static constexpr auto kAccountId = "desktop-account";
+
     // The host's own saved values.
     static constexpr auto kUserIdKey = "Host_UserId";
     static constexpr auto kLoggedInKey = "Host_IsLoggedIn";

@@ -1,0 +1,108 @@
+#include "host/desktop/DesktopHost.h"
+
+#include "engine/input/Listener.h"
+#include "engine/platform/MainLoop.h"
+#include "engine/scene/Director.h"
+#include "host/KivoSDK.h"
+#include "support/engine/EngineTest.h"
+
+namespace {
+
+using namespace engine;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Answer = DesktopHost::Answer;
+
+class Desktop : public support::EngineTest {
+protected:
+    Desktop() {
+        KivoSDK::setHost(host);
+        KivoSDK& sdk = KivoSDK::instance();
+        sdk.setPaymentResultCallback([this](PayStatus status, PayType) { hear("pay", status == PayStatus::Paid); });
+        sdk.onRewardAdResultCallback = [this](bool ok, VideoType) { hear("video", ok); };
+        sdk.onSNSCallback = [this](SocialResult, bool ok, int) { hear("login", ok); };
+    }
+
+    void hear(const std::string& what, bool ok) { heard.push_back(what + (ok ? " yes" : " no")); }
+    static Node* prompt() { return Director::instance().getOverlay().getChildByName(Prompt::kName); }
+
+    static void press(const char* button) {
+        ASSERT_TRUE(prompt());
+        tap(prompt()->getChildByName(button)->getPosition());
+        tick(2);
+    }
+
+    static void askForEverything() {
+        KivoSDK::pay(PayType::PiggyBank);
+        KivoSDK::showRewardAd(KivoSDK::kFreeVideo, VideoType::Life);
+        KivoSDK::login();
+    }
+
+    std::shared_ptr<DesktopHost> host = std::make_shared<DesktopHost>(DesktopHost::Settings{});
+    std::vector<std::string> heard;
+};
+
+TEST_F(Desktop, QuestionsArePutOneAtATimeAndEachGetsItsOwnAnswer) {
+    askForEverything();
+    tick();
+    press(Prompt::kYesButton);
+    press(Prompt::kNoButton);
+    EXPECT_FALSE(KivoSDK::isLogin());
+    press(Prompt::kYesButton);
+
+    EXPECT_THAT(heard, ElementsAre("pay yes", "video no", "login yes"));
+    EXPECT_FALSE(prompt());
+    EXPECT_TRUE(KivoSDK::isLogin());
+}
+
+TEST_F(Desktop, TheGameStandsStillAndHearsNothingUnderThePrompt) {
+    int inputs = 0;
+    bool timedOut = false;
+    auto* touches = make<TouchListener>();
+    touches->onBegan = [&](Touch&) { return ++inputs > 0; };
+    auto* keys = make<KeyListener>();
+    keys->onPressed = keys->onReleased = [&](KeyEvent&) { ++inputs; };
+    scene().addListener(touches);
+    scene().addListener(keys);
+    scene().scheduleOnce("countdown", 1, [&] { timedOut = true; });
+
+    KivoSDK::pay(PayType::RevivePack);
+    tickSeconds(5);
+    tap({10, 10});
+    EXPECT_TRUE(prompt());
+    pressKey(Key::Back);
+    tick();
+    EXPECT_THAT(heard, ElementsAre("pay no"));
+    EXPECT_EQ(inputs, 0);
+    EXPECT_FALSE(timedOut);
+
+    tickSeconds(1);
+    EXPECT_TRUE(timedOut);
+}
+
+TEST_F(Desktop, QuittingAsksFirstAndTheKeyThatAskedIsNoAnswer) {
+    KivoSDK::onQuit();
+    EventDispatcher::instance().queueKey(KeyPhase::Released, Key::Back);
+    tick(2);
+    press(Prompt::kNoButton);
+    EXPECT_FALSE(MainLoop::instance().isQuitting());
+
+    KivoSDK::onQuit();
+    tick();
+    pressKey(Key::Enter);
+    EXPECT_TRUE(MainLoop::instance().isQuitting());
+}
+
+TEST_F(Desktop, AScriptAnswersLaterOrNever) {
+    for (const Answer answer : {Answer::Silence, Answer::No, Answer::Yes}) {
+        host->answerWith(answer);
+        askForEverything();
+    }
+    EXPECT_THAT(heard, IsEmpty());
+    tick(2);
+
+    EXPECT_THAT(heard, ElementsAre("pay no", "video no", "login no", "pay yes", "video yes", "login yes"));
+    EXPECT_FALSE(prompt());
+}
+
+}  // namespace

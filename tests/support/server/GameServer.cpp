@@ -1,0 +1,67 @@
+#include "support/server/GameServer.h"
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+
+#include "engine/io/Database.h"
+#include "host/desktop/DesktopHost.h"
+#include "server/Accounts.h"
+#include "support/files/Paths.h"
+
+namespace support {
+
+void GameServer::start() {
+    stop();
+    const std::string program = buildPath("bin/thistledown-server");
+    const std::string folder = data_.path();
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    process_ = fork();
+    if (process_ == 0) {
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        dup2(ends[1], STDOUT_FILENO);
+        execl(program.c_str(), program.c_str(), "--port", "0", "--data", folder.c_str(), nullptr);
+        _exit(EXIT_FAILURE);
+    }
+    close(ends[1]);
+
+    url_.clear();
+    for (char next = 0; read(ends[0], &next, 1) == 1 && next != '\n';) url_ += next;
+    close(ends[0]);
+    ASSERT_NE(url_, "") << program << " did not start";
+}
+
+void GameServer::stop() {
+    if (process_ < 0) return;
+    kill(process_, SIGTERM);
+    waitpid(process_, nullptr, 0);
+    process_ = -1;
+}
+
+std::string GameServer::save() const {
+    const auto saves = query(fmt::format("SELECT save FROM saves WHERE uid = '{}'", DesktopHost::kAccountId));
+    return saves.empty() ? "" : saves.front();
+}
+
+void GameServer::storeSave(const std::string& json) const {
+    server::Accounts accounts;
+    EXPECT_TRUE(accounts.open(data_.path()) && accounts.storeSave(DesktopHost::kAccountId, json));
+}
+
+std::vector<std::string> GameServer::query(const std::string& sql) const {
+    std::vector<std::string> column;
+    engine::Database database;
+    EXPECT_TRUE(database.open(fmt::format("{}/{}", data_.path(), server::Accounts::kFileName)) &&
+                database.query(sql, {}, [&](const auto& row) { column.emplace_back(row.text(0)); }))
+        << database.error();
+    return column;
+}
+
+}  // namespace support

@@ -1,0 +1,58 @@
+#include "server/Accounts.h"
+
+#include "engine/base/Log.h"
+
+namespace server {
+namespace {
+
+using engine::Database;
+
+constexpr const char* kTables[] = {
+    "CREATE TABLE IF NOT EXISTS users (uid TEXT PRIMARY KEY, info TEXT)",
+    "CREATE TABLE IF NOT EXISTS saves (uid TEXT PRIMARY KEY, save TEXT)",
+    "CREATE TABLE IF NOT EXISTS level_records (uid TEXT, version TEXT, sub_version TEXT, record TEXT)",
+};
+
+}  // namespace
+
+bool Accounts::open(const std::string& folder) {
+    bool ok = database_.open(folder + "/" + kFileName);
+    for (const char* table : kTables) ok = ok && database_.execute(table);
+    return checked(ok);
+}
+
+Accounts::Registration Accounts::registerUser(const std::string& userId, const std::string& info) {
+    const std::lock_guard lock(mutex_);
+    bool isKnown = false;
+    const bool ok = database_.query("SELECT 1 FROM users WHERE uid = ?", {userId}, [&](const Database::Row&) {
+        isKnown = true;
+    }) && database_.execute("REPLACE INTO users VALUES (?, ?)", {userId, info});
+    if (!checked(ok)) return Registration::Failed;
+    return isKnown ? Registration::Known : Registration::New;
+}
+
+bool Accounts::storeSave(const std::string& userId, const std::string& save) {
+    const std::lock_guard lock(mutex_);
+    return checked(database_.execute("REPLACE INTO saves VALUES (?, ?)", {userId, save}));
+}
+
+std::optional<std::string> Accounts::findSave(const std::string& userId) {
+    const std::lock_guard lock(mutex_);
+    std::string save;
+    const auto take = [&](const Database::Row& row) { save = row.text(0); };
+    if (!checked(database_.query("SELECT save FROM saves WHERE uid = ?", {userId}, take))) return std::nullopt;
+    return save;
+}
+
+bool Accounts::addLevelRecord(const LevelRecord& record) {
+    const std::lock_guard lock(mutex_);
+    return checked(database_.execute("INSERT INTO level_records VALUES (?, ?, ?, ?)",
+                                     {record.userId, record.version, record.levelVersion, record.json}));
+}
+
+bool Accounts::checked(bool ok) {
+    if (!ok) engine::logError("{}: {}", kFileName, database_.error());
+    return ok;
+}
+
+}  // namespace server

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <mutex>
+#include <optional>
+#include <string>
+
+#include "engine/io/Database.h"
+
+namespace server {
+
+/// What the service remembers of its players, in one SQLite file. Any thread may call. Every failure is logged.
+class Accounts {
+public:
+    enum class Registration { New, Known, Failed };
+
+    struct LevelRecord {
+        std::string userId;
+        std::string version;
+        std::string levelVersion;
+        std::string json;
+    };
+
+    static constexpr auto kFileName = "server.db";
+
+    bool open(const std::string& folder);
+
+    Registration registerUser(const std::string& userId, const std::string& info);
+    bool storeSave(const std::string& userId, const std::string& save);
+    /// Empty for a player who has no save; nothing if the file could not be read.
+    std::optional<std::string> findSave(const std::string& userId);
+    bool addLevelRecord(const LevelRecord& record);
+
+private:
+    bool checked(bool ok);
+
+    std::mutex mutex_;
+    engine::Database database_;
+};
+
+}  // namespace server

@@ -1,0 +1,96 @@
+#include "server/Shelf.h"
+
+#include <fmt/chrono.h>
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <set>
+#include <vector>
+
+#include "engine/base/Log.h"
+#include "engine/io/Files.h"
+#include "engine/io/Json.h"
+#include "engine/net/Url.h"
+
+namespace server {
+namespace {
+
+namespace fs = std::filesystem;
+namespace json = engine::json;
+
+constexpr auto kPacksFile = "/packs.json";
+
+/// The goods are drawn into the picture: content/art/server_samples.svg.
+constexpr auto kSamplePacks = R"({
+  "harvest": {
+    "cgid": "201",
+    "atitle": "Harvest Hamper",
+    "imgurl": "pictures/harvest_hamper.png",
+    "goods": [
+      {"goods_id": "0", "goods_num": "60"},
+      {"goods_id": "5", "goods_num": "2"},
+      {"goods_id": "4", "goods_num": "1"},
+      {"goods_id": "11", "goods_num": "120"}
+    ]
+  }
+}
+)";
+
+/// From long ago, so that a game whose clock has been set to the past sees the sale too.
+std::string untilNextWeek() {
+    constexpr std::chrono::days kDaysAfterToday{6};
+    const auto lastDay = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() + kDaysAfterToday);
+    return fmt::format("2000/1/1-{:%Y/%m/%d}", fmt::localtime(lastDay));
+}
+
+std::set<fs::path> filesIn(const std::string& folder) {
+    std::error_code absent;
+    const fs::directory_iterator entries(folder, absent);
+    return {begin(entries), end(entries)};
+}
+
+}  // namespace
+
+bool Shelf::stock(const std::string& samples) const {
+    std::error_code error;
+    for (const char* name : kFolders) {
+        fs::create_directories(fs::path(folder_) / name, error);
+        if (!error) continue;
+        engine::logError("{}: {}", folder_, error.message());
+        return false;
+    }
+    if (fs::exists(folder_ + kPacksFile, error)) return true;
+
+    fs::copy(samples, folder_ + "/pictures", fs::copy_options::recursive | fs::copy_options::skip_existing, error);
+    if (error) engine::logWarning("{}: no sample pictures: {}", samples, error.message());
+    return engine::writeFileAtomically(folder_ + kPacksFile, kSamplePacks);
+}
+
+std::string Shelf::packs(const std::string& root) const {
+    auto packs = json::parseObject(engine::readFile(folder_ + kPacksFile).value_or("{}"));
+    if (!packs) {
+        engine::logWarning("{}{}: not a JSON object", folder_, kPacksFile);
+        return "{}";
+    }
+    auto& allocator = packs->GetAllocator();
+    for (auto& [name, pack] : packs->GetObject()) {
+        if (!pack.IsObject()) continue;
+        if (!json::has(pack, "saedate")) pack.AddMember("saedate", untilNextWeek(), allocator);
+        if (const auto picture = json::getString(pack, "imgurl"); !picture.empty() && !engine::isWebUrl(picture))
+            pack["imgurl"].SetString(root + picture, allocator);
+    }
+    return json::toString(*packs);
+}
+
+std::string Shelf::levels(const std::string& root) const {
+    std::vector<std::string> entries;
+    for (const fs::path& file : filesIn(folder_ + "/levels")) {
+        if (file.extension() != ".json") continue;
+        entries.push_back(fmt::format(R"({{"sub_version":{},"file_url":"{}levels/{}"}})",
+                                      json::quote(file.stem().string()), root,
+                                      engine::escapeFormValue(file.filename().string())));
+    }
+    return fmt::format("[{}]", fmt::join(entries, ","));
+}
+
+}  // namespace server

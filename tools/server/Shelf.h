@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+namespace server {
+
+/// What the service hands out, as plain files in its data folder. They are read at each request, so they can be
+/// edited while it runs. docs/host.md describes them.
+class Shelf {
+public:
+    static constexpr const char* kFolders[] = {"pictures", "levels"};
+
+    explicit Shelf(std::string folder) : folder_(std::move(folder)) {}
+
+    /// Makes the folders. Where there is no list of packs yet, it writes a sample one, with the pictures that are in
+    /// `samples`. False, with a line in the log, if it can't.
+    bool stock(const std::string& samples) const;
+
+    // The "data" of a reply, as JSON. The addresses in it begin with `root`.
+
+    std::string packs(const std::string& root) const;
+    std::string levels(const std::string& root) const;
+
+private:
+    std::string folder_;
+};
+
+}  // namespace server
