@@ -23,10 +23,11 @@ protected:
 
     /// A long pause is added as the last step, so that the tutorial can still be asked where it stands.
     void teach(const std::string& steps) {
-        const support::Content content({{"tutorials/test.yaml", "test: [" + steps + ", {step: pause, frames: 9999}]"},
-                                        {"layouts/battleui.yaml", "children: [{size: 1}]"},
-                                        {"layouts/game_teach.yaml", "children: [{size: 1}]"},
-                                        {"art/test.svg", support::plainPictures("tutorial/hole.png tutorial/skip.png")}});
+        const support::Content content(
+            {{"tutorials/test.yaml", "test: [" + steps + ", {step: pause, frames: 9999}]"},
+             {"layouts/battleui.yaml", "children: [{size: 1}]"},
+             {"layouts/game_teach.yaml", "children: [{size: 1}]"},
+             {"art/test.svg", support::plainPictures("tutorial/hole.png tutorial/skip.png")}});
         cc::TeachDataManager::instance().initWithFile("teachData.bin");
         engine::FileSystem::instance().setContentRoot(support::buildPath("content"));
         manager().runTeachByIndex(0);
@@ -106,8 +107,9 @@ TEST_F(TutorialSteps, ATimeOutTapsTheControlOnAScreenOfAnySize) {
 }
 
 TEST_F(TutorialSteps, SkipEndsTheWholeTutorial) {
-    teachButton("show_text: true, text: Hello, text_area: [0, 300, 400, 100], skip: tutorial/skip.png, "
-                "skip_position: [100, 0]");
+    teachButton(
+        "show_text: true, text: Hello, text_area: [0, 300, 400, 100], skip: tutorial/skip.png, "
+        "skip_position: [100, 0]");
     game().wait(kReadingFrames);
     game().touch({360 + 100, 720 + 300});
     game().wait(1);
@@ -116,8 +118,9 @@ TEST_F(TutorialSteps, SkipEndsTheWholeTutorial) {
 }
 
 TEST_F(TutorialSteps, AStepThatPointsAtNothingIsPassedOver) {
-    for (const char* step : {"{step: control, form: game_teach, element: bt1}", "{step: cells, form: battleui, cells: 1_1}",
-                             "{step: swipe, form: battleui, swipe: '1_1,1_2'}"}) {
+    for (const char* step :
+         {"{step: control, form: game_teach, element: bt1}", "{step: cells, form: battleui, cells: 1_1}",
+          "{step: swipe, form: battleui, swipe: '1_1,1_2'}"}) {
         start();
         teach(step);
         EXPECT_TRUE(hasMovedOn()) << step;
@@ -156,6 +159,30 @@ TEST_F(TutorialSteps, TheBoardHearsOnlyTheSwipeThatIsTaughtInEitherDirection) {
         game().wait(30);
         EXPECT_EQ(board().logic().stepCount, 1);
     }
+}
+
+TEST_F(TutorialSteps, LiftingTheFingerAfterASwipeDoesNotDismissTheNextStep) {
+    startUntaughtLevel();
+    const auto [from, to] = Bot::chooseMove(board().logic()).value();
+    teach(fmt::format("{{step: swipe, form: battleui, swipe: '{},{}'}}, ", named(from), named(to)) +
+          "{step: cells, form: battleui, cells: 4_4, anywhere: true}");
+    game().drag(board().positionOf(from), board().positionOf(to));
+    game().wait(2);
+    EXPECT_EQ(manager().getCurrentStepIndex(), 1);
+}
+
+TEST_F(TutorialSteps, ABoosterCanBeTaughtAndIsFree) {
+    preset("UserDefault_TopLevelId", 30);
+    startUntaughtLevel();
+    teach(
+        "{step: control, form: battleui, element: booster_1, passes_touches: true}, "
+        "{step: cells, form: battleui, cells: 4_4, passes_touches: true}");
+    game().wait(kReadingFrames);
+    game().tap("battleui", "booster_1");
+    game().wait(60);
+    board().tap({4, 4});
+    game().until([this] { return board().logic().totalScore > 0; }, "the mallet to strike");
+    EXPECT_EQ(UserManager::instance().getUserPropNumber(ItemType::Mallet), 1);
 }
 
 }  // namespace

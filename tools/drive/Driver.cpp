@@ -11,6 +11,7 @@
 #include "common/LevelCatalogue.h"
 #include "common/SceneSwitch.h"
 #include "component/resources/StartupConfig.h"
+#include "component/ui/FindControl.h"
 #include "component/ui/UIManager.h"
 #include "component/ui/controls/UIEditBox.h"
 #include "component/ui/labels/UILabelBase.h"
@@ -184,7 +185,7 @@ bool Driver::isOpen(const std::string& form) const {
 cc::UIBase& Driver::element(const std::string& form, const std::string& name) const {
     cc::UIBase* container = findForm(form);
     if (!container) throw Failure(fmt::format("\"{}\" is not open; open: [{}]", form, fmt::join(forms(), ", ")));
-    cc::UIBase* found = container->findChildByName(form, name);
+    cc::UIBase* found = cc::findControl(*container, name);
     if (!found) throw Failure(fmt::format("\"{}\" has no element \"{}\"", form, name));
     return *found;
 }

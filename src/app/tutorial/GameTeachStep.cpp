@@ -3,6 +3,7 @@
 #include "app/tutorial/GameTeachTypes.h"
 #include "common/Tools.h"
 #include "component/Tools.h"
+#include "component/ui/FindControl.h"
 #include "component/ui/UIManager.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
@@ -28,7 +29,7 @@ cc::UIBase* GameTeachStep::control() const {
     const auto& ui = cc::UIManager::instance();
     cc::UIBase* form = ui.getFormByName(text(kForm));
     if (!form) form = ui.getPopUpForm(text(kForm));
-    return form && !text(kElement).empty() ? form->findChildByName(text(kForm), text(kElement)) : nullptr;
+    return form ? cc::findControl(*form, text(kElement)) : nullptr;
 }
 
 UIFormGame* GameTeachStep::levelScreen() const {

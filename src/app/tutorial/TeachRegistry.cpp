@@ -38,7 +38,8 @@ public:
 
     void touchEnded(engine::Touch& touch) {
         if (skips(touch)) return;
-        const bool counts = isOn(kAnywhere) || (isOnTarget(touch) && !layer().isTouchCallBackLocked());
+        // Entering sets the lock, so the release of the swipe that finished the step before does not count.
+        const bool counts = !layer().isTouchCallBackLocked() && (isOn(kAnywhere) || isOnTarget(touch));
         if (!counts) return refuseTouch();
         accept();
         if (frame() >= integer(kWait)) finish();

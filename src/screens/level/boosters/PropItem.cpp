@@ -17,6 +17,8 @@ constexpr auto kCountLabel = "tb7";
 constexpr auto kEmptyBadge = "or49";
 constexpr auto kFinger = "or47";
 constexpr auto kButton = "bt3";
+/// With its place in the bar, what tutorials and scripts call a booster's button.
+constexpr auto kButtonNamePrefix = "booster_";
 
 /// The boosters' pictures are drawn for the shop, and are a little too large for a button.
 constexpr float kPictureScale = 0.84f;
@@ -38,6 +40,7 @@ PropItem::PropItem(const zun::Prop& prop)
     control_.showElement(kLock, isLocked_);
     control_.showElement(kIcon, !isLocked_);
     control_.showElement(kBadges, !isLocked_);
+    if (auto* button = control_.find(kButton)) button->setName(kButtonNamePrefix + std::to_string(prop.sortOrder));
     control_.onTap(kButton, [this] {
         if (onUse_ && !isLocked_) onUse_(prop_, UsePropsType::Owned);
     });

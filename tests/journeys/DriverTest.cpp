@@ -1,0 +1,37 @@
+#include "drive/Commands.h"
+#include "drive/Monkey.h"
+#include "player/profile/UserManager.h"
+#include "support/journey/Journey.h"
+
+namespace {
+
+class Driving : public support::Journey {
+protected:
+    /// The board at the end of the bot's game of level 1, from a fresh home.
+    static std::string botsGame(std::uint64_t seed, bool draw) {
+        const support::TempDir home;
+        drive::Driver driver({.game = {.home = home.path(), .size = engine::PixelSize{108, 192}},
+                              .now = kNow,
+                              .seed = seed,
+                              .draw = draw});
+        for (const char* line : {"play 1", "ready", "bot"}) drive::runCommand(driver, line);
+        return drive::runCommand(driver, "board");
+    }
+};
+
+TEST_F(Driving, TheSameSeedGivesTheSameGameDrawnOrNot) {
+    const std::string undrawn = botsGame(3, false);
+    EXPECT_THAT(undrawn, testing::Not(testing::HasSubstr("playing")));
+    EXPECT_EQ(botsGame(3, true), undrawn);
+}
+
+TEST_F(Driving, AMonkeyTakesExactlyItsTicks) {
+    start();
+    UserManager::instance().setUserScore(1, 1);
+    startLevel(1);
+    const int before = game().ticks();
+    drive::playLikeAMonkey(game(), 5000);
+    EXPECT_EQ(game().ticks() - before, 5000);
+}
+
+}  // namespace
