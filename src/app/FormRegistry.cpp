@@ -1,4 +1,5 @@
 #include "app/RuntimeConfigManager.h"
+#include "common/LevelStart.h"
 #include "component/ui/UIDefaultCreater.h"
 #include "component/ui/UIManager.h"
 #include "forms/offers/UIFormBank.h"
@@ -12,6 +13,14 @@
 #include "forms/shops/UIFormShop.h"
 #include "forms/tutorial/UIFormTeach.h"
 #include "screens/level/UIFormGame.h"
+#include "screens/level/dialogs/UIFormStandby.h"
+#include "screens/level/dialogs/UIFormWin.h"
+#include "screens/level/dialogs/UIFormBankGet.h"
+#include "screens/level/dialogs/UIFormCoinDouble.h"
+#include "screens/level/dialogs/UIFormMore5.h"
+#include "screens/level/dialogs/UIFormReGift.h"
+#include "screens/level/dialogs/UIFormFail.h"
+#include "screens/level/dialogs/UIFormItemShop.h"
 #include "screens/level/popups/UIFormExitTip.h"
 #include "screens/level/popups/UIFormGoal.h"
 #include "screens/level/popups/UIFormItemUse.h"
@@ -40,6 +49,17 @@ void RuntimeConfigManager::registerUI() {
     ui.registerForm<UIFormItemUse>("item_use");
 
     // Before and after a level.
+    ui.registerForm<UIFormStandby>("standby");
+    ui.registerForm<UIFormWin>("win");
+    ui.registerForm<UIFormBankGet>("bank_get");
+    ui.registerForm<UIFormCoinDouble>("doublecoin");
+    ui.registerForm<UIFormMore5>("more5");
+    ui.registerForm<UIFormReGift>("re_gift");
+    ui.registerForm<UIFormFail>("retry");
+    ui.registerForm<UIFormItemShop>("item_shop");
+    LevelStartDoor::instance().onOpen = [](int level) {
+        if (auto* form = cc::popUp<UIFormStandby>("standby")) form->initWithLevelId(level);
+    };
 
     // The map.
 

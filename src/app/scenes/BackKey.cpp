@@ -5,7 +5,7 @@
 #include "component/ui/UICustomBase.h"
 #include "component/ui/UIManager.h"
 #include "host/KivoSDK.h"
-#include "player/GameData.h"
+#include "screens/level/dialogs/UIFormStandby.h"
 
 namespace zun::backKey {
 namespace {
@@ -15,8 +15,8 @@ void close(cc::UIBase& form) {
 }
 
 void closeLevelStart(cc::UIBase& form) {
-    for (auto& [booster, chosen] : GameData::instance().prevPropSelection) chosen = false;
-    close(form);
+    const auto* levelStart = dynamic_cast<UIFormStandby*>(&form);
+    if (!levelStart || !levelStart->isStarting()) close(form);
 }
 
 void closeWithNoFollowUp(cc::UIBase& form) {

@@ -230,7 +230,7 @@ void UIFormGame::setAllTouchEnable(bool enable) {
 void UIFormGame::pause() {
     if (cc::UIManager::instance().isPopUpFormExit() || !board().takesInput()) return;
     if (auto* form = cc::popUp<UIFormPause>("pause")) {
-        form->onPauseExit(duringPlay([this] { ending_->offerRestart(); }));
+        form->onPauseExit(duringPlay([this] { ending_->offerRestart(StandyByEnterType::Restart); }));
     }
 }
 

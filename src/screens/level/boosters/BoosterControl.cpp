@@ -15,6 +15,7 @@
 #include "player/profile/UserManager.h"
 #include "player/segmentation/UserTagManager.h"
 #include "screens/level/UIFormGame.h"
+#include "screens/level/dialogs/UIFormItemShop.h"
 #include "screens/level/popups/UIFormItemUse.h"
 
 namespace zun {
@@ -82,7 +83,7 @@ void BoosterControl::pick(const Prop& prop) {
 
     const bool isFree = isTutorialRunning();
     if (!isFree && UserManager::instance().getUserPropNumber(prop.stockId) <= 0) {
-        cc::popUp("item_shop");
+        if (auto* shop = cc::popUp<UIFormItemShop>("item_shop")) shop->initWithProp(prop);
         return;
     }
 

@@ -25,6 +25,8 @@ public:
     /// Whether play has been pressed; the form can no longer be closed then.
     bool isStarting() const { return playPressed_; }
 
+    /// From here on play does nothing.
+    void runOutActionBy(const ActionWrap& wrap) override;
     void onExit() override;
 
 private:

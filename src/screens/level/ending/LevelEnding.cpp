@@ -13,6 +13,11 @@
 #include "player/web/DcUtil.h"
 #include "screens/level/Banners.h"
 #include "screens/level/UIFormGame.h"
+#include "screens/level/dialogs/UIFormBankGet.h"
+#include "screens/level/dialogs/UIFormFail.h"
+#include "screens/level/dialogs/UIFormMore5.h"
+#include "screens/level/dialogs/UIFormReGift.h"
+#include "screens/level/dialogs/UIFormStandby.h"
 #include "screens/level/ending/LevelResult.h"
 #include "screens/level/targets/LevelTargetPanel.h"
 
@@ -49,8 +54,10 @@ void LevelEnding::fillBank(const LevelWin& win) {
     if (isFirstOpening) bank.unlock();
     if (!bank.isOpen()) return showWin();
 
-    if (auto* form = cc::popUp("bank_get")) {
+    if (auto* form = cc::popUp<UIFormBankGet>("bank_get")) {
+        using enum UIFormBankGet::Showing;
         form->setOnExitCallback(game_.duringPlay(showWin));
+ form->initStarNum(win.stars, win.starsGained, isFirstOpening ? Introduction : Filling);
     }
 }
 
@@ -61,8 +68,9 @@ void LevelEnding::popupFormRevive() {
 }
 
 void LevelEnding::offerMoves() {
-    if (auto* form = cc::popUp("more5")) {
-        form->setOnExitCallback(game_.duringPlay([this] { offerRevivePack(); }));
+    if (auto* form = cc::popUp<UIFormMore5>("more5")) {
+ form->initWithRevive(&game_.board(), &game_.targetPanel());
+ form->setOnMore5Exit(game_.duringPlay([this] { offerRevivePack(); }));
     }
 }
 
@@ -72,21 +80,25 @@ void LevelEnding::offerRevivePack() {
     const bool isWelcome = !data.isReGiftHidden && game_.targetPanel().getAllSurPlusNum() < kNearMiss;
     if (!isForced && !isWelcome) return popupFormFail();
 
-    if (auto* form = cc::popUp("re_gift")) {
-        form->setOnExitCallback(game_.duringPlay([this] { popupFormFail(); }));
+    if (auto* form = cc::popUp<UIFormReGift>("re_gift")) {
+ form->initWithPanel(&game_.targetPanel(), &game_.board());
+ form->setOnReGiftExit(game_.duringPlay([this] { popupFormFail(); }));
     }
 }
 
 void LevelEnding::popupFormFail() {
     recordLoss(game_.levelId());
     game_.boardView().unscheduleUpdate();
-    if (auto* form = cc::popUp("retry")) {
-        form->setOnExitCallback(game_.duringPlay([this] { offerRestart(); }));
+    if (auto* form = cc::popUp<UIFormFail>("retry")) {
+ form->initWithPanel(&game_.targetPanel());
+ form->onFailFormExit(game_.duringPlay([this] { offerRestart(StandyByEnterType::AfterFail); }));
     }
 }
 
-void LevelEnding::offerRestart() {
-    cc::popUp("standby");
+void LevelEnding::offerRestart(StandyByEnterType how) {
+    if (auto* form = cc::popUp<UIFormStandby>("standby")) {
+ form->initWithLevelId(game_.levelId(), game_.duringPlay([this] { game_.replayGame(); }), how);
+}
 }
 
 }  // namespace zun

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/StandyByEnterType.h"
+
 /// The ways out of a play, each a chain of dialogs in which the closing of one opens the next:
 ///
 ///     won           the board closes -> the piggy bank, if it gains -> "win"
@@ -21,7 +23,7 @@ public:
     void popupFormRevive();
     void popupFormFail();
     /// From the pause dialog.
-    void offerRestart();
+    void offerRestart(StandyByEnterType how);
 
 private:
     void fillBank(const LevelWin& win);

@@ -1,0 +1,45 @@
+#include "screens/level/dialogs/PrevPropItemPanel.h"
+
+#include "common/tables/RDPropData.h"
+#include "common/tables/RunDataManager.h"
+#include "engine/actions/Actions.h"
+#include "screens/level/dialogs/PrevPropItem.h"
+
+namespace {
+
+constexpr float kGap = 10;
+constexpr float kSecondsBetweenUnlocks = 0.3f;
+
+}  // namespace
+
+PrevPropItemPanel::PrevPropItemPanel(const std::string& modeName) {
+    setCascadeOpacityEnabled(true);
+    const auto* props = zun::runData<zun::RDPrevPropData>().getPropsByMode(modeName);
+    if (!props || props->empty()) return;
+    for (const zun::Prop& prop : *props) items_.emplace_back(PrevPropItem::create(prop));
+
+    const auto count = static_cast<float>(items_.size());
+    const float width = items_.front()->getContentSize().width;
+    const float averagePitch = (count * width + kGap * (count - 1)) / count;
+    float x = -averagePitch * (count - 1) / 2;
+    for (PrevPropItem* item : items_) {
+        item->setPositionX(std::exchange(x, x + width + kGap));
+        addChild(item);
+    }
+}
+
+void PrevPropItemPanel::setAllTouchEnable(bool enable) {
+    for (PrevPropItem* item : items_) item->setTouchEnable(enable);
+}
+
+void PrevPropItemPanel::addLock() {
+    for (PrevPropItem* item : items_) item->addLock();
+}
+
+void PrevPropItemPanel::showUnLock() {
+    float delay = 0;
+    for (PrevPropItem* item : items_) {
+        item->runAction(engine::act::after(delay, [item] { item->showUnLock(); }));
+        delay += kSecondsBetweenUnlocks;
+    }
+}
