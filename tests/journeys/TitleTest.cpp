@@ -19,6 +19,21 @@ TEST_F(Title, PlayIsOfferedOnlyAfterTheOpening) {
     EXPECT_EQ(game().text("cover", "tb4"), GameData::instance().version);
 }
 
+TEST_F(Title, TheFirstGameIsLevelOneAndEveryLaterOneBeginsOnTheMap) {
+    game().until("cover");
+    game().tap("cover", "bt4");
+    board().ready();
+    EXPECT_EQ(GameData::instance().levelId, 1);
+    ASSERT_EQ(board().playToTheEnd(), Outcome::Won);
+    game().until("map");
+
+    restart();
+    EXPECT_TRUE(UserManager::instance().isLevelPass(1));
+    game().until("cover");
+    game().tap("cover", "bt4");
+    game().until("map");
+}
+
 TEST_F(Title, TheBackKeyAsksTheHostToQuit) {
     game().until("cover");
     game().back();
