@@ -31,7 +31,7 @@ void GameBoardServices::playSound(std::string_view file) {
 }
 
 bool GameBoardServices::isTutorialRunning() const {
-    return cc::TeachManager::instance().getCurrentStepIndex() >= 0;
+    return cc::TeachManager::instance().isRunning();
 }
 
 std::vector<PropId> GameBoardServices::selectedPrevProps() const {

@@ -37,6 +37,7 @@ struct MovableItemData {
 
     TileConst snow = TileConst::None;
     TileConst coin = TileConst::None;
+    TileConst gunKind = TileConst::None;
     TileConst lampKind = TileConst::None;
     int lampLevel = 0;
     int digJewelLevel = 0;
@@ -62,7 +63,6 @@ struct GameItemData : MovableItemData {
 
     GameItemType previousType = GameItemType::None;  ///< Before a match merged it into a special.
     Rafflesia rafflesia;
-    TileConst gunKind = TileConst::None;
     bool digHitArmed = true;
     int dandelionMark = 0;             ///< A seed is on its way to it.
     int timeValue = 0;                 ///< The seconds that a time piece adds.

@@ -41,7 +41,7 @@ void changeCrystal(BoardCells& cells, Record& record) {
 /// Queues a sprite's active step, which answers the record.
 void activate(BoardCells& cells, Record& record, TileSprite* sprite) {
     const RecordReply reply(record);
-    if (sprite) sprite->active(stepFor(cells, record, reply).setColor(record.animalType.color));
+    if (sprite) sprite->active(stepFor(cells, record, reply));
 }
 
 void spreadVenom(BoardCells& cells, Record& record) {
@@ -79,15 +79,22 @@ void moveBlackCuteBall(BoardCells& cells, Record& record) {
     ball->active(stepFor(cells, record, [&from = cells.at(record.firstPos), &to = cells.at(record.secondPos), reply] {
         if (Node* eaten = to.release(Layer::Item)) beEaten(*eaten);
         to.put(from.take(ItemView::kItemLayers));
+        to.placeItem();
         reply();
     }));
 }
 
 void dye(BoardCells& cells, Record& record) {
+    // Not every sprite can change its colour: a lamp or a battery is built anew.
+    const auto dry = [&cells, cell = record.firstPos, reply = RecordReply(record)] {
+        cells.update(cell, ItemView::Entrance::Quiet);
+        reply();
+    };
     TileSprite* floor = cells.getTileSprite(record.firstPos, Layer::DyeFloor);
+    if (!floor) return dry();
     // A skeleton ends with its splash, so a copy plays it and the floor stays.
-    if (floor && floor->getSpine()) floor = &addLooseSprite(cells, *floor->clone(), floor->getPosition());
-    activate(cells, record, floor);
+    if (floor->getSpine()) floor = &addLooseSprite(cells, *floor->clone(), floor->getPosition());
+    floor->active(stepFor(cells, record, dry).setColor(record.animalType.color));
 }
 
 void scatterSeeds(BoardCells& cells, Record& record) {

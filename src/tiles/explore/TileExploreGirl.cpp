@@ -82,8 +82,9 @@ TileSprite::Step TileExploreGirl::takeStep(Animation& step) {
 }
 
 TileSprite::Step TileExploreGirl::walk() {
+    if (!spine_) return Step::Over;
     const ExploreRoad& road = stage_->logic().exploreRoad;
-    const float seconds = spine_ ? spine_->getAnimationDuration("move") : 0;
+    const float seconds = spine_->getAnimationDuration("move");
 
     // Whatever lies ahead changes places with us, except the goal.
     TileSprite* ahead = stage_->getTileSprite(road.next(), ItemSpriteType::Item);

@@ -37,6 +37,10 @@ namespace {
 constexpr const char* kSheets[]{"plist/bubbles.plist", "plist/imgs.plist", "plist/paved.plist", "plist/zombie.plist"};
 constexpr int kLongestEffectTicks = 6 * kTicksPerSecond;
 
+const char* shotsFolder() {
+    return std::getenv("THISTLEDOWN_SHOTS");
+}
+
 void loadContent() {
     FileSystem::instance().setContentRoot(buildPath("content"));
     cc::EditorDataManager::instance().initGameDataWithFile("gamedata.bin");
@@ -115,6 +119,8 @@ Node* NotingScreen::createFloatingText(const std::string& text) {
 }
 
 BoardViewTest::BoardViewTest() {
+    // With nobody to look, few pixels make for quick drawing, in as many calls.
+    if (!shotsFolder()) Viewport::instance().setFrameSize({45, 80});
     RecordingAudio::install();
     loadContent();
     scene().addChild(ColorLayer::create(Rgba{120, 196, 96, 255}, Viewport::instance().getVisibleSize()), -1);
@@ -192,7 +198,7 @@ int BoardViewTest::film(const std::string& name, int frames, int ticksApart) con
     const int width = static_cast<int>(part.width);
     const int height = static_cast<int>(part.height);
 
-    const char* folder = std::getenv("THISTLEDOWN_SHOTS");
+    const char* folder = shotsFolder();
     Image strip({width * std::min(frames, kFramesInARow), height * ((frames - 1) / kFramesInARow + 1)});
     int mostCalls = 0;
     for (int frame = 0; frame < frames; ++frame) {
