@@ -1,0 +1,196 @@
+#include "common/RefreshEvents.h"
+#include "common/tables/RDShop.h"
+#include "engine/io/Database.h"
+#include "engine/io/SavedValues.h"
+#include "host/KivoSDK.h"
+#include "host/desktop/DesktopHost.h"
+#include "player/GameData.h"
+#include "player/offers/BankManager.h"
+#include "player/offers/ExtraManager.h"
+#include "player/offers/FirstValueGiftManager.h"
+#include "player/results/ADsLogic.h"
+#include "player/results/PaymentLogic.h"
+#include "support/files/FullDisk.h"
+#include "support/player/PlayerTest.h"
+
+namespace {
+
+using enum ItemType;
+using testing::IsEmpty;
+using Holdings = std::map<ItemType, int>;
+
+constexpr auto kSpringPack = static_cast<PayType>(201);
+constexpr auto kPackList = R"({"data":{"a":{"cgid":"201","atitle":"spring","imgurl":"","saedate":"2025/3/1-2025/3/31",
+    "goods":[{"goods_id":"0","goods_num":"50"},{"goods_id":"5","goods_num":"2"}]}}})";
+
+class HostResults : public support::PlayerTest {
+protected:
+    HostResults() {
+        launch();
+        user().setSecondaryCurrency(0);
+    }
+
+    static void installHandlers() {
+        PaymentLogic::init();
+        ADsLogic::init();
+    }
+
+    static void pay(PayType payId, PayStatus status = PayStatus::Paid) {
+        KivoSDK::reportPayment(payId, status);
+        tick(2);
+    }
+
+    /// Everything that the player has any of.
+    static Holdings holdings() {
+        Holdings all{{Gems, user().gems()},
+                     {Coins, user().coins()},
+                     {UnlimitedLives, (secondsUntil(user().extendRef().notConsumeEnergyBuff) + 1) / kSecondsPerMinute}};
+        for (const auto& [id, count] : user().props()) all[id] = count;
+        std::erase_if(all, [](const auto& entry) { return entry.second == 0; });
+        return all;
+    }
+};
+
+class Purchase : public HostResults, public testing::WithParamInterface<int> {};
+
+TEST_P(Purchase, GrantsExactlyItsGoodsAndOnlyWhenPaid) {
+    const auto payId = static_cast<PayType>(GetParam());
+    const std::map<PayType, std::pair<Holdings, float>> fixed = {
+        {PayType::PiggyBank, {{{Gems, 40}}, 2.99f}},
+        {PayType::FirstRevivePack, {{{Gems, 9}, {UnlimitedLives, 30}}, 0.99f}},
+        {PayType::RevivePack, {{{Gems, 9}, {UnlimitedLives, 30}}, 1.99f}},
+    };
+    auto [goods, price] = fixed.contains(payId) ? fixed.at(payId) : std::pair<Holdings, float>();
+    if (const auto* row = zun::runData<zun::RDShop>().getItemById(payId)) price = std::stof(row->price);
+    if (payId == PayType::FirstPurchasePack) {
+        goods = {{Gems, 9}, {Mallet, 1}, {Swap, 1}, {Crosswind, 1}, {BurrBomb, 1}, {UnlimitedLives, 120}};
+    } else if (const auto* list = zun::runData<zun::RDShop>().getGoodsList(payId)) {
+        for (const auto& [id, count] : *list) goods[id] += count;
+    }
+    ASSERT_THAT(goods, testing::Not(IsEmpty()));
+    installHandlers();
+    BankManager::instance().unlock();
+    BankManager::instance().setPigGlodNum(40);
+    FirstValueGiftManager::instance().offerOnce();
+    const int& revives = listenTo(refresh::kRevivePackBought);
+
+    pay(payId, PayStatus::Failed);
+    pay(payId, PayStatus::Cancelled);
+    EXPECT_THAT(holdings(), IsEmpty());
+
+    pay(payId);
+    EXPECT_EQ(revives, payId == PayType::FirstRevivePack || payId == PayType::RevivePack);
+    restartAfter(0);
+    EXPECT_EQ(holdings(), goods);
+    EXPECT_FLOAT_EQ(user().statRef().payCash, price);
+    EXPECT_EQ(user().extendRef().revivalGiftValueHasBuy, payId == PayType::FirstRevivePack);
+    EXPECT_EQ(BankManager::instance().isOpen(), payId != PayType::PiggyBank);
+    EXPECT_EQ(FirstValueGiftManager::instance().isOpen(), payId != PayType::FirstPurchasePack);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPayId, Purchase,
+                         testing::Values(1, 2, 3, 4, 5, 6, 7, 8, 104, 105, 106, 110, 111, 112, 113, 114, 115));
+
+TEST_F(HostResults, GoodsAndMarksAreSavedTogetherOrNotAtAll) {
+    const auto onDisk = [this](const std::string& text) {
+        // Another game can't open a home that is in use, so look at a copy.
+        support::TempDir copy;
+        for (const std::string suffix : {"", "-wal"}) {
+            const std::string name = engine::SavedValues::kFileName + suffix;
+            copy.write(name, home().read(name));
+        }
+        engine::Database database;
+        int count = 0;
+        EXPECT_TRUE(database.open(copy.path(engine::SavedValues::kFileName)));
+        EXPECT_TRUE(database.query("SELECT * FROM saved", {}, [&](const auto& row) { count += row.text(1) == text; }));
+        return count > 0;
+    };
+    installHandlers();
+    ExtraManager::instance().prasePayInfo(kPackList);
+    tick();
+    {
+        const support::FullDisk fullDisk;
+        pay(kSpringPack);
+    }
+    EXPECT_FALSE(onDisk("5_2,"));
+    EXPECT_FALSE(onDisk("spring201-true,"));
+    tick();
+    EXPECT_TRUE(onDisk("5_2,"));
+    EXPECT_TRUE(onDisk("spring201-true,"));
+}
+
+TEST_F(HostResults, APurchaseFromBeforeTheHandlersWaitsForThem) {
+    pay(PayType::RevivePack);
+    pay(PayType::RevivePack, PayStatus::Failed);
+    installHandlers();
+    tick();
+    EXPECT_EQ(user().gems(), 9);
+}
+
+TEST_F(HostResults, APackPaidForBeforeItsListIsGrantedOnceEvenAfterARestart) {
+    installHandlers();
+    pay(kSpringPack);
+    ExtraManager::instance().prasePayInfo(R"({"data":{}})");
+    EXPECT_THAT(holdings(), IsEmpty());
+
+    for (int run = 0; run < 2; ++run) {
+        restartAfter(0);
+        installHandlers();
+        ExtraManager::instance().prasePayInfo(kPackList);
+        EXPECT_EQ(holdings(), (Holdings{{Gems, 50}, {Mallet, 2}}));
+        EXPECT_FALSE(ExtraManager::instance().checkHasNoBuyPay());
+        EXPECT_EQ(user().statRef().payCash, 0);
+    }
+}
+
+TEST_F(HostResults, TheDesktopQuotesThePricesThatAreRecorded) {
+    KivoSDK::setHost(std::make_shared<DesktopHost>(DesktopHost::Settings{.priceList = PaymentLogic::priceList}));
+    GameData::instance().readLocalPayInfo();
+    const auto& prices = GameData::instance().localPrices;
+    EXPECT_EQ(prices.at(PayType::PiggyBank).price, "$2.99");
+    EXPECT_EQ(prices.at(PayType::LastBundle).price,
+              "$" + zun::runData<zun::RDShop>().getItemById(PayType::LastBundle)->price);
+}
+
+TEST_F(HostResults, EachVideoHasItsOwnEffectAndOneNotFinishedHasNone) {
+    const struct {
+        int type;
+        std::string event;
+        std::string tracked{};
+        int lives = 0;
+        int unlimitedSeconds = 0;
+    } videos[] = {
+        {0, "LifeVideoReward", "event show_lifevideo_success", 1},
+        {1, "SignVideoReward"},
+        {2, "DiamondsReward"},
+        {3, "RetryReward", "event show_revivalvideo_success"},
+        {4, "DoubleCoinUI", "event show_doublevideo_success"},
+        {7, "nothing"},
+        {5, "RefreshFreeLife", "", 0, 30},
+    };
+    int watched = 0;
+    for (const auto& video : videos) {
+        SCOPED_TRACE(video.type);
+        restartAfter(0);
+        user().setEnergy(kFullLives);
+        const auto host = std::make_shared<DesktopHost>(DesktopHost::Settings{});
+        host->answerWith(DesktopHost::Answer::Silence);
+        KivoSDK::setHost(host);
+        installHandlers();
+        const int& heard = listenTo(video.event.c_str());
+
+        for (const bool ok : {false, true}) {
+            KivoSDK::reportRewardAd(ok, static_cast<VideoType>(video.type));
+            tick(2);
+            EXPECT_EQ(heard, ok && video.event != "nothing");
+        }
+        EXPECT_EQ(host->requests().empty() ? "" : host->requests().back(), video.tracked);
+        EXPECT_EQ(user().lives(), kFullLives + video.lives);
+        EXPECT_EQ(secondsUntil(user().extendRef().notConsumeEnergyBuff), video.unlimitedSeconds);
+        EXPECT_EQ(user().statRef().allRewardAdSuccess, ++watched);
+        EXPECT_EQ(user().gems() + user().coins(), 0);
+    }
+    EXPECT_EQ(user().getUserVideoTime(UserManager::kLifeVideoId), kNoon + 600);
+}
+
+}  // namespace
