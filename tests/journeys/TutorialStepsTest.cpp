@@ -22,9 +22,11 @@ protected:
     TutorialSteps() { options().game.size = engine::PixelSize{480, 960}; }
 
     /// A long pause is added as the last step, so that the tutorial can still be asked where it stands.
-    void teach(const std::string& steps) {
+    void teach(const std::string& steps) { teachOnly(steps + ", {step: pause, frames: 9999}"); }
+
+    void teachOnly(const std::string& steps) {
         const support::Content content(
-            {{"tutorials/test.yaml", "test: [" + steps + ", {step: pause, frames: 9999}]"},
+            {{"tutorials/test.yaml", "test: [" + steps + "]"},
              {"layouts/battleui.yaml", "children: [{size: 1}]"},
              {"layouts/game_teach.yaml", "children: [{size: 1}]"},
              {"art/test.svg", support::plainPictures("tutorial/hole.png tutorial/skip.png")}});
@@ -183,6 +185,18 @@ TEST_F(TutorialSteps, ABoosterCanBeTaughtAndIsFree) {
     board().tap({4, 4});
     game().until([this] { return board().logic().totalScore > 0; }, "the mallet to strike");
     EXPECT_EQ(UserManager::instance().getUserPropNumber(ItemType::Mallet), 1);
+}
+
+TEST_F(TutorialSteps, TheBotFollowsEveryTypeOfStep) {
+    startUntaughtLevel();
+    const auto [from, to] = Bot::chooseMove(board().logic()).value();
+    teachOnly(fmt::format("{{step: swipe, form: battleui, swipe: '{},{}'}}, ", named(from), named(to)) +
+              "{step: pause, frames: 5}, {step: cells, form: battleui, cells: 4_4, wait: 90}, "
+              "{step: control, form: battleui, element: booster_2}, {step: tap, target: [0, 0, 50, 50]}, "
+              "{step: drag, start: [0, 0, 50, 50], target: [200, 0, 50, 50]}");
+    board().followTutorial();
+    EXPECT_FALSE(manager().isRunning());
+    EXPECT_EQ(board().logic().stepCount, 1);
 }
 
 }  // namespace
