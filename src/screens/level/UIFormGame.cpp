@@ -257,8 +257,7 @@ void UIFormGame::setMoveOrTimeCountCallback(int moves) {
 }
 
 void UIFormGame::setTargetNumber(OrderKey key, int remaining, BoardPoint from, int extra) {
-    const auto shape = key == order::kSeaAnimal ? static_cast<SeaAnimalKind>(extra) : SeaAnimalKind::None;
-    targetPanel_->setTargetNumber(key, {remaining, view_->convertToWorldSpace({from.x, from.y}), shape}, *effects_);
+    targetPanel_->setTargetNumber(key, {remaining, view_->convertToWorldSpace({from.x, from.y}), extra}, *effects_);
 }
 
 void UIFormGame::playRemainFiveMoveEffect() {

@@ -25,8 +25,7 @@ UIFormPause::UIFormPause(cc::CustomControlCreateFuncParameters&& parameters) {
     bindSwitch(kSoundSwitch, sound.isSoundCanPlay(), [](bool on) { cc::SoundManager::instance().setSoundCanPlay(on); });
     bindSwitch(kMusicSwitch, sound.isMusicCanPlay(), [](bool on) { cc::SoundManager::instance().setMusicCanPlay(on); });
 
-    // The layout closes the form for these two.
-    for (const char* button : {kCloseButton, kResumeButton}) onTap(button, [this] { setOnExitCallback({}); });
+    for (const char* button : {kCloseButton, kResumeButton}) onTap(button, [this] { resume(); });
     onTap(kRestartButton, [this] { runOutAction(); });
     onTap(kQuitButton, [this] { quit(); });
     // The first choice stands.
@@ -44,14 +43,18 @@ void UIFormPause::bindSwitch(const char* name, bool isOn, void (*turn)(bool on))
     };
 }
 
-void UIFormPause::quit() {
+void UIFormPause::resume() {
     setOnExitCallback({});
+    runOutAction();
+}
+
+void UIFormPause::quit() {
+    resume();
     if (UserManager::instance().userRef().isFirstMapTeachingComplete) {
         cc::popUp("exit");
     } else {
         enterToNextScene(GameState::Map);
     }
-    runOutAction();
 }
 
 }  // namespace zun

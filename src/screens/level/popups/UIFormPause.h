@@ -14,6 +14,7 @@ public:
 
 private:
     void bindSwitch(const char* name, bool isOn, void (*turn)(bool on));
+    void resume();
     void quit();
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "board/model/SeaAnimal.h"
 #include "player/GameData.h"
 #include "screens/level/hud/LayoutPart.h"
 #include "screens/level/targets/OrderTarget.h"
@@ -46,7 +47,7 @@ void LevelTargetPanel::setTargets(const std::vector<Target>& targets) {
 
 void LevelTargetPanel::setTargetNumber(OrderKey key, TargetUpdate update, engine::Node& flyLayer,
                                        const TargetBase::Done& onCompleted) {
-    if (key.kind == GameItemOrderType::SeaAnimal) update.from += offsetToCentre(update.shape);
+    if (key.kind == GameItemOrderType::SeaAnimal) update.from += offsetToCentre(SeaAnimalKind{update.variant});
     for (TargetBase* icon : targetItems_) {
         if (icon->key() == key) icon->setTargetNumber(update, flyLayer, onCompleted);
     }

@@ -58,7 +58,7 @@ void OrderTarget::fly(const TargetUpdate& update, engine::Node& flyLayer, Done o
         addParticleWhenFlyOver(isLast, isLast ? onCompleted : Done());
     };
     const TargetFlight flight{
-        .subject = nameOf(key_) + "_" + std::to_string(static_cast<int>(update.shape)),
+        .subject = nameOf(key_) + "_" + std::to_string(update.variant),
         .from = update.from,
         .to = picture_->convertToWorldSpace(picture_->getContentSize().centre()),
         .onNearing = liveness().guard([this] { countDown(); }),

@@ -3,14 +3,14 @@
 #include <functional>
 
 #include "board/model/Order.h"
-#include "board/model/SeaAnimal.h"
 #include "component/ui/UIBase.h"
 
 /// Something that counts towards a target has been collected.
 struct TargetUpdate {
     int remaining = 0;
     engine::Vec2 from{0, 0};  ///< In world space.
-    SeaAnimalKind shape = SeaAnimalKind::None;
+    /// Which one it was, where they differ: the `SeaAnimalKind` of an animal, or the picture of an ingredient.
+    int variant = 0;
 };
 
 /// The icon of one target: its picture, how many are still to collect, and a tick once there are none.
