@@ -1,0 +1,159 @@
+#include "forms/offers/UIFormBank.h"
+#include "journeys/ShopJourney.h"
+#include "player/offers/ExtraManager.h"
+#include "player/offers/FirstValueGiftManager.h"
+#include "support/server/GameServer.h"
+
+namespace {
+
+using Answer = DesktopHost::Answer;
+using testing::Contains;
+using testing::ElementsAre;
+
+class PiggyBank : public ShopJourney {
+protected:
+    static BankManager& bank() { return BankManager::instance(); }
+
+    void SetUp() override {
+        startOnTitle();
+        bank().unlock();
+    }
+    void openWith(int gems) {
+        bank().setPigGlodNum(gems);
+        open("bank");
+    }
+};
+
+TEST_F(PiggyBank, IsForSaleFromThirtySixGems) {
+    const struct {
+        int gems;
+        const char* advice;
+        const char* amountLabel;
+        bool forSale;
+    } cases[] = {
+        {0, "tb3", "tb5", false}, {35, "tb3", "tb5", false}, {36, "tb4", "tb6", true}, {60, "tb9", "tb6", true}};
+    for (const auto& [gems, advice, amountLabel, forSale] : cases) {
+        SCOPED_TRACE(gems);
+        openWith(gems);
+        EXPECT_TRUE(isShown("bank", advice));
+        EXPECT_EQ(game().text("bank", amountLabel), std::to_string(gems) + "/60");
+        EXPECT_EQ(isShown("bank", "bt4"), forSale);
+        EXPECT_EQ(isShown("bank", "bt3"), !forSale);
+        shot("bank_" + std::to_string(gems));
+        game().tap("bank", "bt1");
+        game().untilClosed("bank");
+    }
+}
+
+TEST_F(PiggyBank, BreaksWhenBoughtAndComesBackEmptyAfterTenDays) {
+    openWith(60);
+    tapAndAnswer("bank", "bt4", Answer::No);
+    EXPECT_EQ(savedInt(kGems), 0);
+
+    tapAndAnswer("bank", "bt4", Answer::Yes);
+    EXPECT_EQ(savedInt(kGems), 60);
+    game().tap("bank", "bt4");
+    game().wait(kTicksPerSecond - 5);
+    EXPECT_THAT(game().forms(), ElementsAre("cover", "bank")) << "the thanks wait for the pig";
+    EXPECT_THAT(game().host().requests(), Contains("pay 8").Times(2)) << "a breaking bank takes no tap";
+    shot("bank_breaking");
+    dismissThanks();
+    EXPECT_THAT(game().forms(), ElementsAre("cover"));
+
+    skip(10 * kSecondsPerDay);
+    open("bank");
+    EXPECT_EQ(game().text("bank", "tb5"), "0/60");
+    EXPECT_EQ(game().text("bank", "tb1"), "5 days");
+}
+
+TEST_F(PiggyBank, CountsDownAndClosesWhenItsTimeIsUp) {
+    openWith(40);
+    skip(3 * kSecondsPerDay);
+    EXPECT_EQ(game().text("bank", "tb1"), "2 days");
+    skip(2 * kSecondsPerDay);
+    game().untilClosed("bank");
+    EXPECT_EQ(savedInt("NowBankGlodNum"), 0);
+
+    open("bank_02");
+    shot("bank_expired");
+    game().tap("bank_02", "bt1");
+    game().untilClosed("bank_02");
+}
+
+TEST_F(PiggyBank, LeadsOnToTheTopLevelUnlessTheMapOpenedIt) {
+    for (const bool leadsOn : {false, true}) {
+        openWith(12);
+        cc::UIManager::instance().getPopUpForm<zun::UIFormBank>("bank")->opensLevelStartOnClose = leadsOn;
+        game().tap("bank", "bt3");
+        game().untilClosed("bank");
+        EXPECT_EQ(game().isOpen("standby"), leadsOn);
+    }
+}
+
+class FirstValuePack : public ShopJourney {
+protected:
+    void SetUp() override {
+        startOnTitle();
+        FirstValueGiftManager::instance().offerOnce();
+        open("first_gift");
+    }
+};
+
+TEST_F(FirstValuePack, GivesWhatItPicturesAndIsThenGone) {
+    shot("first_gift");
+    const int mallets = user().getUserPropNumber(ItemType::Mallet);
+    tapAndAnswer("first_gift", "bt2", Answer::Yes);
+    dismissThanks();
+
+    EXPECT_THAT(game().forms(), ElementsAre("cover"));
+    restart();
+    EXPECT_EQ(savedInt(kGems), 9);
+    EXPECT_EQ(user().getUserPropNumber(ItemType::Mallet), mallets + 1);
+    EXPECT_FALSE(FirstValueGiftManager::instance().isOpen());
+}
+
+TEST_F(FirstValuePack, CountsDownAndClosesUnbought) {
+    tapAndAnswer("first_gift", "bt2", Answer::No);
+    skip(2 * kSecondsPerDay);
+    EXPECT_THAT(game().text("first_gift", "tb2"), testing::StartsWith("23:59:"));
+    skip(kSecondsPerDay);
+    game().untilClosed("first_gift");
+    EXPECT_EQ(savedInt(kGems), 0);
+}
+
+using SeasonalPack = ShopJourney;
+
+TEST_F(SeasonalPack, IsBoughtUnderItsDownloadedPicture) {
+    support::GameServer server;
+    options().game.server = server.url();
+    startOnTitle();
+    const auto& packs = ExtraManager::instance();
+    game().until([&] { return packs.firstOnSale() && ExtraManager::pictureOf(*packs.firstOnSale()); }, "the picture");
+
+    open("seasonal");
+    game().wait(4 * kTicksPerSecond);
+    shot("seasonal");
+    tapAndAnswer("seasonal", "bt1", Answer::Yes);
+    dismissThanks();
+
+    EXPECT_THAT(game().forms(), ElementsAre("cover"));
+    EXPECT_THAT(game().host().requests(), Contains("pay 201"));
+    EXPECT_GT(savedInt(kGems), 0);
+    EXPECT_EQ(packs.firstOnSale(), nullptr);
+}
+
+TEST_F(SeasonalPack, WithoutItsPictureCannotBeBoughtAndSoonCloses) {
+    startOnTitle();
+    ExtraManager::instance().prasePayInfo(R"({"data": {"summer": {"cgid": "300", "atitle": "Summer", "imgurl": "",
+        "saedate": "2025/6/1-2025/6/30", "goods": [{"goods_id": "0", "goods_num": "5"}]}}})");
+    ASSERT_NE(ExtraManager::instance().firstOnSale(), nullptr);
+
+    open("seasonal");
+    shot("seasonal_no_picture");
+    tapAndAnswer("seasonal", "bt1", Answer::Yes);
+    EXPECT_EQ(savedInt(kGems), 0);
+    game().wait(3 * kTicksPerSecond);
+    EXPECT_FALSE(game().isOpen("seasonal"));
+}
+
+}  // namespace
