@@ -66,7 +66,7 @@ std::vector<Property> everyTile() {
 /// Lays tiles out in rows, each on its own patch of floor.
 class ContactSheet {
 public:
-    static constexpr engine::Size kSize{1464, 1224};
+    static constexpr engine::Size kSize{1464, 1136};
 
     void add(engine::Node* tile, IntCoord cells = {1, 1}) {
         const engine::Size size{cells.col * kPitch, cells.row * kPitch};
