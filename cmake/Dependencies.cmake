@@ -14,7 +14,7 @@ pkg_check_modules(yaml REQUIRED IMPORTED_TARGET yaml-cpp)
 pkg_check_modules(rsvg REQUIRED IMPORTED_TARGET librsvg-2.0)
 pkg_check_modules(stb REQUIRED IMPORTED_TARGET stb)
 find_library(LAME_LIBRARY mp3lame REQUIRED)
-find_file(ENGINE_FONT_FILE Dosis-SemiBold.otf PATHS /usr/share/fonts PATH_SUFFIXES opentype/dosis dosis REQUIRED)
+find_file(ENGINE_FONT Dosis-Bold.otf PATHS /usr/share/fonts PATH_SUFFIXES opentype/dosis dosis REQUIRED)
 
 add_compile_definitions(GLM_FORCE_CTOR_INIT RAPIDJSON_HAS_STDSTRING=1)
 

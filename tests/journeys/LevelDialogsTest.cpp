@@ -290,8 +290,9 @@ TEST_F(LevelDialogs, AfterALossAnotherTryCostsALifeAndGivingUpLeavesTheLevel) {
     board().ready();
     board().playToTheEnd();
     game().until("retry");
-    tapAndAwait("retry", "bt2", "lose_life2");
-    game().wait(40);
+    game().tap("retry", "bt2");
+    game().wait(60);
+    EXPECT_TRUE(game().isOpen("lose_life2"));
     shot("lose_life2");
     game().untilClosed("battleui");
 

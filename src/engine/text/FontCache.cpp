@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-constexpr auto kOwnFontFile = ENGINE_FONT_FILE;
+constexpr auto kOwnFontFile = ENGINE_FONT;
 
 RefPtr<Font> openTrueType(const std::string& name, std::string bytes) {
     RefPtr<Font> font = TrueTypeFont::open(std::move(bytes));

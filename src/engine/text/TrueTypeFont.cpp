@@ -39,11 +39,17 @@ void grow(Glyph& glyph, float pixels) {
     FT_Stroker_Done(stroker);
 }
 
+/// Dosis has a dot in its zero, which looks like an 8 once it is outlined. Its capital O is the same shape without.
+FT_Error loadLetter(FT_Face face, char32_t letter, FT_Int32 flags) {
+    const bool hasDottedZero = face->family_name && std::string_view(face->family_name).starts_with("Dosis");
+    return FT_Load_Char(face, letter == U'0' && hasDottedZero ? U'O' : letter, flags);
+}
+
 /// Null if FreeType can't render it.
 Glyph renderGlyph(FT_Face face, char32_t letter, const GlyphLook& look) {
     FT_Glyph shape = nullptr;
     const bool loaded = FT_Set_Pixel_Sizes(face, 0, look.pixelsPerEm) == FT_Err_Ok &&
-                        FT_Load_Char(face, letter, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == FT_Err_Ok &&
+                        loadLetter(face, letter, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == FT_Err_Ok &&
                         FT_Get_Glyph(face->glyph, &shape) == FT_Err_Ok;
     Glyph glyph(shape, FT_Done_Glyph);
     if (!loaded) return glyph;
@@ -115,7 +121,7 @@ float TrueTypeFont::lineHeight() const {
 
 float TrueTypeFont::advance(char32_t letter) {
     const auto [entry, isNew] = advances_.try_emplace(letter);
-    if (isNew && FT_Load_Char(face_, letter, FT_LOAD_NO_SCALE) == FT_Err_Ok)
+    if (isNew && loadLetter(face_, letter, FT_LOAD_NO_SCALE) == FT_Err_Ok)
         entry->second = toEms(face_->glyph->advance.x);
     return entry->second;
 }

@@ -112,7 +112,7 @@ public:
 TEST_F(TrueTypeLabel, TheOutlineSurroundsTheLetterAndTheShadowLiesBeside) {
     show("I", {.fontSize = 80, .outline = TextOutline{colorOf('R'), 5}, .shadow = TextShadow{colorOf('B'), {10, 0}}});
     EXPECT_THAT(crossSection(),
-                testing::MatchesRegex(R"(\.+\?{0,2}R{3,5}\?{0,2}W{5,9}\?{0,2}R{3,5}\?{0,2}B{8,10}\?{0,2}\.+)"));
+                testing::MatchesRegex(R"(\.+\?{0,2}R{3,5}\?{0,2}W{8,12}\?{0,2}R{3,5}\?{0,2}B{8,10}\?{0,2}\.+)"));
     EXPECT_EQ(drawCalls(), 1);
 }
 

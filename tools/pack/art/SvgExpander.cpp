@@ -1,5 +1,7 @@
 #include "pack/art/SvgExpander.h"
 
+#include <algorithm>
+
 #include <string_view>
 
 #include "pack/source/Text.h"
@@ -8,6 +10,12 @@ namespace pack {
 namespace {
 
 constexpr int kMaxTemplateDepth = 32;
+
+/// The game's labels draw a capital O for the font's dotted zero (see TrueTypeFont.cpp), and so do its pictures.
+std::string withPlainZeros(std::string characters, const SvgElement& parent) {
+    if (parent.tag == "text" || parent.tag == "tspan") std::replace(characters.begin(), characters.end(), '0', 'O');
+    return characters;
+}
 
 /// White space counts only within a text, where it parts two words.
 bool isOnlyLayout(pugi::xml_node characters) {
@@ -74,7 +82,7 @@ void SvgExpander::addChildren(SvgElement& parent, pugi::xml_node written, const 
         const auto where = context.locate(child);
         if (tag == "template" || (tag.empty() && isOnlyLayout(child))) continue;
         if (tag.empty()) {
-            parent.children.push_back({.text = scope.substitute(child.value(), where).text()});
+            parent.children.push_back({.text = withPlainZeros(scope.substitute(child.value(), where).text(), parent)});
         } else if (tag == "let") {
             bind(scope, child, where);
         } else if (const auto loop = child.attribute("each")) {
