@@ -151,7 +151,9 @@ void CellEffects::playStruckByBombEffect(ItemView& view) {
 }
 
 void CellEffects::playBirdSpreadBySpecialColorEffect(ItemView& target, ItemView& bomb, bool free, Done done) {
-    if (Node* firing = bomb.getGameItemSprite()) firing->setLocalZOrder(z_order::kFiringBomb);
+    // Another blast may have taken the bomb, and something else its cell.
+    TileSprite* firing = bomb.getTileSprite(ItemSpriteType::Item);
+    if (firing && firing->getKind() == TileConst::ColourBomb) firing->setLocalZOrder(z_order::kFiringBomb);
     CommonEffect::playSound("sounds/battle_rainbow_hit.mp3");
 
     for (ItemSpriteType layer : kMarkedLayers) {

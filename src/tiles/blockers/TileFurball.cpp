@@ -22,6 +22,7 @@ void TileFurball::standAnimation() {
 
 TileSprite::Step TileFurball::hopTo(IntCoord cell) {
     const engine::Vec2 landing = TileStage::getGameItemPosInView(cell);
-    if (spine_) runAction(engine::act::moveTo(spine_->getAnimationDuration("move"), landing));
-    return playOnce("move", [this, landing] { setPosition(landing); });
+    // The step waits for the move, which may end a tick after the animation.
+    const float seconds = spine_ ? spine_->getAnimationDuration(spine_->setAnimation(0, "move", false)) : 0;
+    return playAction(engine::act::moveTo(seconds, landing));
 }

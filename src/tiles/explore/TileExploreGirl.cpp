@@ -10,6 +10,7 @@ namespace {
 
 constexpr float kFigureScale = 0.8f;
 constexpr float kPatienceSeconds = 9;
+constexpr float kRestSeconds = 0.1f;
 constexpr int kFidgetTag = 220;
 
 }  // namespace
@@ -84,13 +85,14 @@ TileSprite::Step TileExploreGirl::takeStep(Animation& step) {
 TileSprite::Step TileExploreGirl::walk() {
     if (!spine_) return Step::Over;
     const ExploreRoad& road = stage_->logic().exploreRoad;
-    const float seconds = spine_->getAnimationDuration("move");
+    const float seconds = spine_->getAnimationDuration(spine_->setAnimation(0, "move", false));
 
     // Whatever lies ahead changes places with us, except the goal.
     TileSprite* ahead = stage_->getTileSprite(road.next(), ItemSpriteType::Item);
     if (ahead && road.next() != road.cells().back().pos) {
         ahead->runAction(engine::act::moveTo(seconds, TileStage::getGameItemPosInView(road.here())));
     }
-    runAction(engine::act::moveTo(seconds, TileStage::getGameItemPosInView(road.next())));
-    return playOnce("move");
+    // Both must have come to rest before the view puts them in their new cells.
+    return playAction(engine::act::sequence({engine::act::moveTo(seconds, TileStage::getGameItemPosInView(road.next())),
+                                             engine::act::delay(kRestSeconds)}));
 }
