@@ -57,7 +57,7 @@ void LevelEnding::fillBank(const LevelWin& win) {
     if (auto* form = cc::popUp<UIFormBankGet>("bank_get")) {
         using enum UIFormBankGet::Showing;
         form->setOnExitCallback(game_.duringPlay(showWin));
- form->initStarNum(win.stars, win.starsGained, isFirstOpening ? Introduction : Filling);
+        form->initStarNum(win.stars, win.starsGained, isFirstOpening ? Introduction : Filling);
     }
 }
 
@@ -69,8 +69,8 @@ void LevelEnding::popupFormRevive() {
 
 void LevelEnding::offerMoves() {
     if (auto* form = cc::popUp<UIFormMore5>("more5")) {
- form->initWithRevive(&game_.board(), &game_.targetPanel());
- form->setOnMore5Exit(game_.duringPlay([this] { offerRevivePack(); }));
+        form->initWithRevive(&game_.board(), &game_.targetPanel());
+        form->setOnMore5Exit(game_.duringPlay([this] { offerRevivePack(); }));
     }
 }
 
@@ -81,8 +81,8 @@ void LevelEnding::offerRevivePack() {
     if (!isForced && !isWelcome) return popupFormFail();
 
     if (auto* form = cc::popUp<UIFormReGift>("re_gift")) {
- form->initWithPanel(&game_.targetPanel(), &game_.board());
- form->setOnReGiftExit(game_.duringPlay([this] { popupFormFail(); }));
+        form->initWithPanel(&game_.targetPanel(), &game_.board());
+        form->setOnReGiftExit(game_.duringPlay([this] { popupFormFail(); }));
     }
 }
 
@@ -90,15 +90,15 @@ void LevelEnding::popupFormFail() {
     recordLoss(game_.levelId());
     game_.boardView().unscheduleUpdate();
     if (auto* form = cc::popUp<UIFormFail>("retry")) {
- form->initWithPanel(&game_.targetPanel());
- form->onFailFormExit(game_.duringPlay([this] { offerRestart(StandyByEnterType::AfterFail); }));
+        form->initWithPanel(&game_.targetPanel());
+        form->onFailFormExit(game_.duringPlay([this] { offerRestart(StandyByEnterType::AfterFail); }));
     }
 }
 
 void LevelEnding::offerRestart(StandyByEnterType how) {
     if (auto* form = cc::popUp<UIFormStandby>("standby")) {
- form->initWithLevelId(game_.levelId(), game_.duringPlay([this] { game_.replayGame(); }), how);
-}
+        form->initWithLevelId(game_.levelId(), game_.duringPlay([this] { game_.replayGame(); }), how);
+    }
 }
 
 }  // namespace zun
