@@ -56,10 +56,11 @@ TEST_F(Interaction, ADragPassesOverWhatCannotBeSwapped) {
 TEST_F(Interaction, ASwapThatDoesNotStandBringsBothPiecesBack) {
     for (const auto& [from, reach] : {std::pair{IntCoord{2, 0}, 70.f}, {{2, 2}, 17.5f}}) {
         const engine::RefPtr<TileSprite> piece = spriteAt(from);
+        const float home = cell(from).centre().x;
         float furthest = 0;
         dragSwap(from, from + IntCoord{0, 1});
         tickUntil([&] {
-            furthest = std::max(furthest, piece->getPosition().x - cell(from).centre().x);
+            furthest = std::max(furthest, piece->getPosition().x - home);
             return furthest > 0 && board().takesInput();
         });
         EXPECT_NEAR(furthest, reach, 0.01f);
