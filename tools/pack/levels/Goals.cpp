@@ -48,7 +48,7 @@ constexpr std::pair<std::string_view, Goal> kGoals[]{
     {"snow", {order::kSnow, Stock::Counted, {"snow"}}},
     {"coin", {order::kCoin, Stock::Counted, {"coin"}}},
     {"furball", {order::kGreyFurball, Stock::Counted, {"furball"}}},
-    {"black-furball", {order::kCrownHit, Stock::Spreading, {"black-furball"}}},
+    {"black-furball", {order::kCrownHit, Stock::Counted, {"black-furball"}}},
     {"rafflesia", {order::kRafflesia, Stock::Counted, {"rafflesia"}}},
     {"rafflesia-hit", {order::kRafflesiaHit, Stock::Levels, {"rafflesia"}}},
     {"honey", {order::kHoneyPuddle, Stock::Counted, {"honey", "jar"}}},
