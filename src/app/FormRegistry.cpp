@@ -13,19 +13,20 @@
 #include "forms/shops/UIFormShop.h"
 #include "forms/tutorial/UIFormTeach.h"
 #include "screens/level/UIFormGame.h"
-#include "screens/level/dialogs/UIFormStandby.h"
-#include "screens/level/dialogs/UIFormWin.h"
 #include "screens/level/dialogs/UIFormBankGet.h"
 #include "screens/level/dialogs/UIFormCoinDouble.h"
-#include "screens/level/dialogs/UIFormMore5.h"
-#include "screens/level/dialogs/UIFormReGift.h"
 #include "screens/level/dialogs/UIFormFail.h"
 #include "screens/level/dialogs/UIFormItemShop.h"
+#include "screens/level/dialogs/UIFormMore5.h"
+#include "screens/level/dialogs/UIFormReGift.h"
+#include "screens/level/dialogs/UIFormStandby.h"
+#include "screens/level/dialogs/UIFormWin.h"
 #include "screens/level/popups/UIFormExitTip.h"
 #include "screens/level/popups/UIFormGoal.h"
 #include "screens/level/popups/UIFormItemUse.h"
 #include "screens/level/popups/UIFormPause.h"
 #include "screens/level/popups/UIFormPrevProp.h"
+#include "screens/map/UIFormMainMenu.h"
 #include "screens/title/UIFormCover.h"
 
 namespace zun {
@@ -62,6 +63,7 @@ void RuntimeConfigManager::registerUI() {
     };
 
     // The map.
+    ui.registerForm<UIFormMainMenu>("map");
 
     // Shops, packs and rewards.
     ui.registerForm<UIFormShop>("shop");

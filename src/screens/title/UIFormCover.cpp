@@ -3,19 +3,19 @@
 #include "common/SceneSwitch.h"
 #include "component/animation/AniPlayer.h"
 #include "component/sound/SoundManager.h"
+#include "component/ui/UIManager.h"
 #include "component/ui/controls/UIAniBox.h"
 #include "component/ui/controls/UIProgressBar.h"
-#include "component/ui/UIManager.h"
 #include "component/ui/labels/UILabelBase.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Post.h"
 #include "engine/base/Random.h"
-#include "engine/io/FileSystem.h"
 #include "engine/nodes/Sprite.h"
 #include "host/KivoSDK.h"
-#include "player/cloud/DataServerManager.h"
 #include "player/GameData.h"
+#include "player/cloud/DataServerManager.h"
 #include "player/profile/UserManager.h"
+#include "widgets/Avatar.h"
 
 namespace zun {
 namespace {
@@ -42,7 +42,6 @@ constexpr int kLogoEntersAction = 4;
 constexpr int kLogoRestsAction = 5;
 constexpr int kFirstLevel = 1;
 
-constexpr auto kDefaultAvatar = "avatar/tx8.png";
 constexpr int kAvatarTag = 1;
 constexpr float kAvatarWidth = 90;
 constexpr float kAvatarGap = 20;
@@ -59,19 +58,11 @@ void logIn() {
     cc::popUp("loading_3");
 }
 
-/// The social network's picture if it has been fetched, else the one that the player chose.
-engine::Sprite* createAvatar() {
-    auto& user = UserManager::instance();
-    if (user.extendRef().iconName.empty()) user.setIconPath(kDefaultAvatar);
-    const std::string photo = DataServerManager::getFBImagePath(DataServerManager::instance().social().id);
-    auto* sprite = engine::FileSystem::instance().exists(photo) ? engine::Sprite::create(photo) : nullptr;
-    return sprite ? sprite : engine::Sprite::create(user.extendRef().iconName);
-}
-
 std::string nameToShow() {
     auto& user = UserManager::instance();
     if (user.extendRef().nickName.empty())
-        user.setNickName("player" + std::to_string(kLeastNameNumber + engine::Random::outcomes().below(kLeastNameNumber)));
+        user.setNickName("player" +
+                         std::to_string(kLeastNameNumber + engine::Random::outcomes().below(kLeastNameNumber)));
     const std::string& socialName = DataServerManager::instance().social().name;
     return KivoSDK::isLogin() && !socialName.empty() ? socialName : user.extendRef().nickName;
 }
@@ -149,9 +140,8 @@ void UIFormCover::play(const std::string& button) {
 void UIFormCover::initCoverIconAndNickName() {
     showElement(kAvatarFrame);
     auto* holder = find(kAvatarHolder);
-    if (auto* avatar = holder ? createAvatar() : nullptr) {
+    if (auto* avatar = holder ? createAvatarPicture(kAvatarWidth) : nullptr) {
         holder->removeChild(holder->getChildByTag(kAvatarTag));
-        avatar->setScale(kAvatarWidth / avatar->getContentSize().width);
         holder->addChild(avatar, 0, kAvatarTag);
     }
     initNickName();

@@ -1,0 +1,25 @@
+#include "screens/map/MapLevels.h"
+
+#include <algorithm>
+
+#include "player/profile/UserManager.h"
+
+namespace mapLevels {
+
+bool exists(int level) {
+    return LevelCatalogue::instance().getMeta(level) != nullptr;
+}
+
+int nearest(int level) {
+    return std::max(1, std::min(level, LevelCatalogue::instance().levelCount()));
+}
+
+int top() {
+    return nearest(UserManager::instance().topLevel());
+}
+
+bool isTutorialComplete() {
+    return UserManager::instance().userRef().isFirstMapTeachingComplete;
+}
+
+}  // namespace mapLevels

@@ -1,0 +1,24 @@
+#include "screens/map/Steps.h"
+
+#include "component/animation/Spine.h"
+
+namespace mapSteps {
+
+void loop(cc::Spine* spine, std::string_view animation) {
+    if (spine) spine->setAnimation(0, animation, true);
+}
+
+void playOnce(cc::Spine* spine, std::string_view animation, Step then) {
+    if (!spine) return then();
+    spine->setTrackCompleteListener(spine->setAnimation(0, animation, false),
+                                    [then = std::move(then)](cc::TrackEntry*) { then(); });
+}
+
+void afterClosing(engine::Node* popUp, engine::Node& owner, Step then) {
+    if (!popUp) return then();
+    popUp->setOnExitCallback(owner.liveness().guard([&owner, then = std::move(then)] {
+        if (owner.isRunning()) then();
+    }));
+}
+
+}  // namespace mapSteps
