@@ -34,6 +34,20 @@ TEST_F(Title, TheFirstGameIsLevelOneAndEveryLaterOneBeginsOnTheMap) {
     game().until("map");
 }
 
+TEST_F(Title, APlayerWhoIsLoggedInIsGreetedAndGivenANameAndAnAvatar) {
+    preset(DesktopHost::kLoggedInKey, 1);
+    preset(DesktopHost::kAccountNameKey, "Bramblewick the Third");
+    game().until("cover");
+    for (const char* element : {"bt5", "or11"}) EXPECT_TRUE(isShown("cover", element)) << element;
+    for (const char* element : {"bt3", "bt4"}) EXPECT_FALSE(isShown("cover", element)) << element;
+    EXPECT_THAT(game().text("cover", "tb5"), testing::MatchesRegex("Bramble.*[.][.][.]"));
+    EXPECT_THAT(saved("UserDefault_nickName"), testing::MatchesRegex("player1[0-9]{5}"));
+    EXPECT_EQ(saved("UserDefault_iconName"), "avatar/tx8.png");
+
+    game().tap("cover", "bt5");
+    game().until("battleui");
+}
+
 TEST_F(Title, TheBackKeyAsksTheHostToQuit) {
     game().until("cover");
     game().back();
