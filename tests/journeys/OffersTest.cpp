@@ -90,6 +90,34 @@ TEST_F(PiggyBank, LeadsOnToTheTopLevelUnlessTheMapOpenedIt) {
     }
 }
 
+TEST_F(PiggyBank, FliesToTheMapTheFirstTimeAndOpensFromThereUntilItExpires) {
+    user().setTopLevelId(21);
+    user().setIsFirstMapTeachingComplete(true);
+    user().setIsCanGetDailyGift(false);
+    game().goToMap();
+    game().until([&] { return game().isOpen("tips_1"); }, "the bank's introduction");
+    const int start = game().ticks();
+    game().wait(2 * kTicksPerSecond);
+    EXPECT_FALSE(isShown("tips_1", "bt2"));
+    shot("bank_introduced");
+    game().untilClosed("tips_1");
+    EXPECT_NEAR(game().ticks() - start, 4.4 * kTicksPerSecond, 6);
+
+    game().until("bank");
+    game().tap("bank", "bt3");
+    game().untilClosed("bank");
+    game().wait(kTicksPerSecond);
+    ASSERT_THAT(game().forms(), ElementsAre("map"));
+    ASSERT_THAT(copiesOf("iconlist", "bt3"), testing::SizeIs(1));
+    shot("bank_on_map");
+    tapCopy(*copiesOf("iconlist", "bt3").front());
+    game().until("bank");
+
+    skip(BankManager::kWindowSeconds);
+    game().untilClosed("bank");
+    EXPECT_THAT(game().forms(), ElementsAre("map", "bank_02"));
+}
+
 class FirstValuePack : public ShopJourney {
 protected:
     void SetUp() override {
