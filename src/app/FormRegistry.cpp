@@ -5,12 +5,23 @@
 #include "forms/offers/UIFormBank.h"
 #include "forms/offers/UIFormExtraPayment.h"
 #include "forms/offers/UIFormFirstGift.h"
+#include "forms/profile/UIFormChooseIcon.h"
+#include "forms/profile/UIFormConflict.h"
+#include "forms/profile/UIFormNetLoading.h"
+#include "forms/profile/UIFormSelfInfo.h"
 #include "forms/rewards/UIFormBag.h"
 #include "forms/rewards/UIFormItemTip.h"
+#include "forms/settings/UIFormCDKey.h"
+#include "forms/settings/UIFormFBook.h"
+#include "forms/settings/UIFormHelp.h"
+#include "forms/settings/UIFormOption.h"
+#include "forms/settings/UIFormTools.h"
 #include "forms/shops/UIFormFreeGem.h"
 #include "forms/shops/UIFormFreeLife.h"
 #include "forms/shops/UIFormLife.h"
 #include "forms/shops/UIFormShop.h"
+#include "forms/story/UIFormDialog.h"
+#include "forms/story/UIFormOpenScene.h"
 #include "forms/tutorial/UIFormTeach.h"
 #include "screens/level/UIFormGame.h"
 #include "screens/level/dialogs/UIFormBankGet.h"
@@ -79,6 +90,19 @@ void RuntimeConfigManager::registerUI() {
     // Events and prompts.
 
     // Profile and settings.
+    ui.registerForm<UIFormSelfInfo>("infor");
+    ui.registerForm<UIFormChooseIcon>("avatar");
+    ui.registerForm<UIFormNetLoading>("loading_3");
+    ui.registerForm<UIFormConflict>("conflict");
+    ui.registerForm<UIFormOption>("setting");
+    ui.registerForm<UIFormHelp>("basic_th_1");
+    ui.registerForm<UIFormFBook>("fb_follow");
+    ui.registerForm<UIFormCDKey>("code");
+    ui.registerForm<UIFormTools>("tools");
+
+    // The story.
+    ui.registerForm<UIFormDialog>("dialog");
+    ui.registerForm<UIFormOpenScene>("openscene");
 }
 
 }  // namespace zun

@@ -11,4 +11,6 @@ struct ProgramSettings : engine::Service<ProgramSettings> {
     /// Where the rating form sends a player who has a complaint.
     std::string supportAddress = "support@thistledown.invalid";
     std::string feedbackSubject = "Thistledown feedback";
+    /// The game's page on the social network.
+    std::string socialPage = "https://social.invalid/thistledown";
 };

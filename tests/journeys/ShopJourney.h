@@ -21,6 +21,14 @@ protected:
         game().until("cover");
         UserEnergyRecoverManager::instance().startCheckEnergy();  // As the map would.
     }
+    /// Past the first map's tutorial, and before any offer.
+    void startOnQuietMap() {
+        preset("UserDefault_TopLevelId", 7);
+        preset("UserDefault_isFirstMapTeachingComplete", 1);
+        preset("UserDefault_isFirstTimeEnterMapCover", 0);
+        startOnMap();
+        game().wait(kTicksPerSecond);
+    }
     void open(const std::string& form) {
         game().open(form);
         game().until(form);

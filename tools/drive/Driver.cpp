@@ -138,10 +138,14 @@ void Driver::drag(Vec2 from, Vec2 to) {
     tick();
 }
 
-void Driver::back() {
-    EventDispatcher::instance().queueKey(KeyPhase::Pressed, Key::Back);
-    EventDispatcher::instance().queueKey(KeyPhase::Released, Key::Back);
+void Driver::press(Key key) {
+    EventDispatcher::instance().queueKey(KeyPhase::Pressed, key);
+    EventDispatcher::instance().queueKey(KeyPhase::Released, key);
     tick();
+}
+
+void Driver::back() {
+    press(Key::Back);
 }
 
 void Driver::type(const std::string& text) {

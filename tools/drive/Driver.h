@@ -10,11 +10,15 @@
 
 #include "app/Application.h"
 #include "engine/base/Geometry.h"
-#include "host/desktop/DesktopHost.h"
 #include "engine/base/Random.h"
+#include "host/desktop/DesktopHost.h"
 
 namespace cc {
 class UIBase;
+}
+
+namespace engine {
+enum class Key;
 }
 
 namespace drive {
@@ -66,6 +70,7 @@ public:
     /// The middle of an element, whether or not it can be seen.
     void tap(const std::string& form, const std::string& element);
     void drag(engine::Vec2 from, engine::Vec2 to);
+    void press(engine::Key key);
     void back();
     void type(const std::string& text);
 

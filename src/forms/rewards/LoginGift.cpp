@@ -19,6 +19,13 @@ void grant() {
 
 }  // namespace
 
+void earnLoginGift() {
+    auto& user = UserManager::instance();
+    if (!user.extendRef().isLoginInFBFirstTime) return;
+    user.setIsLoginInFBFirstTime(false);
+    user.setIsPresentCoinNext_FB(true);
+}
+
 void showLoginGift(std::function<void()> onHandedOver) {
     const auto handOver = [onHandedOver = std::move(onHandedOver)] {
         UIFormItemTip::show(kGift, grant);

@@ -15,6 +15,7 @@ public:
     enum class State { Empty = 0, Filling = 1, Heavy = 2, Full = 3 };
     enum class WindowEnd { Expired, Bought };
 
+    static constexpr int kUnlockLevel = 20;
     static constexpr int kHeavyGems = 36;
     static constexpr int kFullGems = 60;
     static constexpr int kWindowSeconds = 5 * kSecondsPerDay;

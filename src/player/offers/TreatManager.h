@@ -20,6 +20,8 @@ struct TreatItem {
 /// `refresh::kTreatTimer`; the map and the treat form open the stages and hand out the rewards.
 class TreatManager : public cc::SingletonT<TreatManager> {
 public:
+    /// The top level at which the first stage opens.
+    static constexpr int kUnlockLevel = 8;
     /// What `getNextTreatLevel` gives after the last stage.
     static constexpr int kNoMoreStages = 50000;
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "common/LevelCatalogue.h"
+#include "player/offers/BankManager.h"
+#include "player/offers/TreatManager.h"
 
 /// The levels at which something happens on the map.
 namespace mapLevels {
@@ -8,10 +10,10 @@ namespace mapLevels {
 /// Arriving here ends the first-map tutorial.
 inline constexpr int kWelcome = LevelCatalogue::kTeachingLevelCount + 1;
 inline constexpr int kRating = kWelcome + 1;
-inline constexpr int kTreatStart = 8;
+inline constexpr int kTreatStart = TreatManager::kUnlockLevel;
 inline constexpr int kFirstSignIn = 18;
 /// The seasonal packs and the piggy bank.
-inline constexpr int kFirstOffers = 20;
+inline constexpr int kFirstOffers = BankManager::kUnlockLevel;
 
 bool exists(int level);
 /// The nearest level that the catalogue has.

@@ -1,19 +1,20 @@
 #include "screens/title/UIFormCover.h"
 
+#include "common/RefreshEvents.h"
 #include "common/SceneSwitch.h"
 #include "component/animation/AniPlayer.h"
 #include "component/sound/SoundManager.h"
-#include "component/ui/UIManager.h"
 #include "component/ui/controls/UIAniBox.h"
 #include "component/ui/controls/UIProgressBar.h"
 #include "component/ui/labels/UILabelBase.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Post.h"
-#include "engine/base/Random.h"
 #include "engine/nodes/Sprite.h"
+#include "forms/profile/UIFormNetLoading.h"
 #include "host/KivoSDK.h"
 #include "player/GameData.h"
 #include "player/cloud/DataServerManager.h"
+#include "player/profile/PlayerName.h"
 #include "player/profile/UserManager.h"
 #include "widgets/Avatar.h"
 
@@ -34,8 +35,6 @@ constexpr auto kAvatarFrame = "or11";
 constexpr auto kAvatarHolder = "or12";
 constexpr auto kNameLabel = "tb5";
 
-constexpr auto kLoginEnded = "Refresh_LoginFBSuccess_cover";
-
 constexpr auto kMusic = "music/music_cover_xmas.mp3";
 constexpr float kOpeningSeconds = 2.5f;
 constexpr int kLogoEntersAction = 4;
@@ -45,26 +44,9 @@ constexpr int kFirstLevel = 1;
 constexpr int kAvatarTag = 1;
 constexpr float kAvatarWidth = 90;
 constexpr float kAvatarGap = 20;
-constexpr std::size_t kLongestName = 10;
-/// A made-up name ends in a number from this to just below twice this.
-constexpr int kLeastNameNumber = 100000;
 
 void logIn() {
-    if (KivoSDK::isLogin()) return;
-    auto& game = GameData::instance();
-    game.isLoginOk = game.isRegisterOk = game.isPullOk = true;
-    game.isPullConflict = game.isPullNoConflict = false;
-    KivoSDK::login();
-    cc::popUp("loading_3");
-}
-
-std::string nameToShow() {
-    auto& user = UserManager::instance();
-    if (user.extendRef().nickName.empty())
-        user.setNickName("player" +
-                         std::to_string(kLeastNameNumber + engine::Random::outcomes().below(kLeastNameNumber)));
-    const std::string& socialName = DataServerManager::instance().social().name;
-    return KivoSDK::isLogin() && !socialName.empty() ? socialName : user.extendRef().nickName;
+    if (!KivoSDK::isLogin()) UIFormNetLoading::logIn();
 }
 
 }  // namespace
@@ -84,7 +66,7 @@ void UIFormCover::initUI() {
     for (const char* element : {kLoadingGroup, kVersionLabel, kLogo}) hideElement(element);
     showElement(kMascot);
     runAction(engine::act::after(kOpeningSeconds, [this] { endOpening(); }));
-    onRefresh(kLoginEnded, [this] {
+    onRefresh(refresh::kLoginOnTitle, [this] {
         judgeFBButton();
         initCoverIconAndNickName();
     });
@@ -148,7 +130,7 @@ void UIFormCover::initCoverIconAndNickName() {
 }
 
 void UIFormCover::initNickName() {
-    setLabel(kNameLabel, DataServerManager::formatNickname(nameToShow(), kLongestName));
+    setLabel(kNameLabel, playerName::toShow());
     const auto* label = find<cc::UILabelBase>(kNameLabel);
     auto* holder = find(kAvatarHolder);
     if (!label || !holder) return;

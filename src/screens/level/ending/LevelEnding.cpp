@@ -24,7 +24,6 @@
 namespace zun {
 namespace {
 
-constexpr int kFirstBankLevel = 20;
 /// The revive pack is for a player who has fewer than this left to collect.
 constexpr int kNearMiss = 6;
 
@@ -47,7 +46,7 @@ void LevelEnding::passLevel(int score) {
 }
 
 void LevelEnding::fillBank(const LevelWin& win) {
-    if (win.starsGained < 1 || UserManager::instance().topLevel() < kFirstBankLevel) return showWin();
+    if (win.starsGained < 1 || UserManager::instance().topLevel() < BankManager::kUnlockLevel) return showWin();
 
     auto& bank = BankManager::instance();
     const bool isFirstOpening = !bank.isUnlocked();

@@ -1,10 +1,9 @@
 #include "screens/level/popups/UIFormPause.h"
 
 #include "common/SceneSwitch.h"
-#include "component/sound/SoundManager.h"
 #include "component/ui/UIManager.h"
-#include "component/ui/controls/UICheckBox.h"
 #include "player/profile/UserManager.h"
+#include "widgets/SoundSwitches.h"
 
 namespace zun {
 namespace {
@@ -20,27 +19,13 @@ constexpr auto kQuitButton = "bt6";
 
 UIFormPause::UIFormPause(cc::CustomControlCreateFuncParameters&& parameters) {
     initWith(std::move(parameters));
-
-    const auto& sound = cc::SoundManager::instance();
-    bindSwitch(kSoundSwitch, sound.isSoundCanPlay(), [](bool on) { cc::SoundManager::instance().setSoundCanPlay(on); });
-    bindSwitch(kMusicSwitch, sound.isMusicCanPlay(), [](bool on) { cc::SoundManager::instance().setMusicCanPlay(on); });
+    bindSoundSwitches(*this, {.sound = kSoundSwitch, .music = kMusicSwitch});
 
     for (const char* button : {kCloseButton, kResumeButton}) onTap(button, [this] { resume(); });
     onTap(kRestartButton, [this] { runOutAction(); });
     onTap(kQuitButton, [this] { quit(); });
     // The first choice stands.
     outActionDelegate += [this](cc::UIBase*) { setTouchEnable(false); };
-}
-
-// A switch is checked while its sound is off.
-void UIFormPause::bindSwitch(const char* name, bool isOn, void (*turn)(bool on)) {
-    auto* box = find<cc::UICheckBox>(name);
-    if (!box) return;
-    box->setChecked(!isOn);
-    box->changeDelegate += [box, turn](cc::UIBase*) {
-        turn(!box->isChecked());
-        UserManager::instance().save(UserManager::SaveState::Extend);
-    };
 }
 
 void UIFormPause::resume() {

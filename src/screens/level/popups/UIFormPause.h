@@ -13,7 +13,6 @@ public:
     void onPauseExit(std::function<void()> restart) { setOnExitCallback(std::move(restart)); }
 
 private:
-    void bindSwitch(const char* name, bool isOn, void (*turn)(bool on));
     void resume();
     void quit();
 };

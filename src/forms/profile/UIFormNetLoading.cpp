@@ -1,0 +1,95 @@
+#include "forms/profile/UIFormNetLoading.h"
+
+#include "common/RefreshEvents.h"
+#include "component/ui/UIManager.h"
+#include "component/ui/controls/UIAniBox.h"
+#include "forms/rewards/LoginGift.h"
+#include "host/KivoSDK.h"
+#include "player/GameData.h"
+#include "player/cloud/DataServerManager.h"
+#include "player/profile/UserManager.h"
+
+namespace zun {
+namespace {
+
+constexpr auto kName = "loading_3";
+constexpr auto kSpinner = "or3";
+
+constexpr auto kNotice = "fb_tips2";
+constexpr auto kSuccessText = "tb1";
+constexpr auto kFailureText = "tb2";
+
+constexpr auto kWatch = "isSuccessStorage";
+constexpr float kPatienceSeconds = 10;
+
+cc::UIBase* showNotice(std::string_view text) {
+    cc::UIBase* notice = cc::popUp(kNotice);
+    if (!notice) return nullptr;
+    for (const char* each : {kSuccessText, kFailureText}) notice->showElement(each, each == text);
+    return notice;
+}
+
+void reportFailure() {
+    showNotice(kFailureText);
+    if (KivoSDK::isLogin()) KivoSDK::logout();
+    UIFormNetLoading::resetLoginFlags();
+}
+
+void reconcileSaves(cc::UIBase& notice) {
+    UserManager& user = UserManager::instance();
+    const StorageDataKit& cloud = DataServerManager::instance().lastPulledSave();
+    if (!GameData::instance().isPullConflict) {
+        earnLoginGift();
+    } else if (cloud.topLevelId > user.topLevel()) {
+        notice.setOnExitCallback([] { cc::popUp("conflict"); });
+    } else {
+        // The next win replaces the cloud's save. All that it has to tell is whether the gift was had.
+        user.setIsLoginInFBFirstTime(cloud.isLoginInFBFirstTime);
+    }
+}
+
+void reportSuccess() {
+    if (cc::UIBase* notice = showNotice(kSuccessText)) reconcileSaves(*notice);
+    for (const char* event : {refresh::kLoginOnProfile, refresh::kLoginOnTitle, refresh::kLoginOnNickname}) {
+        refresh::fire(event);
+    }
+}
+
+}  // namespace
+
+UIFormNetLoading::UIFormNetLoading(cc::CustomControlCreateFuncParameters&& parameters) {
+    initWith(std::move(parameters));
+}
+
+void UIFormNetLoading::logIn() {
+    resetLoginFlags();
+    KivoSDK::login();
+    if (auto* form = cc::popUp<UIFormNetLoading>(kName)) form->registerFBAndStorageCallback();
+}
+
+void UIFormNetLoading::resetLoginFlags() {
+    GameData& game = GameData::instance();
+    game.isLoginOk = game.isRegisterOk = game.isPullOk = true;
+    game.isPullConflict = game.isPullNoConflict = false;
+}
+
+void UIFormNetLoading::registerFBAndStorageCallback() {
+    if (auto* spinner = find<cc::UIAniBox>(kSpinner)) spinner->reset();
+    schedule(kWatch, 0, [this](float seconds) { check(seconds); });
+}
+
+void UIFormNetLoading::check(float seconds) {
+    const GameData& game = GameData::instance();
+    if (!game.isLoginOk || !game.isRegisterOk || !game.isPullOk) return endWith(reportFailure);
+    if (game.isPullConflict || game.isPullNoConflict) return endWith(reportSuccess);
+    secondsWaited_ += seconds;
+    if (secondsWaited_ >= kPatienceSeconds) endWith(reportFailure);
+}
+
+void UIFormNetLoading::endWith(void (*outcome)()) {
+    setOnExitCallback(outcome);
+    unschedule(kWatch);
+    removePopUp();
+}
+
+}  // namespace zun

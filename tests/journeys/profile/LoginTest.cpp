@@ -1,0 +1,232 @@
+#include <fmt/format.h>
+
+#include "host/KivoSDK.h"
+#include "journeys/ShopJourney.h"
+#include "player/GameData.h"
+#include "player/offers/BankManager.h"
+#include "player/offers/TreatManager.h"
+#include "support/server/GameServer.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Answer = DesktopHost::Answer;
+
+constexpr int kGiftGems = 10;
+
+class Login : public ShopJourney {
+protected:
+    enum class Notice { Success, Failure };
+
+    void openProfile() {
+        startOnTitle();
+        open("infor");
+    }
+    void logIn(Answer answer = Answer::Yes) {
+        game().host().answerWith(answer);
+        const bool isOnProfile = game().isOpen("infor");
+        game().tap(isOnProfile ? "infor" : "cover", isOnProfile ? "bt6" : "bt3");
+    }
+    void dismiss(Notice notice) {
+        game().until("fb_tips2");
+        EXPECT_EQ(isShown("fb_tips2", "tb1"), notice == Notice::Success);
+        EXPECT_EQ(isShown("fb_tips2", "tb2"), notice == Notice::Failure);
+        EXPECT_EQ(KivoSDK::isLogin(), notice == Notice::Success);
+        close("fb_tips2", "bt1");
+    }
+    void close(const std::string& form, const std::string& button) {
+        game().until(form);
+        game().tap(form, button);
+        game().untilClosed(form);
+    }
+    void expectGuestProfile(bool isGuest) {
+        for (const char* element : {"bt6", "bt7", "bt8", "or6"})
+            EXPECT_EQ(isShown("infor", element), isGuest) << element;
+        EXPECT_EQ(isShown("infor", "bt4"), !isGuest);
+    }
+};
+
+class CloudLogin : public Login {
+protected:
+    CloudLogin() { options().game.server = server.url(); }
+
+    void storeSave(int level, int coins = 500, bool isGiftUnclaimed = true) {
+        server.storeSave(fmt::format(R"({{"UserDefault_TopLevelId":{},"UserDefault_PrimaryCurrency":77,)"
+                                     R"("UserDefault_SecondaryCurrency":{},"UserDefault_isLoginInFBFirstTime":{}}})",
+                                     level, coins, isGiftUnclaimed));
+    }
+    void logInToAConflict() {
+        logIn();
+        dismiss(Notice::Success);
+        game().until("conflict");
+    }
+
+    support::GameServer server;
+};
+
+TEST_F(Login, OneThatIsRefusedOrHasNoServerFailsAtOnce) {
+    openProfile();
+    for (const Answer answer : {Answer::No, Answer::Yes}) {
+        const int start = game().ticks();
+        logIn(answer);
+        dismiss(Notice::Failure);
+        EXPECT_LT(game().ticks() - start, 2 * kTicksPerSecond);
+        expectGuestProfile(true);
+        EXPECT_FALSE(user().extendRef().isPresentCoinNext_FB);
+    }
+}
+
+TEST_F(CloudLogin, ItGivesUpAfterTenSecondsAndCanBeTriedAgain) {
+    startOnTitle();
+    logIn(Answer::Silence);
+    game().wait(10 * kTicksPerSecond - 10);
+    EXPECT_THAT(game().forms(), ElementsAre("cover", "loading_3"));
+    game().wait(20);
+    EXPECT_THAT(game().forms(), ElementsAre("cover", "fb_tips2"));
+    dismiss(Notice::Failure);
+
+    logIn();
+    dismiss(Notice::Success);
+    game().until("cover");
+    EXPECT_TRUE(isShown("cover", "bt5"));
+    EXPECT_FALSE(isShown("cover", "bt3"));
+    shot("title_logged_in");
+}
+
+TEST_F(CloudLogin, AServerThatIsDownLeavesThePlayerLoggedOut) {
+    server.stop();
+    startOnTitle();
+    logIn();
+    dismiss(Notice::Failure);
+    EXPECT_TRUE(isShown("cover", "bt3"));
+}
+
+TEST_F(CloudLogin, TheProfileFollowsALoginAndALogout) {
+    preset("UserDefault_nickName", "Bramble");
+    preset(DesktopHost::kAccountNameKey, "Hazel");
+    openProfile();
+    logIn();
+    dismiss(Notice::Success);
+    expectGuestProfile(false);
+    EXPECT_EQ(game().text("infor", "tb1"), "Hazel");
+    shot("profile_logged_in");
+
+    game().tap("infor", "tb1");
+    game().type("x");
+    game().tap("infor", "or4");
+    game().wait(2);
+    EXPECT_EQ(game().text("infor", "tb1"), "Hazel");
+    EXPECT_FALSE(game().isOpen("avatar"));
+
+    game().tap("infor", "bt4");
+    close("fb_tips1", "bt1");
+    EXPECT_TRUE(KivoSDK::isLogin());
+
+    game().tap("infor", "bt4");
+    close("fb_tips1", "bt2");
+    EXPECT_FALSE(KivoSDK::isLogin());
+    expectGuestProfile(true);
+    EXPECT_EQ(game().text("infor", "tb1"), "Bramble");
+    game().tap("infor", "or4");
+    game().until("avatar");
+}
+
+TEST_F(CloudLogin, OnlyTheFirstEarnsTheGift) {
+    openProfile();
+    const int gems = user().gems();
+    logIn();
+    dismiss(Notice::Success);
+    close("infor", "bt3");
+    close("fb_gift", "bt1");
+    close("tips_1", "bt2");
+    EXPECT_EQ(savedInt(kGems), gems + kGiftGems);
+
+    open("infor");
+    game().tap("infor", "bt4");
+    close("fb_tips1", "bt2");
+    logIn();
+    dismiss(Notice::Success);
+    close("infor", "bt3");
+    EXPECT_THAT(game().forms(), ElementsAre("cover"));
+}
+
+TEST_F(CloudLogin, ASaveThatIsBehindOnlyTellsWhetherTheGiftWasHad) {
+    storeSave(20, 500, /*isGiftUnclaimed=*/false);
+    preset("UserDefault_TopLevelId", 35);
+    startOnTitle();
+    logIn();
+    dismiss(Notice::Success);
+    EXPECT_THAT(game().forms(), ElementsAre("cover"));
+    EXPECT_EQ(user().topLevel(), 35);
+    EXPECT_FALSE(user().extendRef().isLoginInFBFirstTime);
+    EXPECT_FALSE(user().extendRef().isPresentCoinNext_FB);
+}
+
+TEST_F(CloudLogin, KeepingThisDevicesSaveOverwritesTheClouds) {
+    storeSave(40, 100000);
+    preset("UserDefault_TopLevelId", 35);
+    preset("UserDefault_IsNewPlayer", 0);
+    preset(kGems, 12);
+    preset(kCoins, 99999);
+    startOnTitle();
+    logInToAConflict();
+    shot("conflict");
+    std::vector<std::string> shown;
+    for (const char* label : {"tb1", "tb3", "tb4", "tb5", "tb7", "tb8"})
+        shown.push_back(game().text("conflict", label));
+    EXPECT_THAT(shown, ElementsAre("35", "12", "99999", "40", "77", "100K"));
+
+    game().tap("conflict", "bt2");
+    game().tap("conflict", "bt1");  // Too late.
+    game().untilClosed("conflict");
+    EXPECT_EQ(user().topLevel(), 35);
+    EXPECT_TRUE(user().extendRef().isPresentCoinNext_FB);
+
+    game().until([this] { return server.save().find(R"("UserDefault_TopLevelId":35)") != std::string::npos; },
+                 "the push");
+    EXPECT_THAT(server.save(), HasSubstr(R"("UserDefault_isLoginInFBFirstTime":false)"));
+}
+
+TEST_F(CloudLogin, TakingAnEarlySaveLeavesTheTutorialAndTheOffersToCome) {
+    storeSave(5);
+    startOnTitle();
+    logInToAConflict();
+    close("conflict", "bt1");
+    EXPECT_EQ(user().topLevel(), 5);
+    EXPECT_FALSE(user().userRef().isFirstMapTeachingComplete);
+    EXPECT_FALSE(TreatManager::instance().isOpen());
+    EXPECT_FALSE(BankManager::instance().isUnlocked());
+
+    game().tap("cover", "bt5");
+    game().until("map");
+}
+
+TEST_F(CloudLogin, TakingALateSaveOnTheMapRebuildsItWithTheOffersOpen) {
+    storeSave(25);
+    startOnQuietMap();
+    const engine::RefPtr<cc::UIBase> oldMap = cc::UIManager::instance().getCurrentForm();
+    game().tap("map", "bt6");
+    game().until("infor");
+    logInToAConflict();
+    game().back();
+    game().wait(kTicksPerSecond);
+
+    game().tap("conflict", "bt1");
+    game().until([&] { return !oldMap->isRunning(); }, "the old map to go");
+    game().until("map");
+    EXPECT_FALSE(game().isOpen("infor"));
+    EXPECT_EQ(GameData::instance().levelId, 25);
+    EXPECT_EQ(savedInt(kGems), 77);
+    EXPECT_FALSE(user().extendRef().isLoginInFBFirstTime);
+    EXPECT_FALSE(user().extendRef().isPresentCoinNext_FB);
+
+    const auto& treat = TreatManager::instance();
+    EXPECT_TRUE(treat.isOpen());
+    EXPECT_GT(treat.nowTreatLevel(), 25);
+    EXPECT_EQ(treat.startLevel(), 25);
+    EXPECT_TRUE(BankManager::instance().isOpen());
+    EXPECT_NEAR(BankManager::instance().secondsLeft(), BankManager::kWindowSeconds, 5);
+}
+
+}  // namespace
