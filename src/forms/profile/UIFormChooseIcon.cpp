@@ -3,11 +3,9 @@
 #include <fmt/format.h>
 
 #include "common/RefreshEvents.h"
-#include "component/ui/UIManager.h"
-#include "component/ui/lists/UIFlowLayoutPanel.h"
-#include "component/ui/lists/UIListView.h"
 #include "engine/nodes/Sprite.h"
 #include "player/profile/UserManager.h"
+#include "widgets/CellGrid.h"
 
 namespace zun {
 namespace {
@@ -34,21 +32,7 @@ UIFormChooseIcon::UIFormChooseIcon(cc::CustomControlCreateFuncParameters&& param
 }
 
 void UIFormChooseIcon::initListView() {
-    auto* list = find<cc::UIListView>(kList);
-    if (!list) return;
-    auto& ui = cc::UIManager::instance();
-
-    for (int rowIndex = 0; rowIndex < kRows; ++rowIndex) {
-        auto* row = ui.createUIControlByName<cc::UIFlowLayoutPanel>(getFormName(), kRow);
-        for (int column = 0; row && column < kColumns; ++column) {
-            cc::UIBase* cell = ui.createUIControlByName(getFormName(), kCell);
-            if (!cell) continue;
-            row->pushBack(cell);
-            cells_.emplace_back(cell);
-        }
-        list->pushBackCustomItem(row);
-    }
-    list->forceDoLayout();
+    cells_ = fillGrid(*this, {kList, kRow, getFormName(), kCell, kRows, kColumns});
 }
 
 void UIFormChooseIcon::initIcon() {

@@ -4,10 +4,10 @@
 
 #include "common/tables/RDItemData.h"
 #include "component/ui/UIManager.h"
-#include "component/ui/lists/UIFlowLayoutPanel.h"
 #include "component/ui/lists/UIListView.h"
 #include "engine/actions/Actions.h"
 #include "player/profile/UserManager.h"
+#include "widgets/CellGrid.h"
 #include "widgets/ItemLooks.h"
 
 namespace zun {
@@ -46,20 +46,8 @@ UIFormBag::UIFormBag(cc::CustomControlCreateFuncParameters&& parameters) {
 void UIFormBag::initListView() {
     auto* list = find<cc::UIListView>(kList);
     if (!list) return;
-    auto& ui = cc::UIManager::instance();
-
-    for (int rowIndex = 0; rowIndex < kRows; ++rowIndex) {
-        auto* row = ui.createUIControlByName<cc::UIFlowLayoutPanel>(getFormName(), kRow);
-        for (int column = 0; row && column < kColumns; ++column) {
-            cc::UIBase* cell = ui.createUIControlByName(kCellLayout, kCell);
-            if (!cell) continue;
-            cell->hideElement(kCellContent);
-            row->pushBack(cell);
-            cells_.emplace_back(cell);
-        }
-        list->pushBackCustomItem(row);
-    }
-    list->forceDoLayout();
+    cells_ = fillGrid(*this, {kList, kRow, kCellLayout, kCell, kRows, kColumns});
+    for (const auto& cell : cells_) cell->hideElement(kCellContent);
     list->addEventListener([this](engine::ScrollView::ScrollEvent event) {
         if (event == engine::ScrollView::ScrollEvent::ScrollingBegan) hideTip();
     });
