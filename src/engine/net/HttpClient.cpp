@@ -12,6 +12,7 @@ HttpClient::~HttpClient() = default;
 
 void HttpClient::send(HttpRequest request, Completion completion) {
     auto deliver = expectResponse(std::move(completion));
+    if (responder_) return deliver(responder_(request));
     if (offline_ || !isWebUrl(request.url)) {
         deliver({.error = offline_ ? "offline" : "not an http or https address", .tag = request.tag});
         return;

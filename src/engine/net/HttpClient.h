@@ -18,6 +18,7 @@ class HttpWorker;
 class HttpClient : public Service<HttpClient> {
 public:
     using Completion = std::function<void(const HttpResponse&)>;
+    using Responder = std::function<HttpResponse(const HttpRequest&)>;
 
     HttpClient();
     ~HttpClient();
@@ -29,6 +30,8 @@ public:
 
     /// While offline, every request fails without a connection being opened.
     void setOffline(bool offline) { offline_ = offline; }
+    /// From now on the function gives every response, and no connection is opened. It stands in for a server in tests.
+    void answerWith(Responder responder) { responder_ = std::move(responder); }
     /// Requests that have not completed yet.
     std::size_t pendingCount() const { return pending_->size(); }
 
@@ -39,6 +42,7 @@ private:
 
     std::shared_ptr<Completions> pending_;
     std::unique_ptr<HttpWorker> worker_;
+    Responder responder_;
     std::uint64_t lastId_ = 0;
     bool offline_ = false;
 };
