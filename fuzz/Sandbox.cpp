@@ -16,7 +16,8 @@ constexpr std::size_t kInputsPerDrawnOne = 200;
 
 }  // namespace
 
-Sandbox::Sandbox(std::string_view input, const std::string& content) : draws_(std::hash<std::string_view>()(input) % kInputsPerDrawnOne == 0) {
+Sandbox::Sandbox(std::string_view input, const std::string& content)
+    : draws_(!input.empty() && std::hash<std::string_view>()(input) % kInputsPerDrawnOne == 0) {
     setLogSink([](LogLevel, std::string_view) {});
     Clock::instance().set(kNow);
     HttpClient::instance().setOffline(true);
