@@ -2,6 +2,10 @@
 #include "common/LevelStart.h"
 #include "component/ui/UIDefaultCreater.h"
 #include "component/ui/UIManager.h"
+#include "forms/events/UIFormAdDouble.h"
+#include "forms/events/UIFormMapGift.h"
+#include "forms/events/UIFormSign.h"
+#include "forms/events/UIFormTreat.h"
 #include "forms/offers/UIFormBank.h"
 #include "forms/offers/UIFormExtraPayment.h"
 #include "forms/offers/UIFormFirstGift.h"
@@ -9,6 +13,9 @@
 #include "forms/profile/UIFormConflict.h"
 #include "forms/profile/UIFormNetLoading.h"
 #include "forms/profile/UIFormSelfInfo.h"
+#include "forms/rating/UIForm5Star.h"
+#include "forms/rating/UIFormRateNo.h"
+#include "forms/rating/UIFormRateYes.h"
 #include "forms/rewards/UIFormBag.h"
 #include "forms/rewards/UIFormItemTip.h"
 #include "forms/settings/UIFormCDKey.h"
@@ -88,6 +95,13 @@ void RuntimeConfigManager::registerUI() {
     ui.registerForm<UIFormBag>("bag");
 
     // Events and prompts.
+    ui.registerForm<UIFormTreat>("treat");
+    ui.registerForm<UIFormMapGift>("open_gift");
+    ui.registerForm<UIFormSign>("sign_in");
+    ui.registerForm<UIFormAdDouble>("ad_double");
+    ui.registerForm<UIForm5Star>("rate_us");
+    ui.registerForm<UIFormRateYes>("rate_yes");
+    ui.registerForm<UIFormRateNo>("rate_no");
 
     // Profile and settings.
     ui.registerForm<UIFormSelfInfo>("infor");

@@ -9,6 +9,14 @@
 
 namespace zun {
 
+std::vector<Goods> goodsOf(const std::vector<SignReward>& rewards) {
+    std::vector<Goods> goods;
+    for (const SignReward& reward : rewards) {
+        if (reward.item) goods.push_back({reward.item->id, reward.count});
+    }
+    return goods;
+}
+
 void RD7sign::init() {
     for (int day = 0; day < kDays; ++day) days_.push_back(EditorRow(EditorTable::SignIn, day).text());
 }

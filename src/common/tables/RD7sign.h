@@ -17,6 +17,9 @@ struct SignReward {
     int count = 0;
 };
 
+/// Without those that the item table lacks.
+std::vector<Goods> goodsOf(const std::vector<SignReward>& rewards);
+
 /// The rewards of the seven-day sign-in. Days count from 0 here; any other day has no rewards.
 class RD7sign : public RDDelegate {
 public:

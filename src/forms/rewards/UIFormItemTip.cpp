@@ -115,11 +115,7 @@ void UIFormItemTip::initWithItem(const Item* item, int count, std::function<void
 }
 
 void UIFormItemTip::initWithItemEx(const std::vector<SignReward>& rewards, TipFlag) {
-    std::vector<Goods> goods;
-    for (const SignReward& reward : rewards) {
-        if (reward.item) goods.push_back({reward.item->id, reward.count});
-    }
-    offer(goods, {});
+    offer(goodsOf(rewards), {});
 }
 
 void UIFormItemTip::offer(const std::vector<Goods>& rewards, std::function<void()> callback) {

@@ -11,6 +11,10 @@
 
 /// A stage of the treat: reach this level within so many minutes.
 struct TreatItem {
+    /// Positions in `rewards`. The bonus is only for those who are in time.
+    static constexpr std::size_t kFirstReward = 0;
+    static constexpr std::size_t kBonusReward = 1;
+
     int level = 0;
     int minutes = 0;
     std::vector<RewardInfo> rewards;
