@@ -22,6 +22,7 @@ UIForm5Star::UIForm5Star(cc::CustomControlCreateFuncParameters&& parameters) {
 
 void UIForm5Star::rate() {
     KivoSDK::rateUs();
+    find(kRateButton)->setEnableUserTouch(false);
     runOutAction();
 }
 
