@@ -80,7 +80,8 @@ TEST_F(Rating, TheQuestionStaysIfTheFeedbackFormCannotOpen) {
 
 TEST_F(Rating, TheStoreButtonOfTheSettingsWorksAsOftenAsItIsTapped) {
     open("setting");
-    open("rate_yes");
+    game().tap("setting", "bt3");
+    game().until("rate_yes");
     shot("rate_yes");
     game().tap("rate_yes", "bt1");
     game().tap("rate_yes", "bt1");
