@@ -44,7 +44,6 @@ int CellWorth::ofBlast(IntCoord pos) const {
     if (!board_.isUsed(pos)) return 0;
     const GameItemData& item = board_.itemAt(pos);
     if (item.hasLock()) return kObstacle;
-    if (item.furball == TileConst::BlackFurball) return item.furballPinned ? 0 : weigh(order::kCrownHit, 0);
     return blockers_[pos] > 0 ? blockers_[pos] : floors_[pos] + ofPiece(item);
 }
 
