@@ -5,6 +5,7 @@
 #include "component/ui/UIManager.h"
 #include "player/profile/UserEnergyRecoverManager.h"
 #include "player/profile/UserManager.h"
+#include "widgets/LayoutPart.h"
 
 namespace {
 
@@ -19,12 +20,7 @@ constexpr auto kButton = "bt1";
 }  // namespace
 
 bool EnergyButton::init() {
-    layout_ = cc::UIManager::instance().createUIControlByName(kLayout, kWidget);
-    if (!layout_) return false;
-    layout_->setHomePosition({0, 0});
-    addChild(layout_);
-    setCascadeOpacityEnabled(true);
-
+    layout_ = &addLayoutPart(*this, kLayout, kWidget);
     showLives();
     perFrameCheckEnergyChange();
     schedule("perFrameCheckEnergyChange", 0, [this](float) { perFrameCheckEnergyChange(); });

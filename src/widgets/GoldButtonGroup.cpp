@@ -1,8 +1,8 @@
 #include "widgets/GoldButtonGroup.h"
 
 #include "common/RefreshEvents.h"
-#include "component/ui/UIManager.h"
 #include "player/profile/UserManager.h"
+#include "widgets/LayoutPart.h"
 
 namespace {
 
@@ -15,12 +15,7 @@ constexpr auto kBuyButton = "bt2";
 }  // namespace
 
 bool GoldButtonGroup::init() {
-    layout_ = cc::UIManager::instance().createUIControlByName(kLayout, kWidget);
-    if (!layout_) return false;
-    layout_->setHomePosition({0, 0});
-    addChild(layout_);
-    setCascadeOpacityEnabled(true);
-
+    layout_ = &addLayoutPart(*this, kLayout, kWidget);
     refreshDiamond();
     refreshCoin();
     return true;

@@ -1,7 +1,7 @@
 #include "widgets/RewardItem.h"
 
-#include "component/ui/UIManager.h"
 #include "widgets/ItemLooks.h"
+#include "widgets/LayoutPart.h"
 
 namespace {
 
@@ -14,13 +14,7 @@ constexpr float kPictureScale = 0.8f;
 
 }  // namespace
 
-RewardItem::RewardItem(const zun::Goods& goods)
-    : layout_(cc::UIManager::instance().createUIControlByName(kLayout, kWidget)), goods_(goods) {
-    if (!layout_) return;
-    layout_->setHomePosition({0, 0});
-    addChild(layout_);
-    setCascadeOpacityEnabled(true);
-
+RewardItem::RewardItem(const zun::Goods& goods) : layout_(&addLayoutPart(*this, kLayout, kWidget)), goods_(goods) {
     engine::Node* picture = itemLooks::icon(goods.id, kPictureScale);
     if (!picture) return;
     layout_->addToElement(kPictureHolder, picture);
@@ -28,7 +22,7 @@ RewardItem::RewardItem(const zun::Goods& goods)
 }
 
 engine::Size RewardItem::getContentSize() const {
-    return layout_ ? layout_->getContentSize() : engine::Size{};
+    return layout_->getContentSize();
 }
 
 void RewardItem::fly(PluginTitle* title, PluginTitle::Done done, PluginTitle::Arrived arrived) {

@@ -1,3 +1,5 @@
+#include "board/GameBoardLogic.h"
+#include "board/sim/Bot.h"
 #include "drive/Commands.h"
 #include "drive/Monkey.h"
 #include "player/profile/UserManager.h"
@@ -23,6 +25,20 @@ TEST_F(Driving, TheSameSeedGivesTheSameGameDrawnOrNot) {
     const std::string undrawn = botsGame(3, false);
     EXPECT_THAT(undrawn, testing::Not(testing::HasSubstr("playing")));
     EXPECT_EQ(botsGame(3, true), undrawn);
+}
+
+TEST_F(Driving, LabelsAndButtonsAreThoseOnScreenAndNotTheirTemplates) {
+    start();
+    UserManager::instance().setUserScore(1, 1);
+    startLevel(1);
+    const auto [from, to] = Bot::chooseMove(board().logic()).value();
+    board().swap(from, to);
+    EXPECT_EQ(game().text("battleui", "tb3"), std::to_string(board().logic().moveCount));
+
+    game().open("shop");
+    game().wait(60);
+    game().tap("shoplist_1", "bt1");
+    EXPECT_THAT(game().host().requests(), testing::Contains("pay 110"));
 }
 
 TEST_F(Driving, AMonkeyTakesExactlyItsTicks) {

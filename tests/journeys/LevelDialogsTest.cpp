@@ -2,6 +2,7 @@
 
 #include "board/GameBoardLogic.h"
 #include "common/LevelStart.h"
+#include "common/tables/RDTeachData.h"
 #include "component/ui/UIManager.h"
 #include "player/GameData.h"
 #include "player/offers/BankManager.h"
@@ -82,6 +83,9 @@ protected:
 
     /// Waits for the board to be the player's again, and returns the moves left.
     int movesAfterContinue() {
+        game().until([&] { return board().logic().moveCount > 0; }, "the continue");
+        board().ready();
+        EXPECT_TRUE(board().logic().takesInput());
         game().until([&] { return board().logic().takesInput() && game().forms().size() == 1; }, "the board");
         return board().logic().moveCount;
     }
@@ -163,7 +167,6 @@ TEST_F(LevelDialogs, AMissingLevelIsNotStartedAndCostsNothing) {
 
 TEST_F(LevelDialogs, TheBoostersUnlockOnceAtLevelSix) {
     preset("UserDefault_TopLevelId", 5);
-    preset("UserDefault_NewTeach", "0,1,2,3,4,5,6,7,8,9,");
     openLevelStart(3);
     tapBooster(0);
     shot("standby_locked");
@@ -176,6 +179,15 @@ TEST_F(LevelDialogs, TheBoostersUnlockOnceAtLevelSix) {
     tapBooster(0);
     EXPECT_TRUE(GameData::instance().prevPropSelection[PropId::StartMoves]);
     EXPECT_EQ(saved("preItemIsOpen"), "true");
+}
+
+TEST_F(LevelDialogs, ALevelWithATutorialStillToComeTakesNoBoosters) {
+    start();
+    const int level = zun::runData<zun::RDTeachData>().getTeachDataMap().rbegin()->first;
+    user().setTopLevelId(level);
+    openLevelStart(level);
+    tapBooster(0);
+    EXPECT_FALSE(GameData::instance().prevPropSelection[PropId::StartMoves]);
 }
 
 TEST_F(LevelDialogs, AWinFillsTheBankPaysForItsNewStarsAndGivesTheLifeBack) {

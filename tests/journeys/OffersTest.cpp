@@ -1,4 +1,5 @@
 #include "forms/offers/UIFormBank.h"
+#include "host/KivoSDK.h"
 #include "journeys/ShopJourney.h"
 #include "player/offers/ExtraManager.h"
 #include "player/offers/FirstValueGiftManager.h"
@@ -64,6 +65,16 @@ TEST_F(PiggyBank, BreaksWhenBoughtAndComesBackEmptyAfterTenDays) {
     open("bank");
     EXPECT_EQ(game().text("bank", "tb5"), "0/60");
     EXPECT_EQ(game().text("bank", "tb1"), "5 days");
+}
+
+TEST_F(PiggyBank, StillPaysOutIfItsTimeRunsOutWhileTheStoreIsAsked) {
+    openWith(40);
+    tapAndAnswer("bank", "bt4", Answer::Silence);
+    skip(BankManager::kWindowSeconds);
+    game().untilClosed("bank");
+    KivoSDK::reportPayment(PayType::PiggyBank, PayStatus::Paid);
+    game().wait(1);
+    EXPECT_EQ(savedInt(kGems), 40);
 }
 
 TEST_F(PiggyBank, CountsDownAndClosesWhenItsTimeIsUp) {

@@ -113,6 +113,11 @@ TEST_F(SpecialPacks, ASaleIncludesItsFirstAndLastDay) {
     }
 }
 
+TEST_F(SpecialPacks, OneWhoseFirstDayIsUnknownIsNotOffered) {
+    extra().prasePayInfo(listOf({{.id = "1", .dates = "soon-2025/3/20"}}));
+    EXPECT_FALSE(extra().checkHasNoBuyPay());
+}
+
 TEST_F(SpecialPacks, ABoughtPackStaysBoughtWhateverItsTitle) {
     const std::string list = listOf({{"1", "Mid-year, half off"}, {"2", "50% plain"}, {"3", "old"}, {"4", "unsold"}});
     saveText("PAYINFOSAVE", "damaged,old3-true,unsold4-false,");

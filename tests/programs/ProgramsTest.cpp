@@ -61,6 +61,15 @@ TEST_F(Programs, TheDriverAnswersEachCommandWithOneLine) {
     EXPECT_TRUE(folder.has("thistledown/saved.db"));
 }
 
+TEST_F(Programs, AScriptMovesTheClockAndSpeaksForTheHost) {
+    const Result result = drive("--now 1000000 --set UserDefault_Energy=1 --set UserDefault_UpdateTime=1000000",
+                                "play 1\nready\nopen life_shop\nclock 3600\nwait 5\ntext life_shop tb2\n"
+                                "host rr 1 0\nget UserDefault_Energy\nhost pr 104 1\nhost pr 105 0\n"
+                                "get UserDefault_PrimaryCurrency\n");
+    EXPECT_EQ(result.status, 0) << result.log;
+    EXPECT_THAT(result.out, testing::ContainsRegex(R"("3".*"4".*"9")"));
+}
+
 TEST_F(Programs, BadInputEndsTheRunWithOneLine) {
     const struct {
         const char* command;

@@ -59,6 +59,8 @@ void BoardPlayer::awaitTurn() {
 
 void BoardPlayer::ready() {
     driver_.until([] { return findView() && findView()->isRunning(); }, "a level");
+    // A continue gives its moves at once, but the level stays lost until they have flown to the counter.
+    driver_.until([this] { return outcomeOf(logic()) != Outcome::Lost || logic().moveCount == 0; }, "the continue");
     const auto goalIsUp = [this] { return driver_.isOpen(kGoalForm); };
     driver_.until([&] { return goalIsUp() || isOver() || takesInput(); }, "the level to begin");
     if (goalIsUp()) driver_.touch(engine::Viewport::instance().getVisibleRect().centre());

@@ -22,6 +22,8 @@ namespace {
 using engine::json::quote;
 
 constexpr std::string_view kBlanks = " \t\r";
+/// A result from the host takes a tick to its handler, and the handler's event another.
+constexpr int kTicksToReachForms = 2;
 
 /// The words of a command, taken from the front.
 class Words {
@@ -139,7 +141,7 @@ struct Call {
         } else {
             throw Failure("expected pr, rr or sns");
         }
-        driver.wait(1);
+        driver.wait(kTicksToReachForms);
     }
 
     void socialResult() {

@@ -27,6 +27,7 @@
 #include "engine/scene/Viewport.h"
 #include "engine/widgets/EditBox.h"
 #include "player/GameData.h"
+#include "player/profile/UserEnergyRecoverManager.h"
 #include "screens/title/UIFormCover.h"
 
 namespace drive {
@@ -42,6 +43,22 @@ cc::UIBase* findForm(const std::string& name) {
     const auto& ui = cc::UIManager::instance();
     cc::UIBase* popUp = ui.getPopUpForm(name);
     return popUp ? popUp : ui.getFormByName(name, cc::UIManager::kEveryLayer);
+}
+
+void collectCopies(Node& node, const std::string& layout, const std::string& name, std::vector<cc::UIBase*>& copies) {
+    auto* control = dynamic_cast<cc::UIBase*>(&node);
+    if (control && control->getFormName() == layout && control->getElementName() == name) copies.push_back(control);
+    for (Node* child : node.getChildren()) collectCopies(*child, layout, name, copies);
+}
+
+/// Counters, bars and list rows are copies of a template, which itself stays hidden and never changes.
+cc::UIBase* findCopy(Node& root, const std::string& layout, const std::string& name, const cc::UIBase* original) {
+    std::vector<cc::UIBase*> copies;
+    collectCopies(root, layout, name, copies);
+    std::erase(copies, original);
+    const auto shown = std::ranges::find_if(copies, &cc::UIBase::isShown);
+    if (shown != copies.end()) return *shown;
+    return copies.empty() ? nullptr : copies.front();
 }
 
 bool isEntering(const cc::UIBase& element) {
@@ -163,6 +180,8 @@ void Driver::play(int level) {
     untilStarted();
     if (!LevelCatalogue::instance().isPlayable(level)) throw Failure(fmt::format("level {} can't be played", level));
     until([] { return !zun::Curtain::isClosingOn(*Director::instance().getRunningScene()); }, "the next scene");
+    // A player would have come by way of the map, which starts the lives' clock.
+    UserEnergyRecoverManager::instance().startCheckEnergy();
     GameData::instance().levelId = level;
     zun::enterToNextScene(zun::GameState::Level, zun::WithCurtain::No);
     tick();
@@ -188,10 +207,14 @@ bool Driver::isOpen(const std::string& form) const {
 
 cc::UIBase& Driver::element(const std::string& form, const std::string& name) const {
     cc::UIBase* container = findForm(form);
-    if (!container) throw Failure(fmt::format("\"{}\" is not open; open: [{}]", form, fmt::join(forms(), ", ")));
-    cc::UIBase* found = cc::findControl(*container, name);
-    if (!found) throw Failure(fmt::format("\"{}\" has no element \"{}\"", form, name));
-    return *found;
+    cc::UIBase* original = container ? cc::findControl(*container, name) : nullptr;
+    if (original && original->isShown()) return *original;
+
+    Node* root = container ? static_cast<Node*>(container) : Director::instance().getRunningScene();
+    if (cc::UIBase* copy = root ? findCopy(*root, form, name, original) : nullptr) return *copy;
+    if (original) return *original;
+    if (container) throw Failure(fmt::format("\"{}\" has no element \"{}\"", form, name));
+    throw Failure(fmt::format("\"{}\" is not open; open: [{}]", form, fmt::join(forms(), ", ")));
 }
 
 std::string Driver::text(const std::string& form, const std::string& name) const {

@@ -88,6 +88,8 @@ public:
     /// The main form, then the pop-ups from the bottom up.
     std::vector<std::string> forms() const;
     bool isOpen(const std::string& form) const;
+    /// Of a template, the first copy on screen. `form` may then be a layout that is only copied from, as a list's rows
+    /// are.
     cc::UIBase& element(const std::string& form, const std::string& name) const;
     /// Of a label or an edit box.
     std::string text(const std::string& form, const std::string& element) const;

@@ -21,7 +21,9 @@ void bind(drive::Options& options, CLI::App& commandLine) {
         }
     };
     options.game.bindTo(commandLine);
-    commandLine.add_option("--levels", options.levels, "Another level catalogue")->check(CLI::ExistingFile);
+    commandLine.add_option("--levels", options.levels, "Another level catalogue")
+        ->type_name("FILE")
+        ->check(CLI::Validator(CLI::ExistingFile).description(""));
     commandLine.add_option("--now", options.now, "Where the calendar clock starts")->type_name("UNIX");
     commandLine.add_option("--seed", options.seed, "Seeds the random numbers")->type_name("N");
     commandLine.add_option_function<std::vector<std::string>>("--set", setValues, "Writes a saved value first")

@@ -63,7 +63,10 @@ int main(int argc, char** argv) {
     std::string folder;
     CLI::App commandLine("Stands in for the game's web service, on this machine only. Prints its address when ready.",
                          "thistledown-server");
-    commandLine.add_option("--port", port, "0 takes any free port")->required()->check(CLI::Range(kAnyPort, kLastPort));
+    commandLine.add_option("--port", port, "0 takes any free port")
+        ->required()
+        ->type_name("N")
+        ->check(CLI::Range(kAnyPort, kLastPort).description(""));
     commandLine.add_option("--data", folder, "Where saves, packs and levels are kept")->required()->type_name("DIR");
     try {
         commandLine.parse(argc, argv);

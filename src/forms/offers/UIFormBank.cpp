@@ -69,7 +69,10 @@ void UIFormBank::showForSale() {
     for (const char* element : {kSalePanel, kSaleAmountLabel, kBuyButton}) showElement(element);
     setLabel(kSaleAmountLabel, amountText());
     GameData::instance().showLocalPrice(PayType::PiggyBank, find<cc::UILabelBase>(kPriceLabel));
-    onTap(kBuyButton, [] { hostRequest::purchase(PayType::PiggyBank); });
+    onTap(kBuyButton, [] {
+        BankManager::instance().holdForPurchase();
+        hostRequest::purchase(PayType::PiggyBank);
+    });
 }
 
 void UIFormBank::keepPlaying() {

@@ -42,6 +42,8 @@ void BankManager::resettingTimmerAndData(WindowEnd end) {
     setBankIsOpen(false);
 
     if (end == WindowEnd::Bought) {
+        gemsHeld_ = 0;
+        setTimeOverBoard(false);
         setLimitTimmer(unixNow() + kClosedAfterPurchase);
         refresh::fire(refresh::kBankBought);
     } else {

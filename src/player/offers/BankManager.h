@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "common/Time.h"
@@ -25,6 +26,10 @@ public:
 
     /// Gives the player the bank, with its first window open.
     void unlock();
+    /// The player has asked the store for the bank. What it holds now is theirs if they pay, even after the window.
+    void holdForPurchase() { gemsHeld_ = gems(); }
+    /// What a purchase pays out.
+    int gemsBought() const { return std::max(gems(), gemsHeld_); }
     /// Ends the window. After a purchase, call it once the gems have been paid out.
     void resettingTimmerAndData(WindowEnd end);
 
@@ -62,6 +67,7 @@ private:
     Saved<bool> expiryPending_{"BankTimeOverBoard"};
     Saved<int> gems_{"NowBankGlodNum"};
     Saved<int> deadline_{"BankLimitTimmer"};
+    int gemsHeld_ = 0;
     int secondsLeft_ = 0;
     RepeatingCheck check_;
 };

@@ -110,7 +110,8 @@ bool ExtraManager::checkIsCanBeBuy(const PayInfo& pack) const {
 
 const PayInfo* ExtraManager::firstOnSale() const {
     for (const auto& [id, pack] : packs_) {
-        if (checkIsCanBeBuy(pack)) return &pack;
+        // A first day that could not be read may well lie ahead.
+        if (pack.startDay != 0 && checkIsCanBeBuy(pack)) return &pack;
     }
     return nullptr;
 }

@@ -23,7 +23,7 @@ public:
         PayType id{};
         std::string pictureUrl;
         std::vector<RewardInfo> goods;
-        /// The first and last day of the sale, as `Tools::getDayNumber` counts; both 0 if they could not be read.
+        /// The first and last day of the sale, as `Tools::getDayNumber` counts; 0 if it could not be read.
         int startDay = 0;
         int endDay = 0;
     };

@@ -109,7 +109,7 @@ bool PaymentLogic::getAward(PayType payId) {
             refresh::fire(refresh::kRevivePackBought);
             return true;
         case PayType::PiggyBank:
-            user.addItem(Gems, BankManager::instance().gems());
+            user.addItem(Gems, BankManager::instance().gemsBought());
             BankManager::instance().resettingTimmerAndData(BankManager::WindowEnd::Bought);
             return true;
         case PayType::FirstPurchasePack:

@@ -213,10 +213,6 @@ void UIFormGame::handleTouchMove(engine::Vec2 point) {
     view_->handleTouchMove(point);
 }
 
-void UIFormGame::handleTouchEnd(engine::Vec2 point) {
-    view_->handleTouchEnd(point);
-}
-
 void UIFormGame::setPauseBtnEnable(bool enable) {
     if (auto* button = find(kPauseButton)) button->setEnableUserTouch(enable);
 }

@@ -62,7 +62,6 @@ public:
     IntCoord covertPosToIntCoord(engine::Vec2 point) const;
     void handleTouchBegin(engine::Vec2 point);
     void handleTouchMove(engine::Vec2 point);
-    void handleTouchEnd(engine::Vec2 point);
 
     void setPauseBtnEnable(bool enable);
     /// Slides the counters and the booster bar off the screen.

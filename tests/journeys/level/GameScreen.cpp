@@ -12,7 +12,6 @@
 #include "component/ui/UIManager.h"
 #include "component/ui/labels/UILabelBase.h"
 #include "engine/base/Service.h"
-#include "player/profile/UserEnergyRecoverManager.h"
 #include "player/profile/UserManager.h"
 #include "screens/level/boosters/BoosterControl.h"
 #include "support/component/Content.h"
@@ -42,7 +41,6 @@ void GameScreen::useLevel(const std::string& source) {
 
 void GameScreen::enter(int level, int topLevel) {
     game().untilStarted();
-    UserEnergyRecoverManager::instance().startCheckEnergy();
     auto& user = UserManager::instance();
     user.setTopLevelId(topLevel);
     user.setIsFirstTimeEnterGame(false);

@@ -4,10 +4,11 @@
 #include "common/tables/RDPropData.h"
 #include "component/animation/AniPlayer.h"
 #include "player/profile/UserManager.h"
-#include "screens/level/hud/LayoutPart.h"
+#include "widgets/LayoutPart.h"
 
 namespace {
 
+constexpr auto kLayout = "battleui";
 constexpr auto kControl = "or15";
 constexpr auto kIcon = "or13";
 constexpr auto kLock = "or43";
@@ -33,7 +34,7 @@ engine::Node* createPicture(const cc::AnimationID& animation) {
 
 PropItem::PropItem(const zun::Prop& prop)
     : prop_(prop),
-      control_(addLayoutPart(*this, kControl)),
+      control_(addLayoutPart(*this, kLayout, kControl)),
       isLocked_(UserManager::instance().topLevel() < prop.unlockLevel) {
     control_.addToElement(kIcon, createPicture(prop.icon));
     control_.addToElement(kLock, createPicture(prop.lockIcon));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "common/tables/RDPropData.h"
+#include "screens/level/boosters/BoosterRow.h"
 
 namespace {
 
@@ -15,19 +16,7 @@ PropItemPanel::PropItemPanel(std::string_view modeName) {
     if (!props || props->empty()) return;
     setCascadeOpacityEnabled(true);
     for (const zun::Prop& prop : *props) addChild(items_.emplace_back(PropItem::create(prop)));
-    layOut();
-}
-
-// The row starts by its mean width an item, which leaves it a little to the right. The layout allows for that.
-void PropItemPanel::layOut() {
-    const auto count = static_cast<float>(items_.size());
-    const float pitch = items_.front()->getContentSize().width + kGap;
-    const float meanWidth = (count * pitch - kGap) / count;
-    float x = -(count - 1) / 2 * meanWidth;
-    for (PropItem* item : items_) {
-        item->setPosition({x, 0});
-        x += pitch;
-    }
+    zun::layOutBoosterRow(items_, kGap);
 }
 
 void PropItemPanel::registerUsePropCallback(const PropItem::UseCallback& callback) {

@@ -22,7 +22,6 @@ public:
 
 private:
     PropItem* findItem(PropId id) const;
-    void layOut();
 
     std::vector<PropItem*> items_;
 };

@@ -5,10 +5,11 @@
 #include "component/animation/AniPlayer.h"
 #include "component/animation/Spine.h"
 #include "component/sound/SoundManager.h"
-#include "component/ui/UIManager.h"
+#include "component/ui/UIBase.h"
 #include "engine/actions/Actions.h"
 #include "player/GameData.h"
 #include "player/profile/UserManager.h"
+#include "widgets/LayoutPart.h"
 
 namespace {
 
@@ -36,12 +37,7 @@ constexpr float kHintSeconds = 2;
 
 }  // namespace
 
-PrevPropItem::PrevPropItem(const zun::Prop& prop)
-    : prop_(prop), control_(cc::UIManager::instance().createUIControlByName(kForm, kTemplate)) {
-    setCascadeOpacityEnabled(true);
-    if (!control_) control_ = cc::UIBase::create();
-    control_->setPosition({0, 0});
-    addChild(control_);
+PrevPropItem::PrevPropItem(const zun::Prop& prop) : prop_(prop), control_(&addLayoutPart(*this, kForm, kTemplate)) {
     control_->addToElement(kIconHolder, cc::AniPlayer::create(prop.icon));
     buildLock();
 

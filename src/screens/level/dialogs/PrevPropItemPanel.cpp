@@ -3,6 +3,7 @@
 #include "common/tables/RDPropData.h"
 #include "common/tables/RunDataManager.h"
 #include "engine/actions/Actions.h"
+#include "screens/level/boosters/BoosterRow.h"
 #include "screens/level/dialogs/PrevPropItem.h"
 
 namespace {
@@ -16,16 +17,8 @@ PrevPropItemPanel::PrevPropItemPanel(const std::string& modeName) {
     setCascadeOpacityEnabled(true);
     const auto* props = zun::runData<zun::RDPrevPropData>().getPropsByMode(modeName);
     if (!props || props->empty()) return;
-    for (const zun::Prop& prop : *props) items_.emplace_back(PrevPropItem::create(prop));
-
-    const auto count = static_cast<float>(items_.size());
-    const float width = items_.front()->getContentSize().width;
-    const float averagePitch = (count * width + kGap * (count - 1)) / count;
-    float x = -averagePitch * (count - 1) / 2;
-    for (PrevPropItem* item : items_) {
-        item->setPositionX(std::exchange(x, x + width + kGap));
-        addChild(item);
-    }
+    for (const zun::Prop& prop : *props) addChild(items_.emplace_back(PrevPropItem::create(prop)));
+    zun::layOutBoosterRow(items_, kGap);
 }
 
 void PrevPropItemPanel::setAllTouchEnable(bool enable) {

@@ -3,11 +3,12 @@
 #include "common/SceneSwitch.h"
 #include "component/sound/SoundManager.h"
 #include "component/ui/UIManager.h"
-#include "player/web/DcUtil.h"
 #include "player/offers/FirstValueGiftManager.h"
 #include "player/profile/UserEnergyRecoverManager.h"
 #include "player/profile/UserManager.h"
+#include "player/web/DcUtil.h"
 #include "screens/level/dialogs/TargetRow.h"
+#include "screens/level/ending/LeaveLevel.h"
 #include "screens/level/targets/LevelTargetPanel.h"
 
 namespace zun {
@@ -45,13 +46,11 @@ void UIFormFail::replay() {
 void UIFormFail::leave(bool livesWereUnlimited) {
     setTouchEnable(false);
     setOnExitCallback({});
-    const auto toMap = [] { enterToNextScene(GameState::Map); };
-    if (livesWereUnlimited || !UserManager::instance().userRef().isFirstMapTeachingComplete) return toMap();
-
+    if (livesWereUnlimited || !UserManager::instance().userRef().isFirstMapTeachingComplete) {
+        return enterToNextScene(GameState::Map);
+    }
     runOutAction();
-    UIBase* notice = cc::popUp("lose_life2");
-    if (!notice) return toMap();
-    notice->setOnExitCallback(toMap);
+    leaveWithLostLife();
 }
 
 }  // namespace zun

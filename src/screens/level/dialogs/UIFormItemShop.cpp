@@ -41,9 +41,7 @@ void UIFormItemShop::initWithProp(const Prop& booster) {
 
 void UIFormItemShop::addCurrency() {
     GoldButtonGroup* currency = GoldButtonGroup::create();
-    if (!addToElement(kCurrencyHolder, currency)) return;
-    onRefresh(refresh::kGemsOnBoosterShop, [currency] { currency->refreshDiamond(); });
-    onRefresh(refresh::kCoins, [currency] { currency->refreshCoin(); });
+    if (addToElement(kCurrencyHolder, currency)) currency->follow(*this, refresh::kGemsOnBoosterShop);
 }
 
 void UIFormItemShop::buy(const Prop& booster, int count, int price) {

@@ -7,11 +7,11 @@
 #include "common/RefreshEvents.h"
 #include "component/animation/Spine.h"
 #include "component/ui/UIManager.h"
+#include "forms/HostRequests.h"
 #include "host/KivoSDK.h"
 #include "player/GameData.h"
-#include "forms/HostRequests.h"
-#include "player/web/DcUtil.h"
 #include "player/profile/UserManager.h"
+#include "player/web/DcUtil.h"
 #include "screens/level/targets/LevelTargetPanel.h"
 
 namespace zun {
@@ -39,7 +39,6 @@ constexpr auto kPackPrice = "tb6";
 
 /// By the number of continues used in this level.
 constexpr std::array kGemPrices{9, 16, 25};
-constexpr int kMostTargetsLeftForPack = 5;
 constexpr double kLeastShareLeftForVideo = 0.2;
 constexpr int kDefaultVideosPerDay = 10;
 
@@ -94,8 +93,10 @@ void UIFormMore5::offerPack() {
 void UIFormMore5::offerVideo() {
     KivoSDK::trackEvent("show_revivalvideo");
     showElement(kVideoPanel);
-    onTapWhileActive(kVideoButton, [] { KivoSDK::trackEvent("show_revivalvideo_click");
-hostRequest::video(VideoType::ExtraMoves); });
+    onTapWhileActive(kVideoButton, [] {
+        KivoSDK::trackEvent("show_revivalvideo_click");
+        hostRequest::video(VideoType::ExtraMoves);
+    });
     registerReviveGoldButton(kVideoGemButton, kVideoPrice);
 }
 

@@ -15,6 +15,8 @@ namespace zun {
 
 /// What a continue gives, however it is paid for.
 constexpr int kContinueMoves = 5;
+/// The revive pack is for a player who came this close.
+constexpr int kMostTargetsLeftForPack = 5;
 
 /// The offer of more moves when they have run out, "more5": for gems, or for a video. If it closes without a
 /// continue, as it does when its countdown ends, its exit callback runs.

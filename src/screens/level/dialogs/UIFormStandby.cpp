@@ -83,8 +83,10 @@ void clearChosenBoosters() {
     releaseReservedCoins();
 }
 
-/// Such a level's board is laid out for its tutorial, which a booster would upset.
-bool awaitsTutorial(int levelId) {
+/// Such a level's board is laid out for its tutorial, which a booster would upset. The level that unlocks the boosters
+/// takes that risk: their padlocks break open there, and they must then answer a tap.
+bool isKeptForTutorial(int levelId) {
+    if (levelId == PrevPropItem::kUnlockLevel) return false;
     const UserManager& user = UserManager::instance();
     const Teach* tutorial = runData<RDTeachData>().getTeachData(levelId);
     return tutorial && levelId == user.topLevel() && !user.isNewTeached(tutorial->teachIndex);
@@ -147,14 +149,15 @@ void UIFormStandby::addBoosters(const LevelMapMeta& level) {
     addToElement(kBoosterHolder, boosters);
 
     engine::SavedValues& saved = engine::SavedValues::instance();
-    if (UserManager::instance().topLevel() == PrevPropItem::kUnlockLevel && !saved.getBool(kBoostersUnlockedKey, false)) {
+    if (UserManager::instance().topLevel() == PrevPropItem::kUnlockLevel &&
+        !saved.getBool(kBoostersUnlockedKey, false)) {
         boosters->addLock();
         if (level.levelId == PrevPropItem::kUnlockLevel) {
             boosters->showUnLock();
             saved.setBool(kBoostersUnlockedKey, true);
         }
     }
-    if (awaitsTutorial(level.levelId)) {
+    if (isKeptForTutorial(level.levelId)) {
         boosters->setAllTouchEnable(false);
         boosters->addLock();
     }
@@ -221,7 +224,8 @@ void UIFormStandby::onClose() {
     if (replay_) {
         for (const char* name : kBars) {
             UIBase* bar = find(name);
-            if (bar) bar->runAction(cc::KivoActionDataManager::instance().getGameActionBy(cc::GameActionID::MapTopBarOut));
+            if (bar)
+                bar->runAction(cc::KivoActionDataManager::instance().getGameActionBy(cc::GameActionID::MapTopBarOut));
         }
     }
 }

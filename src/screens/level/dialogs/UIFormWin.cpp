@@ -6,9 +6,9 @@
 #include "common/Tools.h"
 #include "component/animation/AniPlayer.h"
 #include "component/ui/controls/UIAniBox.h"
+#include "forms/HostRequests.h"
 #include "host/KivoSDK.h"
 #include "player/GameData.h"
-#include "forms/HostRequests.h"
 #include "player/profile/UserManager.h"
 
 namespace zun {
@@ -91,8 +91,10 @@ void UIFormWin::offerReward() {
     showElement(kNoVideoButton, !hasVideo);
     if (!hasVideo) return;
     KivoSDK::trackEvent("show_doublevideo");
-    onTap(kDoubleButton, [] { KivoSDK::trackEvent("show_doublevideo_click");
-hostRequest::video(VideoType::DoubleCoins); });
+    onTap(kDoubleButton, [] {
+        KivoSDK::trackEvent("show_doublevideo_click");
+        hostRequest::video(VideoType::DoubleCoins);
+    });
 }
 
 void UIFormWin::onDoubled() {

@@ -24,9 +24,6 @@
 namespace zun {
 namespace {
 
-/// The revive pack is for a player who has fewer than this left to collect.
-constexpr int kNearMiss = 6;
-
 void showWin() {
     cc::SoundManager::instance().setMusicPause();
     cc::popUp("win");
@@ -51,13 +48,12 @@ void LevelEnding::fillBank(const LevelWin& win) {
     auto& bank = BankManager::instance();
     const bool isFirstOpening = !bank.isUnlocked();
     if (isFirstOpening) bank.unlock();
-    if (!bank.isOpen()) return showWin();
+    auto* form = bank.isOpen() ? cc::popUp<UIFormBankGet>("bank_get") : nullptr;
+    if (!form) return showWin();
 
-    if (auto* form = cc::popUp<UIFormBankGet>("bank_get")) {
-        using enum UIFormBankGet::Showing;
-        form->setOnExitCallback(game_.duringPlay(showWin));
-        form->initStarNum(win.stars, win.starsGained, isFirstOpening ? Introduction : Filling);
-    }
+    using enum UIFormBankGet::Showing;
+    form->setOnExitCallback(game_.duringPlay(showWin));
+    form->initStarNum(win.stars, win.starsGained, isFirstOpening ? Introduction : Filling);
 }
 
 void LevelEnding::popupFormRevive() {
@@ -76,7 +72,7 @@ void LevelEnding::offerMoves() {
 void LevelEnding::offerRevivePack() {
     auto& data = GameData::instance();
     const bool isForced = std::exchange(data.isReGiftForced, false);
-    const bool isWelcome = !data.isReGiftHidden && game_.targetPanel().getAllSurPlusNum() < kNearMiss;
+    const bool isWelcome = !data.isReGiftHidden && game_.targetPanel().getAllSurPlusNum() <= kMostTargetsLeftForPack;
     if (!isForced && !isWelcome) return popupFormFail();
 
     if (auto* form = cc::popUp<UIFormReGift>("re_gift")) {

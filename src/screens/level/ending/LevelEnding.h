@@ -22,7 +22,7 @@ public:
     void passLevel(int score);
     void popupFormRevive();
     void popupFormFail();
-    /// From the pause dialog.
+    /// Opens the level-start dialog, after a loss or from the pause dialog.
     void offerRestart(StandyByEnterType how);
 
 private:

@@ -2,10 +2,11 @@
 
 #include "board_view/effects/CommonEffect.h"
 #include "component/animation/Spine.h"
-#include "screens/level/hud/LayoutPart.h"
+#include "widgets/LayoutPart.h"
 
 namespace {
 
+constexpr auto kLayout = "battleui";
 constexpr auto kBox = "or34";
 constexpr auto kNormalLabel = "tb3";
 constexpr auto kWarningLabel = "tb1";
@@ -18,7 +19,7 @@ constexpr engine::Vec2 kFewMovesEffectPlace{0, 30};
 }  // namespace
 
 MoveOrTimeCounter::MoveOrTimeCounter(MoveOrTimeCounterType type, int count) : startCount_(count) {
-    if (type == MoveOrTimeCounterType::Moves) box_ = &addLayoutPart(*this, kBox);
+    if (type == MoveOrTimeCounterType::Moves) box_ = &addLayoutPart(*this, kLayout, kBox);
     setCount(count);
 }
 

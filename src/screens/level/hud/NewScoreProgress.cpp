@@ -6,10 +6,11 @@
 #include "component/ui/controls/UIAniBox.h"
 #include "component/ui/controls/UIProgressBar.h"
 #include "engine/nodes/Sprite.h"
-#include "screens/level/hud/LayoutPart.h"
+#include "widgets/LayoutPart.h"
 
 namespace {
 
+constexpr auto kLayout = "battleui";
 constexpr auto kControl = "or38";
 constexpr auto kBar = "or22";
 constexpr auto kScoreLabel = "tb4";
@@ -31,7 +32,7 @@ float paceFor(float gain) {
 }  // namespace
 
 NewScoreProgress::NewScoreProgress(int star1, int star2, int star3)
-    : control_(addLayoutPart(*this, kControl)),
+    : control_(addLayoutPart(*this, kLayout, kControl)),
       bar_(control_.find<cc::UIProgressBar>(kBar)),
       stars_{Star{star1}, Star{star2}, Star{star3}} {
     control_.setLabel(kScoreLabel, 0);
@@ -49,7 +50,7 @@ void NewScoreProgress::setStarPos() {
     const float width = bar_->getContentSize().width;
     for (std::size_t i = 0; i < stars_.size(); ++i) {
         const float share = static_cast<float>(stars_[i].score) / static_cast<float>(fullScore());
-        cc::UIBase& box = addLayoutPart(*bar_, kStarBox);
+        cc::UIBase& box = addLayoutPart(*bar_, kLayout, kStarBox);
         box.setPositionX(width * share - width / 2 + kStarOffsets[i]);
         box.setLocalZOrder(static_cast<int>(i) + 1);
         stars_[i].light = box.find<cc::UIAniBox>(kStarLight);

@@ -5,10 +5,11 @@
 #include "component/actions/KivoActionDataManager.h"
 #include "component/ui/labels/UILabelTTF.h"
 #include "engine/actions/Actions.h"
-#include "screens/level/hud/LayoutPart.h"
+#include "widgets/LayoutPart.h"
 
 namespace {
 
+constexpr auto kLayout = "battleui";
 constexpr auto kLabel = "tb6";
 
 constexpr engine::Color kPlainOutline{238, 207, 133};
@@ -18,7 +19,7 @@ constexpr std::array<engine::Color, 6> kPieceOutlines{
 
 }  // namespace
 
-ScoreLabel::ScoreLabel(GameItemType type, Colour colour) : label_(addLayoutPart(*this, kLabel)) {
+ScoreLabel::ScoreLabel(GameItemType type, Colour colour) : label_(addLayoutPart(*this, kLayout, kLabel)) {
     if (auto* text = label_.find<cc::UILabelTTF>(kLabel)) text->setOutlineColor(getColorbyItemType(type, colour));
 }
 

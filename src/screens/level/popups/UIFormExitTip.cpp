@@ -4,6 +4,7 @@
 #include "component/ui/UIManager.h"
 #include "player/profile/UserEnergyRecoverManager.h"
 #include "player/web/DcUtil.h"
+#include "screens/level/ending/LeaveLevel.h"
 
 namespace zun {
 namespace {
@@ -27,7 +28,7 @@ void UIFormExitTip::leave() {
     DcUtil::exitLevel();
     runOutAction();
     if (hasUnlimitedLives_) return enterToNextScene(GameState::Map);
-    if (auto* notice = cc::popUp("lose_life2")) notice->setOnExitCallback([] { enterToNextScene(GameState::Map); });
+    leaveWithLostLife();
 }
 
 }  // namespace zun

@@ -5,11 +5,12 @@
 
 #include "board/model/SeaAnimal.h"
 #include "player/GameData.h"
-#include "screens/level/hud/LayoutPart.h"
 #include "screens/level/targets/OrderTarget.h"
+#include "widgets/LayoutPart.h"
 
 namespace {
 
+constexpr auto kLayout = "battleui";
 constexpr auto kRow = "or3";
 constexpr auto kFlightCheck = "FlyOverCallBack";
 /// Each icon after the first makes them all this much smaller.
@@ -25,7 +26,7 @@ engine::Vec2 offsetToCentre(SeaAnimalKind shape) {
 
 }  // namespace
 
-LevelTargetPanel::LevelTargetPanel() : row_(addLayoutPart(*this, kRow)) {}
+LevelTargetPanel::LevelTargetPanel() : row_(addLayoutPart(*this, kLayout, kRow)) {}
 
 void LevelTargetPanel::setTargets(const std::vector<Target>& targets) {
     if (std::exchange(hasTargets_, true)) return;

@@ -4,11 +4,12 @@
 
 #include "board/levels/LevelNames.h"
 #include "component/sound/SoundManager.h"
-#include "screens/level/hud/LayoutPart.h"
 #include "screens/level/targets/TargetFlight.h"
+#include "widgets/LayoutPart.h"
 
 namespace {
 
+constexpr auto kLayout = "itemlist";
 constexpr auto kBox = "tb1";
 constexpr auto kCountLabel = "tb2";
 constexpr auto kTick = "or1";
@@ -16,7 +17,7 @@ constexpr auto kCross = "or2";
 
 }  // namespace
 
-OrderTarget::OrderTarget() : box_(addLayoutPart(*this, kBox, "itemlist")) {}
+OrderTarget::OrderTarget() : box_(addLayoutPart(*this, kLayout, kBox)) {}
 
 void OrderTarget::setContentIcon(engine::Node* picture, int count) {
     if (picture_) picture_->removeFromParent();
