@@ -9,7 +9,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kOverEverything = 10000;
 constexpr float kReviveHeight = 220;  ///< Above the middle of the screen.
 constexpr float kReviveFlightSeconds = 1.5f;
 constexpr float kReviveFlightBow = 300;
@@ -19,12 +18,12 @@ Vec2 middleOfScreen() {
 }
 
 void flyMoves(Node& screen, Vec2 start, Vec2 counter, const BoardScreen::Done& done) {
-    Node* spark = CommonEffect::playParticles("qorm_tuowei_bushu", {screen, start, kOverEverything});
+    Node* spark = CommonEffect::playParticles("qorm_tuowei_bushu", {screen, start, BoardViewScreen::kOverEverything});
     if (!spark) return done();
     const Vec2 bend{start.x + kReviveFlightBow, (start.y + counter.y) / 2};
     const auto arrive = [&screen, counter, done] {
         done();
-        CommonEffect::playParticles("qorm_shouji", {screen, counter, kOverEverything});
+        CommonEffect::playParticles("qorm_shouji", {screen, counter, BoardViewScreen::kOverEverything});
     };
     spark->runAction(
         act::sequence({act::ease(Ease::QuintInOut, act::bezierTo(kReviveFlightSeconds, {bend, bend, counter})),

@@ -16,6 +16,8 @@ class BoardViewScreen : public BoardScreen {
 public:
     /// The tag of the praise on `screenNode`, for whoever must wait until it has gone.
     static constexpr int kPraiseTag = 15;
+    /// The z-order of the effects on `screenNode`.
+    static constexpr int kOverEverything = 10000;
 
     /// The node that covers the screen, for the effects that are larger than the board.
     virtual engine::Node& screenNode() = 0;

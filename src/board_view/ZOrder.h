@@ -11,6 +11,7 @@ inline constexpr int kReshuffling = 37;
 inline constexpr int kBasket = 41;
 inline constexpr int kLifted = 42;  ///< A piece or an effect that passes over its neighbours.
 inline constexpr int kBlast = 43;
+inline constexpr int kBornFalling = 44;  ///< A piece that changes in mid-fall.
 inline constexpr int kBeam = 45;
 inline constexpr int kBeamTarget = 46;
 inline constexpr int kFiringBomb = 47;

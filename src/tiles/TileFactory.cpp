@@ -35,6 +35,7 @@
 #include "tiles/mechanisms/TileMagicLamp.h"
 #include "tiles/mechanisms/TileWall.h"
 #include "tiles/mechanisms/TileWormHole.h"
+#include "tiles/pieces/PieceSkin.h"
 #include "tiles/pieces/TileAnimal.h"
 #include "tiles/pieces/TileBird.h"
 #include "tiles/pieces/TileButterfly.h"
@@ -105,15 +106,8 @@ constexpr TileClass kClasses[] = {
 };
 
 TileSprite* createPiece(Colour colour, Special special) {
-    switch (special) {
-        case Special::RowBlaster: return TileSprite::create(TileConst::RowBlaster, colour);
-        case Special::ColumnBlaster: return TileSprite::create(TileConst::ColumnBlaster, colour);
-        case Special::Wrap: return TileSprite::create(TileConst::Wrap, colour);
-        case Special::ColourBomb: return TileSprite::create(TileConst::ColourBomb);
-        case Special::Butterfly: return TileSprite::create(TileConst::Butterfly, colour);
-        case Special::None: break;
-    }
-    return std::ranges::count(kColours, colour) > 0 ? TileSprite::create(TileConst::Piece, colour) : nullptr;
+    if (special == Special::None && std::ranges::count(kColours, colour) == 0) return nullptr;
+    return TileSprite::create(pieceKind(special), special == Special::ColourBomb ? Colour::None : colour);
 }
 
 }  // namespace

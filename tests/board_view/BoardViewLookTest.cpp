@@ -5,6 +5,8 @@
 #include "board_view/effects/CommonEffect.h"
 #include "board_view/effects/DigScroll.h"
 #include "board_view/frame/BoardFrame.h"
+#include "component/animation/AniPlayer.h"
+#include "component/particles/ParticleGroup.h"
 #include "player/GameData.h"
 #include "support/board_view/BoardViewTest.h"
 #include "tiles/TileSprite.h"
@@ -161,11 +163,40 @@ TEST_F(BoardViewLook, EveryBoosterHasItsAnimation) {
     for (const auto& [id, name] : boosters) {
         open(Rows(5, ". . . . ."), kDealt);
         ASSERT_TRUE(view().useProp(id, {2, 2}, {2, 3})) << name;
-        film(name, 4, id == PropId::WrapBlast ? 38 : 17);
+        film(name, id == PropId::WrapBlast ? 12 : 4, id == PropId::WrapBlast ? 13 : 17);
         ASSERT_TRUE(settle()) << name;
         EXPECT_EQ(oddities(), "") << name;
     }
     EXPECT_THAT(missingArt(), IsEmpty());
+}
+
+TEST_F(BoardViewLook, TheBurrBombLeapsFromTheMiddleOfTheScreenTowardsItsCell) {
+    for (const auto& [col, throwId] : {std::pair{1, 0}, {3, 1}}) {
+        open(Rows(5, ". . . . ."), kDealt);
+        ASSERT_TRUE(view().useProp(PropId::WrapBlast, {2, col}));
+        tick(2);
+        const auto* bomb = dynamic_cast<cc::AniPlayer*>(scene().getChildren().back().get());
+        ASSERT_NE(bomb, nullptr);
+        EXPECT_EQ(bomb->getPosition(), (Vec2{360, 640}));
+        EXPECT_EQ(bomb->getPlayer()->getActionID(), throwId);
+        ASSERT_NE(childOfKind<cc::ParticleGroup>(), nullptr);
+        EXPECT_EQ(childOfKind<cc::ParticleGroup>()->getPosition(), cell({2, col}).centre());
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(scene().getChildren().back(), &view());
+    }
+}
+
+TEST_F(BoardViewLook, APieceThatChangesInMidFallIsDrawnOnTopUntilItIsAtRest) {
+    open({"G . . .", "R R Y R"});
+    dragSwap({1, 3}, {1, 2});
+    GameItemData& falling = board().itemAt({1, 0});
+    ASSERT_GT(tickUntil([&] { return falling.color == Colour::Green; }), 0);
+    falling.special = Special::Wrap;
+    falling.needUpdate = true;
+    tick();
+    EXPECT_EQ(spriteAt({1, 0})->getLocalZOrder(), z_order::kBornFalling);
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(oddities(), "");
 }
 
 TEST_F(BoardViewLook, MergesThatOverlapEachEnd) {

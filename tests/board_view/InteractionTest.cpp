@@ -73,6 +73,7 @@ TEST_F(Interaction, ASwapThatDoesNotStandBringsBothPiecesBack) {
 TEST_F(Interaction, ABoosterKeepsAimingUntilItIsGivenACellItCanUse) {
     ASSERT_TRUE(view().showUseProp(PropId::Hammer));
     tap(pointOf({3, 0}));
+    EXPECT_NEAR(tickUntil([&] { return !screen.texts.empty(); }), 30, 2);
     EXPECT_THAT(screen.texts, ElementsAre("Can't use it here"));
     EXPECT_EQ(screen.masksCleared, 0);
 
@@ -108,6 +109,7 @@ TEST_F(Interaction, TheSwapBoosterExchangesTwoPiecesThatMatchNothing) {
     const TileSprite* red = spriteAt({2, 0});
     ASSERT_TRUE(view().showUseProp(PropId::ForceSwap));
     drag(pointOf({1, 3}), pointOf({0, 3}));
+    tick(32);
     EXPECT_EQ(screen.texts.size(), 1u);
 
     dragSwap({2, 0}, {2, 1});

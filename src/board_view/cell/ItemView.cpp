@@ -4,6 +4,7 @@
 
 #include "board/model/GameBoardData.h"
 #include "board/model/GameItemData.h"
+#include "board_view/ZOrder.h"
 #include "board_view/cell/ClipWindow.h"
 #include "board_view/cell/LayerNodes.h"
 #include "component/animation/Spine.h"
@@ -19,31 +20,12 @@ namespace {
 
 using enum ItemSpriteType;
 
-constexpr std::array kAllLayers{GoldFloor,
-                                SeaAnimal,
-                                Conveyor,
-                                CollectFloor,
-                                DyeFloor,
-                                ExploreRoad,
-                                FlipFloor,
-                                WormHole,
-                                HoneyPuddle,
-                                Moss,
-                                Ice,
-                                Item,
-                                Dandelion,
-                                DigBlock,
-                                FenceTop,
-                                FenceBottom,
-                                FenceLeft,
-                                FenceRight,
-                                Lock,
-                                Furball,
-                                Chest,
-                                Portal,
-                                ConveyorPortalEntrance,
-                                ConveyorPortalExit,
-                                Rafflesia};
+// clang-format off
+constexpr std::array kAllLayers{
+    GoldFloor, SeaAnimal, Conveyor, CollectFloor, DyeFloor, ExploreRoad, FlipFloor, WormHole, HoneyPuddle, Moss, Ice,
+    Item, Dandelion, DigBlock, FenceTop, FenceBottom, FenceLeft, FenceRight, Lock, Furball, Chest,
+    Portal, ConveyorPortalEntrance, ConveyorPortalExit, Rafflesia};
+// clang-format on
 
 /// A new item shows only from this far below the top of its producer.
 constexpr float kProducerLip = 6;
@@ -60,6 +42,10 @@ bool liesOnFlipFloor(ItemSpriteType layer) {
 bool hasShowAnimation(TileConst kind) {
     return isOneOf(kind, TileConst::Piece, TileConst::RowBlaster, TileConst::ColumnBlaster, TileConst::Wrap,
                    TileConst::ColourBomb, TileConst::Lock, TileConst::GoldFloor, TileConst::HoneyPuddle);
+}
+
+bool isFallingPiece(const GameItemData& item) {
+    return item.is(GameItemType::Piece) && item.fallingTargetPos != kNoCell;
 }
 
 bool isPlaying(const Node* node) {
@@ -87,31 +73,36 @@ void ItemView::update(const GameBoardData& cell, const GameItemData& item, Entra
     for (ItemSpriteType layer : kAllLayers) {
         // The board holds a dandelion's seed from the moment that it takes off.
         if (item.dandelionMark != 0 && belongsToItem(layer)) continue;
-        updateLayer(layer, TileLook::of(layer, cell, item), entrance);
+        TileSprite* built = updateLayer(layer, TileLook::of(layer, cell, item));
+        if (built && entrance == Entrance::Animated) enter(*built, layer == Item && isFallingPiece(item));
     }
     followItem(item);
 }
 
-void ItemView::updateLayer(ItemSpriteType layer, const TileLook& wanted, Entrance entrance) {
-    if (wanted.isInTransition()) return;
-    if (wanted.empty()) return removeItemSprite(layer);
-    if (const auto found = layers_.find(layer); found != layers_.end()) {
+TileSprite* ItemView::updateLayer(ItemSpriteType layer, const TileLook& wanted) {
+    if (wanted.isInTransition()) return nullptr;
+    if (const auto found = layers_.find(layer); found != layers_.end() && !wanted.empty()) {
         Layer& held = found->second;
-        if (held.look.isSameThing(wanted)) return;
+        if (held.look.isSameThing(wanted)) return nullptr;
         if (held.node && lookShownBy(*held.node, held.look).isSameThing(wanted)) {
             held.look = wanted;
-            return;
+            return nullptr;
         }
     }
     build(layer, wanted);
-    TileSprite* sprite = getTileSprite(layer);
-    if (!sprite || entrance == Entrance::Quiet) return;
-    if (stage_) sprite->initWithLogic(cell_, *stage_);
-    if (hasShowAnimation(wanted.kind)) sprite->show();
+    return getTileSprite(layer);
+}
+
+void ItemView::enter(TileSprite& sprite, bool inMidFall) {
+    if (stage_) sprite.initWithLogic(cell_, *stage_);
+    if (hasShowAnimation(sprite.getKind())) sprite.show();
+    if (inMidFall) sprite.setLocalZOrder(z_order::kBornFalling);
 }
 
 bool ItemView::settle(const GameBoardData& cell, const GameItemData& item) {
     if (std::ranges::any_of(layers_, [](const auto& held) { return isPlaying(held.second.node); })) return false;
+    if (Node* piece = getGameItemSprite(); piece && piece->getLocalZOrder() == z_order::kBornFalling)
+        attach(Item, *piece);
     for (ItemSpriteType layer : kAllLayers) {
         const TileLook wanted = TileLook::of(layer, cell, item);
         const auto found = layers_.find(layer);

@@ -96,7 +96,9 @@ public:
     void setVisible(bool visible);
 
 private:
-    void updateLayer(ItemSpriteType layer, const TileLook& wanted, Entrance entrance);
+    /// Returns the sprite that it has built, if it had to.
+    TileSprite* updateLayer(ItemSpriteType layer, const TileLook& wanted);
+    void enter(TileSprite& sprite, bool inMidFall);
     void attach(ItemSpriteType layer, engine::Node& node);
     void seatItem();
     void unseatItem();

@@ -3,6 +3,7 @@
 #include "board/model/GameBoardData.h"
 #include "board/model/GameItemData.h"
 #include "tiles/mechanisms/LinkedItemAnimation.h"
+#include "tiles/pieces/PieceSkin.h"
 
 namespace {
 
@@ -32,15 +33,8 @@ TileConst familyOf(TileConst kind) {
 }
 
 TileLook pieceLook(const GameItemData& piece) {
-    switch (piece.special) {
-        case Special::RowBlaster: return {TileConst::RowBlaster, piece.color};
-        case Special::ColumnBlaster: return {TileConst::ColumnBlaster, piece.color};
-        case Special::Wrap: return {TileConst::Wrap, piece.color};
-        case Special::ColourBomb: return {TileConst::ColourBomb};
-        case Special::Butterfly: return {TileConst::Butterfly, piece.color};
-        case Special::None: break;
-    }
-    return piece.color == Colour::None ? TileLook{} : TileLook{TileConst::Piece, piece.color};
+    if (piece.special == Special::None && piece.color == Colour::None) return {};
+    return {pieceKind(piece.special), piece.special == Special::ColourBomb ? Colour::None : piece.color};
 }
 
 TileLook itemLook(const GameItemData& item) {

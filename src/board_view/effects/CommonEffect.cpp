@@ -35,6 +35,12 @@ void finish(const CommonEffect::Done& done) {
     if (done) done();
 }
 
+cc::AnimationID animationOfEffect(std::string_view name) {
+    const zun::Effect* effect = zun::runData<zun::RDEffectData>().getEffectByName(name);
+    if (!effect) MissingAssets::instance().report(name, "is not in the table of effects");
+    return effect ? effect->animation : cc::AnimationID{};
+}
+
 void addStreak(Node& merge, IntCoord offset) {
     const Vec2 start = Vec2{offset.col, -offset.row} * static_cast<float>(kCellSize);
     Node* streak = CommonEffect::playParticles("qorm_yuansu_2", {merge, start, 0});
@@ -81,15 +87,17 @@ cc::Spine* CommonEffect::playSkeleton(const std::string& file, std::string_view 
 }
 
 cc::AniPlayer* CommonEffect::loopEffect(std::string_view name, const Place& place) {
-    const zun::Effect* effect = zun::runData<zun::RDEffectData>().getEffectByName(name);
-    if (!effect) MissingAssets::instance().report(name, "is not in the table of effects");
-    cc::AniPlayer* player = addAt(effect ? cc::AniPlayer::create(effect->animation) : nullptr, place);
+    cc::AniPlayer* player = addAt(cc::AniPlayer::create(animationOfEffect(name)), place);
     if (player) player->setPlayState(cc::AniPlayState::Loop);
     return player;
 }
 
 cc::AniPlayer* CommonEffect::playEffect(std::string_view name, const Place& place, Done done) {
-    cc::AniPlayer* player = loopEffect(name, place);
+    return playAnimation(animationOfEffect(name), place, std::move(done));
+}
+
+cc::AniPlayer* CommonEffect::playAnimation(const cc::AnimationID& animation, const Place& place, Done done) {
+    cc::AniPlayer* player = addAt(cc::AniPlayer::create(animation), place);
     if (!player) {
         finish(done);
         return nullptr;

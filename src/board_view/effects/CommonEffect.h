@@ -11,6 +11,7 @@
 namespace cc {
 class AniPlayer;
 class Spine;
+struct AnimationID;
 }  // namespace cc
 
 /// Effects that belong to no cell. Each removes itself when it is over; one whose content is missing gives null, and
@@ -28,6 +29,7 @@ public:
     static engine::Node* playParticles(const std::string& group, const Place& place);
     static cc::Spine* playSkeleton(const std::string& file, std::string_view animation, const Place& place,
                                    Done done = {});
+    static cc::AniPlayer* playAnimation(const cc::AnimationID& animation, const Place& place, Done done = {});
     /// An animation of the table of effects.
     static cc::AniPlayer* playEffect(std::string_view name, const Place& place, Done done = {});
     /// The same in a loop, which stays until it is removed.

@@ -30,5 +30,5 @@ Vec2 DigScroll::positionFor(Showing showing) const {
 
 void DigScroll::scrollTo(Showing end, std::function<void()> done) {
     Action* slide = act::moveTo(static_cast<float>(extraRows_) * kSecondsPerRow, positionFor(end));
-    ground_->runAction(act::sequence({act::ease(Ease::SineInOut, slide), act::call(std::move(done))}));
+    ground_->runAction(act::sequence({slide, act::call(std::move(done))}));
 }

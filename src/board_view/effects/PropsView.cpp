@@ -3,12 +3,15 @@
 #include <memory>
 #include <utility>
 
+#include "board/GameBoardLogic.h"
 #include "board_view/BoardViewScreen.h"
 #include "board_view/GameBoardView.h"
 #include "board_view/ZOrder.h"
 #include "board_view/effects/CommonEffect.h"
 #include "common/Tools.h"
+#include "common/tables/RDPropData.h"
 #include "component/animation/Spine.h"
+#include "engine/actions/Actions.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Viewport.h"
@@ -19,9 +22,26 @@ constexpr float kShakeSeconds = 0.5f;
 constexpr float kHammerShakeDelay = 1;
 constexpr float kCrossShakeDelay = 0.8f;
 constexpr float kWrapShakeDelay = 0.3f;
+constexpr float kRefusalDelay = 0.5f;
 
 CommonEffect::Place over(GameBoardView& view, IntCoord cell, int z) {
     return {view, GameBoardView::getGameItemPosInView(cell), z};
+}
+
+/// Starts the particles of a booster's row on the cell, and returns the row. Null if the level's mode has none.
+const zun::Prop* markTarget(GameBoardView& view, PropId id, IntCoord cell) {
+    const std::string_view mode = allGameMode.at(static_cast<std::size_t>(view.logic().gameModeId));
+    const zun::Prop* booster = zun::runData<zun::RDPropData>().getProp(mode, id);
+    if (booster && !booster->useParticles.empty()) {
+        CommonEffect::playParticles(booster->useParticles, over(view, cell, z_order::kBlast));
+    }
+    return booster;
+}
+
+void playOverCell(GameBoardView& view, PropId id, IntCoord cell) {
+    if (const zun::Prop* booster = markTarget(view, id, cell)) {
+        CommonEffect::playAnimation(booster->useAnimation, over(view, cell, z_order::kBlast));
+    }
 }
 
 void shakeScene(float delay) {
@@ -36,26 +56,33 @@ const char* swapAnimationFor(IntCoord step) {
 }  // namespace
 
 void PropsView::playHammerAnimation(GameBoardView& view, IntCoord cell) {
-    CommonEffect::playSkeleton("booster_mallet", "strike", over(view, cell, z_order::kBlast));
+    playOverCell(view, PropId::Hammer, cell);
     CommonEffect::playSound("sounds/item_1_use.mp3");
     shakeScene(kHammerShakeDelay);
 }
 
 void PropsView::playCrossAnimation(GameBoardView& view, IntCoord cell) {
-    CommonEffect::playSkeleton("booster_cross", "strike", over(view, cell, z_order::kBlast));
+    playOverCell(view, PropId::CrossBlast, cell);
     CommonEffect::playSound("sounds/item_2_use.mp3");
     shakeScene(kCrossShakeDelay);
 }
 
 void PropsView::playWrapAnimation(GameBoardView& view, IntCoord cell) {
-    const bool onTheLeft = view.getGameItemWorldPos(cell).x < engine::Viewport::instance().getVisibleSize().width / 2;
-    CommonEffect::playSkeleton("booster_burr", onTheLeft ? "from_right" : "from_left",
-                               over(view, cell, z_order::kBlast));
+    const zun::Prop* booster = markTarget(view, PropId::WrapBlast, cell);
+    if (booster && view.screen()) {
+        // The row names the throw to the left. The throw to the right is the next animation of the file.
+        const engine::Vec2 middle = engine::Viewport::instance().getVisibleSize().centre();
+        cc::AnimationID toss = booster->useAnimation;
+        if (view.getGameItemWorldPos(cell).x >= middle.x) ++toss.actionId;
+        engine::Node& screen = view.screen()->screenNode();
+        CommonEffect::playAnimation(toss,
+                                    {screen, screen.convertToNodeSpace(middle), BoardViewScreen::kOverEverything});
+    }
     shakeScene(kWrapShakeDelay);
 }
 
 void PropsView::playColorAnimation(GameBoardView& view, IntCoord cell) {
-    CommonEffect::playSkeleton("booster_wand", "strike", over(view, cell, z_order::kBlast));
+    playOverCell(view, PropId::ColourBlast, cell);
     CommonEffect::playSound("sounds/item_3_use.mp3");
 }
 
@@ -76,8 +103,10 @@ void PropsView::playSwapAnimation(GameBoardView& view, IntCoord first, IntCoord 
 }
 
 void PropsView::playDisableAnimation(GameBoardView& view, IntCoord cell) {
-    engine::Node* text = view.screen() ? view.screen()->createFloatingText("Can't use it here") : nullptr;
-    if (!text) return;
-    text->setPosition(GameBoardView::getGameItemPosInView(cell));
-    view.addChild(text, z_order::kLifted);
+    view.runAction(engine::act::after(kRefusalDelay, [&view, cell] {
+        engine::Node* text = view.screen() ? view.screen()->createFloatingText("Can't use it here") : nullptr;
+        if (!text) return;
+        text->setPosition(GameBoardView::getGameItemPosInView(cell));
+        view.addChild(text, z_order::kLifted);
+    }));
 }

@@ -6,8 +6,8 @@
 
 class GameBoardView;
 
-/// The boosters' animations. The board counts the frames to a booster's effect by itself; only the swap waits for its
-/// animation.
+/// The boosters' animations. Those of the four that are aimed at one cell are named by the table of boosters.
+/// The board counts the frames to a booster's effect by itself; only the swap waits for its animation.
 class PropsView {
 public:
     static void playHammerAnimation(GameBoardView& view, IntCoord cell);

@@ -48,11 +48,13 @@ void fireBombPair(BoardCells& cells, Plan& plan) {
 }
 
 void collide(BoardCells& cells, Plan& plan) {
-    const IntCoord first = plan.firstPos;
-    const IntCoord second = plan.secondPos;
-    CommonEffect::playSpecialBombCollideEffect(
-        cells.at(first).release(ItemSpriteType::Item), cells.at(second).release(ItemSpriteType::Item),
-        first.row == second.row, {cells.boardNode(), centreOf(first), z_order::kLifted}, RecordReply(plan));
+    ItemView& first = cells.at(plan.firstPos);
+    ItemView& second = cells.at(plan.secondPos);
+    const bool hasBoth = first.getGameItemSprite() && second.getGameItemSprite();
+    const auto lift = [hasBoth](ItemView& view) { return hasBoth ? view.release(ItemSpriteType::Item) : nullptr; };
+    CommonEffect::playSpecialBombCollideEffect(lift(first), lift(second), plan.firstPos.row == plan.secondPos.row,
+                                               {cells.boardNode(), first.centre(), z_order::kLifted},
+                                               RecordReply(plan));
 }
 
 void flyButterfly(BoardCells& cells, Plan& plan) {
