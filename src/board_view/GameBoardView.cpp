@@ -127,6 +127,10 @@ void GameBoardView::handleTouchEnd(Vec2 point) {
     interactionController_->getCurrentInteraction().handleTouchEnd(point);
 }
 
+void GameBoardView::touchLineWrapItem(IntCoord cell) {
+    if (logic_->isUsed(cell) && logic_->canTouchSpecialItem(cell)) logic_->touchLineWrapItem(cell);
+}
+
 bool GameBoardView::showUseProp(PropId id) {
     return interactionController_->onUseProp(id);
 }

@@ -64,6 +64,9 @@ public:
     void handleTouchMove(engine::Vec2 point);
     void handleTouchEnd(engine::Vec2 point);
 
+    /// Sets off a blaster or a wrap where it stands, for a move. Any other cell is left alone.
+    void touchLineWrapItem(IntCoord cell);
+
     /// The player has picked a booster. True if it is now being aimed; the reshuffle is used at once.
     bool showUseProp(PropId id);
     /// Ends the aiming without a use.

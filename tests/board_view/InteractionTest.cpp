@@ -120,6 +120,16 @@ TEST_F(Interaction, TheSwapBoosterExchangesTwoPiecesThatMatchNothing) {
     EXPECT_EQ(oddities(), "");
 }
 
+TEST_F(Interaction, OnlyABlasterOrAWrapCanBeSetOffWhereItStands) {
+    open({"R- G @ Y"});
+    for (const auto& [target, moves] : {std::pair{kNoCell, 0}, {{0, 1}, 0}, {{0, 2}, 0}, {{0, 0}, 1}}) {
+        view().touchLineWrapItem(target);
+        ASSERT_TRUE(settle());
+        EXPECT_EQ(board().stepCount, moves);
+    }
+    EXPECT_EQ(oddities(), "");
+}
+
 TEST_F(Interaction, BoostersChosenBeforeTheLevelAreShownAndSpent) {
     GameData::instance().prevPropSelection = {{PropId::StartWrap, true}, {PropId::StartLine, false}};
     ASSERT_TRUE(board().usePrevProps());
