@@ -5,31 +5,33 @@
 #include "board/rules/hits/BombItemLogic.h"
 #include "board/rules/hits/SpecialCoverLogic.h"
 #include "board/rules/matching/SwapItemLogic.h"
+#include "board/rules/plans/DestructionPlanLogic.h"
 
 namespace {
+
+using Plans = DestructionPlanLogic;
 
 constexpr int kExtraMoves = 3;
 
 /// A destruction plan as a booster starts it.
 struct Plan {
     GameItemActionType type;
-    float frames;
+    int frames;
     float multiplier;
 };
 
-constexpr Plan kRowBlast{GameItemActionType::RowBlast, 30, 1};
-constexpr Plan kColumnBlast{GameItemActionType::ColumnBlast, 30, 1};
-constexpr Plan kLargeBlast{GameItemActionType::WrapWithWrap, 30, 1};
-constexpr Plan kColourBomb{GameItemActionType::ColourBomb, 3000, 1};
-constexpr Plan kBombWithLine{GameItemActionType::BombWithLine, 3000, 4};
-constexpr Plan kBombWithWrap{GameItemActionType::BombWithWrap, 3000, 4.5f};
-constexpr Plan kBombWithButterfly{GameItemActionType::BombWithButterfly, 3000, 4.5f};
-constexpr Plan kBombWithBomb{GameItemActionType::BombWithBomb, 10000, 5};
+constexpr Plan kRowBlast{GameItemActionType::RowBlast, Plans::kBlastFrames, power::kBooster};
+constexpr Plan kColumnBlast{GameItemActionType::ColumnBlast, Plans::kBlastFrames, power::kBooster};
+constexpr Plan kLargeBlast{GameItemActionType::WrapWithWrap, Plans::kBlastFrames, power::kBooster};
+constexpr Plan kColourBomb{GameItemActionType::ColourBomb, Plans::kFlightFrames, power::kBooster};
+constexpr Plan kBombWithLine{GameItemActionType::BombWithLine, Plans::kFlightFrames, power::kBombWithLine};
+constexpr Plan kBombWithWrap{GameItemActionType::BombWithWrap, Plans::kFlightFrames, power::kBombWithWrap};
+constexpr Plan kBombWithButterfly{GameItemActionType::BombWithButterfly, Plans::kFlightFrames,
+                                  power::kBombWithButterfly};
+constexpr Plan kBombWithBomb{GameItemActionType::BombWithBomb, Plans::kPairFrames, power::kBombWithBomb};
 
 GameBoardActionDataSet& startPlan(GameBoardLogic& board, const Plan& plan, IntCoord pos) {
-    GameBoardActionDataSet& record =
-        board.addDestructionPlanAction(GameBoardActionDataSet::create(plan.type, plan.frames, pos));
-    record.floatParam = plan.multiplier;
+    GameBoardActionDataSet& record = Plans::addPlan(board, plan.type, plan.frames, plan.multiplier, pos);
     record.animalType.color = board.itemAt(pos).color;
     return record;
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "board/GameBoardLogic.h"
+#include "board/rules/falling/ProductItemLogic.h"
 #include "board/rules/features/GameExtandPlayLogic.h"
 #include "board/rules/matching/ItemHalfStableCheckLogic.h"
 
@@ -52,8 +53,9 @@ struct Interrupt {
 
 constexpr std::array kInterrupts{
     Interrupt{[](const GameBoardLogic& board) { return board.isCollectFloorEnable(); }, {Features::collect}},
-    Interrupt{[](const GameBoardLogic& board) { return board.isDandelionEnable(); },
-              {Features::flyDandelion, Then::MatchAndFall}},
+    Interrupt{
+        [](const GameBoardLogic& board) { return board.isDandelionEnable() && !ProductItemLogic::isRunaway(board); },
+        {Features::flyDandelion, Then::MatchAndFall}},
     Interrupt{[](const GameBoardLogic& board) { return board.isCrownEnable(); }, {Features::flyCrown}},
     Interrupt{[](const GameBoardLogic& board) { return board.exploreSteps != 0; }, {Features::explore}},
 };

@@ -60,6 +60,7 @@ struct BoardState {
     bool venomDestroyedInStep = false;
     bool mossHitInStep = false;
     int comboCount = 0;
+    int producedInTurn = 0;  ///< Items that have come onto the board. See `ProductItemLogic::isRunaway`.
     std::optional<std::pair<IntCoord, IntCoord>> lastSwapPair;
 
     // The falling-and-matching loop.

@@ -56,6 +56,7 @@ void GameBoardLogic::resetStepRecords() {
 void GameBoardLogic::refreshComplete() {
     ScoreCountLogic::endCombo(*this);
     playerMoved = false;
+    producedInTurn = 0;
     portalsToReopen = true;
     if (gamePlayStatus != GamePlayStatus::Playing) return;
 

@@ -6,7 +6,10 @@
 namespace {
 
 constexpr int kRadix = 1 << 15;
-constexpr std::string_view kDigits = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+constexpr std::string_view kDigits =
+    "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz_=!@#$%^&*()[]{}|;:,.<>/?`~ \\'\"+-";
+/// Up to this base, a small letter counts as its capital.
+constexpr int kLastCaselessBase = 36;
 
 }  // namespace
 
@@ -14,7 +17,8 @@ BigIntTools::Number BigIntTools::str2bigInt(std::string_view text, int base) {
     const auto digits = kDigits.substr(0, base);
     Number number;
     for (const unsigned char character : text) {
-        const auto value = digits.find(static_cast<char>(std::toupper(character)));
+        const auto value =
+            digits.find(static_cast<char>(base <= kLastCaselessBase ? std::toupper(character) : character));
         if (value == std::string_view::npos) break;
         multiplyAndAdd(number, base, static_cast<int>(value));
     }

@@ -11,7 +11,7 @@ public:
     /// A number that is never negative, as 15-bit limbs, the least significant first. Zero has no limbs.
     using Number = std::vector<int>;
 
-    /// Reads `text` in a base from 2 to 36, up to the first character that is no digit of it.
+    /// Reads `text` in a base from 2 to 95, up to the first character that is no digit of it.
     static Number str2bigInt(std::string_view text, int base);
     /// The digits of `number` without leading zeros; "0" for zero.
     static std::string bigInt2str(Number number, int base);

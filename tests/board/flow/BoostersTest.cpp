@@ -42,6 +42,12 @@ TEST(Boosters, TheHammerGrowsAFlowerFromAnyOfItsCells) {
     EXPECT_EQ(board.itemAt({0, 0}).rafflesia.getLevel(), 2);
 }
 
+TEST(Boosters, TheCrossGrowsTheFlowerThatItIsAimedAtOnce) {
+    auto board = boardFrom({"T3 T3", "T3 T3"});
+    board.use(PropId::CrossBlast, {0, 0});
+    EXPECT_EQ(board.itemAt({0, 0}).rafflesia.getLevel(), 2);
+}
+
 TEST(Boosters, TheColourBlastSpreadsEachKindOfSpecial) {
     for (auto [row, key] : {std::pair{"R| # R", order::kLineBlaster},
                             {"R* # R", order::kWrap},

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "board/levels/BigIntTools.h"
+
 namespace {
 
 constexpr auto kTwoToThe335 =
@@ -35,6 +37,13 @@ TEST(TileMetaData, BitNOfACellsNumberIsKindN) {
 TEST(TileMetaData, WritesTheNumberItWasReadFrom) {
     for (const char* text : {"0", "1", "130", kTwoToThe335}) {
         EXPECT_EQ(TileMetaData::convertFromBitToTileIndex(text, 0, 0).toText(), text);
+    }
+}
+
+TEST(BigIntTools, TellsSmallLettersFromCapitalsOnlyInBasesThatNeedBoth) {
+    for (auto [text, base, decimal] :
+         {std::tuple{"fF", 16, "255"}, {"12", 2, "1"}, {"aA", 62, "2242"}, {"1-", 95, "189"}}) {
+        EXPECT_EQ(BigIntTools::bigInt2str(BigIntTools::str2bigInt(text, base), 10), decimal) << text;
     }
 }
 

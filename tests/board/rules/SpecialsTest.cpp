@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/rules/matching/SpecialMatchLogic.h"
 #include "board/rules/plans/ButterflyAim.h"
 #include "support/board/TestBoard.h"
 
@@ -245,6 +246,15 @@ TEST(ButterflyAim, ServesTheFirstOpenOrder) {
 TEST(ButterflyAim, ClearsTheWayForIngredientsAndSeaAnimals) {
     EXPECT_EQ(aimOn({"C . C", "C I C", "C . C"}), (IntCoord{2, 1}));
     EXPECT_EQ(aimOn({"Ci A2 i Ci"}, {.mode = GameModeId::SeaOrder}), (IntCoord{0, 2}));
+}
+
+TEST(Specials, OneSetOffOnItsOwnIsPaidForOnce) {
+    auto board = boardFrom({"R- S"}, {.orders = {{order::kLineBlaster}}});
+    SpecialMatchLogic::magicColorSwapBomb(board.board(), {0, 0});
+    EXPECT_EQ(board.score(), 200);
+    board.passTurn();
+    EXPECT_EQ(board.picture()[0], "_ _");
+    EXPECT_EQ(board.credited(order::kLineBlaster), 1);
 }
 
 }  // namespace

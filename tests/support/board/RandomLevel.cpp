@@ -258,9 +258,8 @@ private:
         level_.cannonRules[1] = {
             .PRDatas = {{"1_0", 0.8f}, {fmt::format("2_{}", static_cast<int>(anyOf(kDropItems))), 0.2f}},
             .PFData = {{fmt::format("1_{}", specialBit()), fmt::format("1_{}", colourBit())}, between(0, 2)}};
-        // More than one of these, or fewer colours, and their specials would set one another off without end.
         const IntCoord top{0, between(0, kBoardSize - 1)};
-        if (level_.numberOfColours == kColourCount && chance(richness_)) put(top, anyOf(tiles::kSpecialProducers));
+        if (chance(richness_)) put(top, anyOf(tiles::kSpecialProducers));
         for (IntCoord pos : kAllCells) {
             const bool isTop = pos.row == 0 || squares_[neighbour(pos, TileSide::Top)].isHole;
             if (!chance(isTop ? 90 : 2)) continue;

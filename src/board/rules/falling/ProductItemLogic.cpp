@@ -14,6 +14,11 @@ using MaybeItem = std::optional<GameItemData>;
 constexpr int kDefaultTimeValue = 5;  // seconds
 constexpr std::size_t kWeightScale = 100;
 
+/// Items made in one turn. The largest combination clears one boardful.
+constexpr int kBoardful = kBoardSize * kBoardSize;
+constexpr int kPlainPiecesAfter = 10 * kBoardful;
+constexpr int kEveryColourAfter = 15 * kBoardful;
+
 /// A new item, in a random colour if its type has one.
 GameItemData makeItem(GameBoardLogic& board, GameItemType type, Special special = Special::None) {
     GameItemData item;
@@ -159,6 +164,12 @@ MaybeItem productByKind(GameBoardLogic& board, const GameBoardData& cell) {
     return ingredient ? ingredient : productBlock(board);
 }
 
+GameItemData productForRunaway(GameBoardLogic& board) {
+    GameItemData item = makeItem(board, GameItemType::Piece);
+    if (board.producedInTurn > kEveryColourAfter) item.color = board.randomObject.pick(kColours);
+    return item;
+}
+
 }  // namespace
 
 GameItemType ProductItemLogic::typeOfDropItem(TileConst id) {
@@ -195,7 +206,14 @@ void ProductItemLogic::init(GameBoardLogic& board, const LevelConfig& config) {
     }
 }
 
+bool ProductItemLogic::isRunaway(const GameBoardLogic& board) {
+    return board.producedInTurn > kPlainPiecesAfter;
+}
+
 GameItemData ProductItemLogic::product(GameBoardLogic& board, IntCoord pos) {
+    ++board.producedInTurn;
+    if (isRunaway(board)) return productForRunaway(board);
+
     const GameBoardData& cell = board.cellAt(pos);
     MaybeItem item = productByKind(board, cell);
     if (!item) item = productAddTimeAnimal(board);

@@ -15,6 +15,11 @@ public:
     /// The next item of the producer at `pos`.
     static GameItemData product(GameBoardLogic& board, IntCoord pos);
 
+    /// Whether this turn's cascade has gone on for so long that it may be feeding itself: producers of specials, a
+    /// spout of one colour, too few colours. Until the turn ends, producers then make plain pieces only and dandelions
+    /// hold their seeds. If that does not stop it, the pieces come in every colour.
+    static bool isRunaway(const GameBoardLogic& board);
+
     /// `None` for a kind that cannot be dropped.
     static GameItemType typeOfDropItem(TileConst id);
 

@@ -19,7 +19,6 @@ constexpr int kDetonationScore = 200;
 /// A struck piece shows its points once it has burst.
 constexpr int kStrikeScoreDelay = 10;
 constexpr int kStruckByBombFrames = 20;
-constexpr int kFramesBetweenFlights = 5;
 constexpr int kWaveFramesPerCell = 5;
 
 float usualPowerOf(Special kind) {
@@ -211,7 +210,7 @@ void BombItemLogic::setSignOfBombResWithBirdSpread(GameBoardLogic& board, IntCoo
     const Type type = flightOf(partner);
     for (int index = 0; index < std::ssize(targets); ++index) {
         GameItemData& target = board.itemAt(targets[index]);
-        auto& flight = Plans::addPlan(board, type, 1 + index * kFramesBetweenFlights, 0, target.position, bird);
+        auto& flight = Plans::addPlan(board, type, 1 + index * Plans::kFramesBetweenFlights, 0, target.position, bird);
         flight.intParam = index;
         flight.changeFlag = !target.hasLock() && !target.hasFurball();
         target.bombFromPos = target.furball == TileConst::GreyFurball ? kNoCell : bird;

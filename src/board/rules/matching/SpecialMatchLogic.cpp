@@ -12,18 +12,7 @@ using Plan = GameItemActionType;
 using Plans = DestructionPlanLogic;
 using Combination = void (*)(GameBoardLogic&, IntCoord, IntCoord);
 
-/// The score multipliers of the combinations' hits.
-namespace power {
-constexpr float kBombWithPiece = 2.5f;
-constexpr float kBombWithLine = 4;
-constexpr float kBombWithWrap = 4.5f;
-constexpr float kBombWithButterfly = 4.5f;
-constexpr float kBombWithBomb = 5;
-constexpr float kLineWithLine = 3;
-constexpr float kWrapWithLine = 3.5f;
-constexpr float kCarriedByButterfly = 4;
-}  // namespace power
-
+constexpr int kLoneSpecialScore = 200;
 constexpr int kLineWithLineScore = 500;
 constexpr int kWrapWithLineScore = 1000;
 constexpr int kWrapWithWrapScore = 1500;
@@ -164,6 +153,11 @@ void SpecialMatchLogic::birdAndColor(GameBoardLogic& board, IntCoord bomb, IntCo
     plan.phase = phase::kPass;
     plan.intParam = static_cast<int>(colourToTake(board, partner));
     credit(board, bomb, {order::kColourBomb});
+}
+
+void SpecialMatchLogic::magicColorSwapBomb(GameBoardLogic& board, IntCoord pos) {
+    board.addScoreAction(kLoneSpecialScore, pos, 1);
+    BombItemLogic::bombItemToChange(board, pos, board.itemAt(pos).special, {.power = 1, .silent = true});
 }
 
 void SpecialMatchLogic::lineAndLine(GameBoardLogic& board, IntCoord centre, IntCoord other) {

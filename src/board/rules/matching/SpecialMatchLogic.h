@@ -17,6 +17,8 @@ public:
     static void birdAndLine(GameBoardLogic& board, IntCoord bomb, IntCoord partner);
     static void birdAndButterfly(GameBoardLogic& board, IntCoord bomb, IntCoord partner);
     static void birdAndColor(GameBoardLogic& board, IntCoord bomb, IntCoord partner);
+    /// Sets a special off on its own, as a swap with something that matches every colour would.
+    static void magicColorSwapBomb(GameBoardLogic& board, IntCoord pos);
 
     // These are centred on the cell that the player moved a piece onto.
     static void lineAndLine(GameBoardLogic& board, IntCoord centre, IntCoord other);

@@ -60,7 +60,9 @@ BlastResult hitCell(GameBoardLogic& board, const Plan& plan, IntCoord pos, const
     const BlastResult result = BombItemLogic::tryCoverByBomb(board, pos, hit);
     board.addItemEffectSide(pos, sides, true);
     SpecialCoverLogic::specialCoverAtPos(board, pos, blow);
-    SpecialCoverLogic::doEffectRafflesia(board, pos, board.blastRafflesiaHitMap[plan.firstPos]);
+    // A line grows a flower with its arms only. Two lines that start on one then grow it once between them.
+    const bool isLineCentre = pos == plan.firstPos && (isRow(plan) || plan.is(GameItemActionType::ColumnBlast));
+    if (!isLineCentre) SpecialCoverLogic::doEffectRafflesia(board, pos, board.blastRafflesiaHitMap[plan.firstPos]);
     return result;
 }
 

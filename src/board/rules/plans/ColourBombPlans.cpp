@@ -14,7 +14,6 @@ using Status = GameItemStatusType;
 
 constexpr int kWindUpFrames = 12;
 constexpr int kFramesBetweenBeams = 3;
-constexpr int kFramesBetweenFlights = 5;
 /// From the last beam or flight to the first strike.
 constexpr int kSuspenseFrames = 62;
 constexpr int kFramesBetweenDetonations = 20;
@@ -152,7 +151,8 @@ void ColourBombPlans::stepSpread(GameBoardLogic& board, Plan& plan) {
         BombItemLogic::setSignOfBombResWithBirdSpread(board, bomb, spreadKindOf(plan), plan.targetList);
         enter(plan, phase::kWait2);
     } else if (plan.phase == phase::kWait2) {
-        const int frames = static_cast<int>(plan.targetList.size()) * kFramesBetweenFlights + kSuspenseFrames;
+        const int frames =
+            static_cast<int>(plan.targetList.size()) * DestructionPlanLogic::kFramesBetweenFlights + kSuspenseFrames;
         if (enterAfter(plan, frames, phase::kBombTime)) spendBomb(board, plan, 1);
     } else if (plan.phase == phase::kBombTime) {
         const bool isDue = plan.countdownFrames > 0 && plan.countdownFrames % kFramesBetweenDetonations == 0;

@@ -7,6 +7,19 @@
 class GameBoardActionDataSet;
 class GameBoardLogic;
 
+/// The score multipliers of the hits of combinations and boosters.
+namespace power {
+inline constexpr float kBombWithPiece = 2.5f;
+inline constexpr float kBombWithLine = 4;
+inline constexpr float kBombWithWrap = 4.5f;
+inline constexpr float kBombWithButterfly = 4.5f;
+inline constexpr float kBombWithBomb = 5;
+inline constexpr float kLineWithLine = 3;
+inline constexpr float kWrapWithLine = 3.5f;
+inline constexpr float kCarriedByButterfly = 4;
+inline constexpr float kBooster = 1;
+}  // namespace power
+
 /// Runs the destruction plans: specials going off, frame by frame. The board does not come to rest while one exists.
 ///
 /// In a plan's record, `firstPos` is where it acts and `secondPos` its partner or target; `animalType.color` and
@@ -21,6 +34,8 @@ public:
     static constexpr int kBlastFrames = 30;
     static constexpr int kFlightFrames = 3000;
     static constexpr int kPairFrames = 10000;
+    /// From one target of a colour bomb's spread to the next.
+    static constexpr int kFramesBetweenFlights = 5;
 
     /// One frame of every plan. Returns whether there was one.
     static bool update(GameBoardLogic& board);
