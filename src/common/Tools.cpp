@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "common/Time.h"
+#include "component/Tools.h"
 #include "component/particles/ExtendParticleDataManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Clock.h"
@@ -83,13 +84,8 @@ std::string Tools::convertSecondToMinuteFormat(int seconds, bool withSeconds, bo
 }
 
 std::vector<std::string> Tools::split(std::string_view text, std::string_view separators) {
-    std::vector<std::string> parts;
-    std::size_t start = text.find_first_not_of(separators);
-    while (start != std::string_view::npos) {
-        const std::size_t end = text.find_first_of(separators, start);
-        parts.emplace_back(text.substr(start, end - start));
-        start = text.find_first_not_of(separators, end);
-    }
+    std::vector<std::string> parts = cc::Tools::split(text, separators);
+    std::erase(parts, "");
     return parts;
 }
 

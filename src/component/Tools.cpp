@@ -19,14 +19,13 @@ std::optional<Number> leadingNumber(std::string_view text) {
 
 }  // namespace
 
-std::vector<std::string> Tools::split(std::string_view text, std::string_view separator) {
+std::vector<std::string> Tools::split(std::string_view text, std::string_view separators) {
     std::vector<std::string> pieces;
-    if (text.empty()) return pieces;
     while (true) {
-        const std::size_t end = separator.empty() ? std::string_view::npos : text.find(separator);
+        const std::size_t end = text.find_first_of(separators);
         pieces.emplace_back(text.substr(0, end));
         if (end == std::string_view::npos) return pieces;
-        text.remove_prefix(end + separator.size());
+        text.remove_prefix(end + 1);
     }
 }
 
@@ -36,6 +35,14 @@ std::optional<int> Tools::leadingInt(std::string_view text) {
 
 int Tools::toInt(std::string_view text) {
     return leadingInt(text).value_or(0);
+}
+
+unsigned Tools::toUInt(std::string_view text) {
+    return leadingNumber<unsigned>(text).value_or(0);
+}
+
+std::uint64_t Tools::toUInt64(std::string_view text) {
+    return leadingNumber<std::uint64_t>(text).value_or(0);
 }
 
 float Tools::toFloat(std::string_view text) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -11,11 +12,13 @@ namespace cc {
 /// Small functions that the whole framework uses.
 class Tools {
 public:
-    /// The pieces between the separators, empty ones too. An empty text has none.
-    static std::vector<std::string> split(std::string_view text, std::string_view separator);
+    /// The pieces between any of the separator characters, empty ones too: an empty text is one empty piece.
+    static std::vector<std::string> split(std::string_view text, std::string_view separators);
 
     /// The number that the text starts with; 0 if there is none.
     static int toInt(std::string_view text);
+    static unsigned toUInt(std::string_view text);
+    static std::uint64_t toUInt64(std::string_view text);
     static float toFloat(std::string_view text);
     /// For callers that must tell 0 from no number at all.
     static std::optional<int> leadingInt(std::string_view text);

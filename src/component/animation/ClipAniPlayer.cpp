@@ -89,8 +89,9 @@ BaseAniPlayer* ClipAniPlayer::clone() const {
 void ClipAniPlayer::resetAnimation(const AnimationID& id) {
     auto data = AnimationCache::instance().getAnimationDataBy(id.classId);
     if (!data) return;
+    pendingReset_.revoke();
     if (data == data_) return start(id);
-    engine::post(liveness().guard([this, data, id] {
+    engine::post(pendingReset_.guard([this, data, id] {
         data_ = data;
         start(id);
         makeSprites();

@@ -32,7 +32,7 @@ public:
 
     AniPlayerType getPlayerType() const override { return AniPlayerType::Clip; }
     BaseAniPlayer* clone() const override;
-    /// A change of file takes effect on the next tick.
+    /// A change of file takes effect on the next tick, unless another reset comes first.
     void resetAnimation(const AnimationID& id) override;
     void setActionID(int action, bool force = true, int track = 0) override;
     int getActionCount() const override { return data_->getActionCount(); }
@@ -100,6 +100,7 @@ private:
     void drawOutlines();
 
     std::shared_ptr<const AnimationData> data_;
+    engine::Liveness pendingReset_;
     AniPlayType playType_ = AniPlayType::Forward;
     int frame_ = 0;
     int ticksOnFrame_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "component/actions/KivoActionDataManager.h"
 #include "component/ui/UIManager.h"
@@ -269,7 +270,12 @@ void UIBase::onEnter() {
 }
 
 void UIBase::onExit() {
-    exitDelegate(this);
+    // The handlers are set aside while they run, since one that removes this node brings us here again.
+    auto handlers = std::exchange(exitDelegate, {});
+    handlers(this);
+    if (!exitDelegate.empty()) handlers += std::move(exitDelegate);
+    exitDelegate = std::move(handlers);
+
     Node::onExit();
     withdrawRefreshFunctions(this);
 }

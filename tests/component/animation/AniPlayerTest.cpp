@@ -157,6 +157,27 @@ TEST_F(Players, ResettingKeepsAPlayerOfTheSameKindAndRetiresAnyOther) {
     EXPECT_EQ(player->getPlayer()->getActionCount(), 2) << "missing data changes nothing";
 }
 
+TEST_F(Players, OfTwoResetsInOneTickTheLaterHolds) {
+    AniPlayer* player = show("lights", {});
+    player->resetAnimation({.classId = content.classOf("coin")});
+    player->resetAnimation({.classId = content.classOf("lights"), .actionId = kCycle});
+    EXPECT_EQ(framesOver(4, player), "0012");
+}
+
+TEST_F(Players, AClipDrawsWithAShaderOfItsOwnAndCanOutlineItsBox) {
+    content.out().write("flat.fsh", "uniform vec3 u_ink; void main() { gl_FragColor = vec4(u_ink, 1.0); }");
+    ClipAniPlayer& clip = clipOf(show("lights", {}));
+    clip.setUseCustomFSHShader("flat.fsh");
+    clip.setUniform("u_ink", engine::Vec3(1, 0, 1));
+    draw();
+    EXPECT_THAT(pixelAt({50, 50}), IsColor({255, 0, 255}));
+    EXPECT_EQ(countPixels({0, 255, 0}), 0);
+
+    clip.setShowColAtkBoxRect(true);
+    draw();
+    EXPECT_GT(countPixels({0, 255, 0}), 0);
+}
+
 TEST_F(Players, PostedWorkDiesWithThePlayer) {
     AniPlayer* player = show("lights", {});
     player->resetAnimation({.classId = content.classOf("coin")});

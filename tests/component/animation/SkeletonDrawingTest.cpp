@@ -22,6 +22,8 @@ sandwich:
   animations:
     flip: {back: {depth: 1, x: 20}}
     slide: {front: {x: 0 0 | 1 30}}
+    toast: {front: {tint: aa4400}}
+    melt: {filling: {tint: ffdd00}}
 lamp:
   slots:
     body: red
@@ -106,6 +108,26 @@ TEST_F(SkeletonDrawing, APictureCanBeReplacedAndFadesWithItsNode) {
     draw();
     EXPECT_EQ(countPixels({128, 128, 0}), 10 * 10);
     EXPECT_THAT(pixelAt({60, 50}), IsColor({0, 0, 128}));
+}
+
+TEST_F(SkeletonDrawing, TheTrackCheckWantsHigherTracksOnLaterSlots) {
+    const auto passes = [](const char* lower, const char* upper) {
+        Spine* sandwich = show("sandwich");
+        sandwich->setAnimation(0, lower, true);
+        sandwich->setAnimation(1, upper, true);
+        return sandwich->getSkeletonNode().checkTrackIndex(1, upper);
+    };
+    EXPECT_TRUE(passes("melt", "toast"));
+    EXPECT_FALSE(passes("toast", "melt"));
+}
+
+TEST_F(SkeletonDrawing, AStencilIsAWhitePictureOfItsPolygonInPlace) {
+    const engine::Vec2 triangle[] = {{20, 30}, {80, 30}, {20, 90}};
+    scene().addChild(SkeletonAnimation::createStencil(triangle));
+    draw();
+    EXPECT_THAT(pixelAt({30, 40}), IsColor({255, 255, 255}));
+    EXPECT_THAT(pixelAt({70, 80}), IsColor(kBlack));
+    EXPECT_THAT(pixelAt({30, 20}), IsColor(kBlack));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "component/ui/controls/UIProgressBar.h"
 #include "component/ui/controls/UIVideoPlayBox.h"
 #include "component/ui/labels/UILabelFNT.h"
+#include "component/ui/layout/ControlSchema.h"
 #include "engine/text/Label.h"
 
 namespace cc {
@@ -45,7 +46,9 @@ TEST_F(Display, EveryControlTypeIsMadeFromData) {
             - {type: video, path: film}
             - {type: clip, picture: disc.png, children: [{picture: lime.png, size: 100}]}
             - {type: relative_box, children: [{text: "+"}]}
-            - {type: tiled_image, picture: disc.png})",
+            - {type: tiled_image, picture: disc.png}
+            - {type: shrink_group}
+            - {type: tab_strip, selected: plate.png, unselected: disc.png})",
                         withArt({{"particles/test.yaml",
                                   "sparks: {emitters: {a: {picture: lime, burst: 12, speed: 200, size: 14}}}"}}));
     tick(15);
@@ -53,7 +56,7 @@ TEST_F(Display, EveryControlTypeIsMadeFromData) {
 
     std::set<std::type_index> classes;
     for (const UIBase* control : form.getElements().front()->getElements()) classes.insert(typeid(*control));
-    EXPECT_EQ(classes.size(), 22u);
+    EXPECT_EQ(classes.size(), kControlSchemas.size());
     EXPECT_THAT(problems(), testing::IsEmpty());
 }
 
@@ -115,8 +118,8 @@ TEST_F(Display, AClipBoxShowsItsElementsThroughItsStencilFromTheFirstFrame) {
     EXPECT_EQ(centreOf("inner"), kMiddle);
 }
 
-TEST_F(Display, AParticleBoxWaitsOutItsDelay) {
-    show("- {effect: glow, delay: 0.5}",
+TEST_F(Display, AParticleBoxWaitsOutItsDelayAndPlaysAgainWheneverItIsShown) {
+    show("- {name: box, effect: glow, delay: 0.5}",
          withArt({{"particles/test.yaml",
                    "glow: {emitters: {a: {picture: lime, burst: 1, life: 5, speed: 0, size: 40}}}"}}));
     tickSeconds(0.4f);
@@ -125,6 +128,12 @@ TEST_F(Display, AParticleBoxWaitsOutItsDelay) {
     tickSeconds(0.2f);
     draw();
     EXPECT_EQ(pixelAt(kMiddle), kGreen);
+
+    tickSeconds(4);
+    element("box").setVisible(true);
+    tickSeconds(4);
+    draw();
+    EXPECT_EQ(pixelAt(kMiddle), kGreen) << "the first particle has died by now";
 }
 
 TEST_F(Display, ALoopingVideoRunsItsEndActionOnce) {

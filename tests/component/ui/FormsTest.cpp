@@ -106,6 +106,23 @@ TEST_F(Forms, AnExitCallbackMayOpenAFormWhileTheSceneChanges) {
     EXPECT_TRUE(ui().getTopPopUpForm()->isRunning());
 }
 
+TEST_F(Forms, AnExitHandlerMayRemoveItsOwnElement) {
+    const engine::RefPtr<UIBase> leaver = &element("under");
+    int farewells = 0;
+    leaver->setOnExitCallback([&] { ++farewells; });
+    leaver->exitDelegate += [&](UIBase* self) {
+        if (++farewells < 10) self->removeFromParent();
+    };
+
+    UIBase* form = ui().getCurrentForm();
+    leaver->removeFromParent();
+    EXPECT_EQ(farewells, 2);
+
+    form->addElement(leaver);
+    leaver->removeFromParent();
+    EXPECT_EQ(farewells, 4) << "the handler stays for the next exit";
+}
+
 TEST_F(Forms, AMainFormIsBuiltOnceAndTakesTurnsWithTheOthersOfItsLayer) {
     UIBase* first = ui().getCurrentForm();
     std::string story;

@@ -46,7 +46,7 @@ void UIParticleBox::reset() {
 }
 
 void UIParticleBox::setVisible(bool visible) {
-    if (visible && !isVisible()) reset();
+    if (visible) reset();
     UIBase::setVisible(visible);
 }
 

@@ -12,7 +12,7 @@ public:
 
     /// Starts the effect again.
     void reset();
-    /// An effect starts again when it is shown.
+    /// Showing it starts the effect again, unless that has ended and removed itself.
     void setVisible(bool visible) override;
 
 private:
