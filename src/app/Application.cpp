@@ -9,6 +9,7 @@
 #include "component/web/WebSettings.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/Inventory.h"
 #include "engine/io/SavedValues.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Director.h"
@@ -45,6 +46,7 @@ std::string defaultContent() {
 bool openContent(const std::string& folder) {
     FileSystem::instance().setContentRoot(folder);
     cc::FileEncryptManager::active();
+    inventory::check();
     if (FileSystem::instance().read(PreloadScene::kPreloadList)) return true;
     logError("{}: the game's content is not there", folder);
     return false;

@@ -31,6 +31,10 @@ GameBoardView& BoardPlayer::view() const {
     throw Failure("no level is being played");
 }
 
+bool BoardPlayer::isOnScreen() const {
+    return findView() && findView()->isRunning();
+}
+
 GameBoardLogic& BoardPlayer::logic() const {
     return view().logic();
 }
@@ -58,7 +62,7 @@ void BoardPlayer::awaitTurn() {
 }
 
 void BoardPlayer::ready() {
-    driver_.until([] { return findView() && findView()->isRunning(); }, "a level");
+    driver_.until([this] { return isOnScreen(); }, "a level");
     // A continue gives its moves at once, but the level stays lost until they have flown to the counter.
     driver_.until([this] { return outcomeOf(logic()) != Outcome::Lost || logic().moveCount == 0; }, "the continue");
     const auto goalIsUp = [this] { return driver_.isOpen(kGoalForm); };

@@ -28,7 +28,10 @@ public:
     /// tells the result, are still to come.
     Outcome playToTheEnd();
 
+    bool isOnScreen() const;
     /// These fail if no level is on screen.
+    bool takesInput() const;
+    bool isOver() const;
     GameBoardLogic& logic() const;
     engine::Vec2 positionOf(IntCoord cell) const;
     /// See `boardToJson`.
@@ -36,8 +39,6 @@ public:
 
 private:
     GameBoardView& view() const;
-    bool takesInput() const;
-    bool isOver() const;
     void awaitTurn();
     void takeTutorialStep();
     void makeBotMove();

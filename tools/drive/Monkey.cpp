@@ -1,9 +1,13 @@
 #include "drive/Monkey.h"
 
+#include "board/sim/Bot.h"
 #include "component/ui/UIManager.h"
 #include "component/ui/controls/UIButton.h"
+#include "drive/BoardPlayer.h"
 #include "drive/Driver.h"
+#include "drive/TutorialGesture.h"
 #include "engine/scene/Viewport.h"
+#include "screens/map/pages/LevelButton.h"
 
 namespace drive {
 namespace {
@@ -18,8 +22,8 @@ constexpr Vec2 kDirections[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
 void collectButtons(const engine::Node& node, std::vector<Vec2>& places) {
     if (!node.isVisible()) return;
     const Vec2 place = node.convertToWorldSpace({0, 0});
-    if (dynamic_cast<const cc::UIButton*>(&node) && engine::Viewport::instance().getVisibleRect().contains(place))
-        places.push_back(place);
+    const bool isButton = dynamic_cast<const cc::UIButton*>(&node) || dynamic_cast<const LevelButton*>(&node);
+    if (isButton && engine::Viewport::instance().getVisibleRect().contains(place)) places.push_back(place);
     for (const auto& child : node.getChildren()) collectButtons(*child, places);
 }
 
@@ -47,6 +51,17 @@ struct Monkey {
         driver.touch(places.empty() ? anywhere() : pick(places));
     }
 
+    /// Chance alone would seldom get through a tutorial, and never win a level.
+    void playWell() {
+        if (const auto gesture = gestureForTutorial()) {
+            const auto [from, to] = *gesture;
+            return from == to ? driver.touch(from) : driver.drag(from, to);
+        }
+        const BoardPlayer board(driver);
+        const auto move = board.isOnScreen() && board.takesInput() ? Bot::chooseMove(board.logic()) : std::nullopt;
+        move ? driver.drag(board.positionOf(move->from), board.positionOf(move->to)) : tap();
+    }
+
     void swipe() {
         const Vec2 from = anywhere();
         driver.drag(from, from + pick(kDirections) * kSwipeLength);
@@ -60,7 +75,7 @@ struct Monkey {
 
 /// A habit is listed as often as it should occur.
 constexpr void (Monkey::*kHabits[])() = {
-    &Monkey::swipe, &Monkey::swipe, &Monkey::swipe, &Monkey::swipe,       &Monkey::swipe,       &Monkey::swipe,
+    &Monkey::swipe, &Monkey::swipe, &Monkey::swipe, &Monkey::playWell,    &Monkey::playWell,    &Monkey::playWell,
     &Monkey::tap,   &Monkey::tap,   &Monkey::fling, &Monkey::pressButton, &Monkey::pressButton, &Monkey::back,
 };
 
@@ -75,6 +90,14 @@ void playLikeAMonkey(Driver& driver, int ticks) {
         driver.wait(driver.whims().between(0, kLongestRest));
     }
     driver.wait(left());
+}
+
+void pressAnyButton(Driver& driver) {
+    Monkey{driver}.pressButton();
+}
+
+void makeAGoodMove(Driver& driver) {
+    Monkey{driver}.playWell();
 }
 
 }  // namespace drive

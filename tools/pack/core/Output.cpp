@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/io/Inventory.h"
 #include "pack/core/Files.h"
 #include "pack/core/Parallel.h"
 #include "pack/source/Text.h"
@@ -39,6 +40,13 @@ void writeManifest(const fs::path& folder, const Manifest& manifest) {
     std::string text;
     for (const auto& [path, fingerprint] : manifest) text += fmt::format("{}\t{}\n", fingerprint, path);
     writeFile(folder / kManifestName, text);
+}
+
+void writeInventory(const fs::path& folder, const Manifest& manifest) {
+    std::string text;
+    for (const auto& [path, fingerprint] : manifest)
+        text += engine::inventory::entry(path, fs::file_size(folder / path));
+    writeFile(folder / engine::inventory::kFileName, text);
 }
 
 }  // namespace
@@ -85,12 +93,13 @@ Report Output::writeTo(const std::string& folder) const {
     }
     report.written = static_cast<int>(due.size());
     report.unchanged = static_cast<int>(files_.size() - due.size());
-    if (due.empty() && report.removed == 0) return report;
+    if (due.empty() && report.removed == 0 && fs::exists(root / engine::inventory::kFileName)) return report;
 
     // Should we be stopped half way, the next build must not trust the files we were at.
     writeManifest(root, manifest);
     runInParallel(due.size(), [&](std::size_t i) { writeFile(root / due[i], files_.at(due[i]).recipe()); });
     for (const auto& path : due) manifest[path] = files_.at(path).fingerprint;
+    writeInventory(root, manifest);
     writeManifest(root, manifest);
     return report;
 }
