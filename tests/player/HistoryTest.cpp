@@ -47,6 +47,13 @@ TEST_F(History, ValuesOfTheWrongTypeCountAsZero) {
     EXPECT_THAT(file(), HasSubstr(R"("topLevelFailCount":2)"));
 }
 
+TEST_F(History, TheCountOfFailuresStopsAtTheLargestNumber) {
+    home().write("LDA.json", R"({"topLevelFailCount":2147483647})");
+    launch();
+    UserTagManager::instance().failTopLevel();
+    EXPECT_THAT(file(), HasSubstr(R"("topLevelFailCount":2147483647)"));
+}
+
 TEST_F(History, ADamagedFileIsLoggedAndStartedAgain) {
     home().write("LDA.json", R"({"launchRecord":[17420)");
     launch();

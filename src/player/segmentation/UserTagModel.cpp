@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 
 #include "common/Time.h"
@@ -79,7 +80,7 @@ void UserTagModel::useProp(PropId propId) {
 
 void UserTagModel::failTopLevel() {
     makeRoomForFailRecord();
-    ++topLevelFailCount_;
+    if (topLevelFailCount_ < std::numeric_limits<int>::max()) ++topLevelFailCount_;
     save();
 }
 
