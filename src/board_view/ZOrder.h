@@ -8,6 +8,7 @@ inline constexpr int kFloor = 2;
 inline constexpr int kBurst = 22;
 inline constexpr int kBurstParticles = 23;
 inline constexpr int kReshuffling = 37;
+inline constexpr int kSpout = 40;
 inline constexpr int kBasket = 41;
 inline constexpr int kLifted = 42;  ///< A piece or an effect that passes over its neighbours.
 inline constexpr int kBlast = 43;

@@ -22,6 +22,7 @@ constexpr auto kTopLeftCorner = "img/4.png";
 constexpr auto kBottomLeftCorner = "img/5.png";
 constexpr auto kTopLeftOfHole = "img/6.png";
 constexpr auto kBottomLeftOfHole = "img/7.png";
+constexpr auto kSpout = "img/spout.png";
 
 constexpr IntCoord kCorners[]{{-1, -1}, {-1, 1}, {1, -1}, {1, 1}};
 constexpr float kHalfCell = kCellSize / 2.f;
@@ -30,6 +31,13 @@ constexpr float kClosingSeconds = 0.25f;
 
 Vec2 centreOf(IntCoord cell) {
     return TileStage::getGameItemPosInView(cell);
+}
+
+/// A producer that makes something other than the level's usual pieces.
+bool isSpout(const GameBoardData& cell) {
+    return std::ranges::any_of(cell.productProperties, [](TileConst kind) {
+        return tiles::kSingleProducers.contains(kind) || tiles::kSpecialProducers.contains(kind);
+    });
 }
 
 BoardFrame::UsedBox usedBoxOf(const BoardMap& board) {
@@ -56,6 +64,7 @@ BoardFrame::BoardFrame(const BoardMap& board, Node& node) : node_(node), usedBox
         if (!board.isUsed(cell)) continue;
         paint(cell, (cell.row + cell.col) % 2 == 0 ? kEvenFloor : kOddFloor, centreOf(cell), kCellSize);
         if (board.cellAt(cell).isIngredientExit && !board.isUsed(neighbour(cell, TileSide::Bottom))) addBasket(cell);
+        if (isSpout(board.cellAt(cell))) addSpout(cell);
     }
     // The rim lies in the gaps: the holes, and the ring of cells round the grid.
     for (int row = -1; row <= kBoardSize; ++row) {
@@ -103,6 +112,15 @@ void BoardFrame::addBasket(IntCoord cell) {
     node_.addChild(basket, z_order::kBasket);
     borderSprites_[cell].emplace_back(basket);
     baskets_[cell] = basket;
+}
+
+void BoardFrame::addSpout(IntCoord cell) {
+    Sprite* spout = Sprite::createWithSpriteFrameName(kSpout);
+    if (!spout) return;
+    spout->setContentSize({kCellSize, kCellSize});
+    spout->setPosition(centreOf(cell) + Vec2{0, kHalfCell});
+    node_.addChild(spout, z_order::kSpout);
+    borderSprites_[cell].emplace_back(spout);
 }
 
 RabbitHat* BoardFrame::basketAt(IntCoord cell) const {

@@ -10,7 +10,8 @@
 class BoardMap;
 class RabbitHat;
 
-/// What never changes in a level: the floor under its cells, the rim round them and the baskets under its exits.
+/// What never changes in a level: the floor under its cells, the rim round them, its spouts, and the baskets under
+/// its exits.
 class BoardFrame {
 public:
     /// The smallest rectangle that holds every cell of the level.
@@ -37,6 +38,7 @@ private:
     void paintRim(const BoardMap& board, IntCoord gap, IntCoord corner);
     void paint(IntCoord owner, const std::string& picture, engine::Vec2 position, float side, bool mirrored = false);
     void addBasket(IntCoord cell);
+    void addSpout(IntCoord cell);
 
     engine::Node& node_;
     UsedBox usedBox_;

@@ -6,6 +6,7 @@
 
 void TileFurball::initialize() {
     spineFiles_[State::Normal] = "impede_01";
+    if (property_.kind == TileConst::BlackFurball) skin_ = "black";
 }
 
 TileSprite::Step TileFurball::playStep(Animation& step) {

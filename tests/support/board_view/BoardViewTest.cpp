@@ -95,7 +95,9 @@ std::string orphansOf(const GameBoardView& view) {
     }
     std::string lines;
     for (const Node* child : view.getChildren()) {
-        const bool isFrame = child->getLocalZOrder() == z_order::kFloor || dynamic_cast<const RabbitHat*>(child);
+        const int depth = child->getLocalZOrder();
+        const bool isFrame =
+            depth == z_order::kFloor || depth == z_order::kSpout || dynamic_cast<const RabbitHat*>(child);
         if (isFrame || owned.contains(child)) continue;
         lines += fmt::format("a stray {} at depth {}\n", typeid(*child).name(), child->getLocalZOrder());
     }

@@ -15,6 +15,7 @@ namespace {
 
 constexpr auto kCurrencyHolder = "or2";
 constexpr auto kBannerHolder = "or5";
+constexpr auto kTitleLabel = "tb1";
 constexpr auto kDescriptionLabel = "tb2";
 
 struct Offer {
@@ -31,6 +32,7 @@ constexpr Offer kOffers[] = {{1, &Prop::price, "bt1", "or7", "tb3"}, {3, &Prop::
 void UIFormItemShop::initWithProp(const Prop& booster) {
     addCurrency();
     addToElement(kBannerHolder, cc::AniPlayer::create(booster.shopBanner));
+    setLabel(kTitleLabel, booster.name);
     setLabel(kDescriptionLabel, booster.description);
     for (const Offer& offer : kOffers) {
         addToElement(offer.iconHolder, cc::AniPlayer::create(booster.shopIcon));
