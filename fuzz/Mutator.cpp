@@ -20,8 +20,8 @@ constexpr std::string_view kTextNumbers[] = {
     "0.5",   "1000000", "1e-30",      "3e38",       "-3e38",       "1e300",      "nan"};
 
 /// Big-endian, as in record files.
-constexpr std::string_view kBinaryNumbers[] = {"\0\0"sv,     "\0\1"sv,       "\xFF\xFF"sv,         "\x7F\xFF"sv,
-                                               "\x80\0"sv,   "\0\0\0\0"sv,   "\xFF\xFF\xFF\xFF"sv, "\x7F\xFF\xFF\xFF"sv,
+constexpr std::string_view kBinaryNumbers[] = {"\0\0"sv,      "\0\1"sv,     "\xFF\xFF"sv,         "\x7F\xFF"sv,
+                                               "\x80\0"sv,    "\0\0\0\0"sv, "\xFF\xFF\xFF\xFF"sv, "\x7F\xFF\xFF\xFF"sv,
                                                "\x80\0\0\0"sv};
 
 }  // namespace

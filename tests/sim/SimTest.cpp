@@ -29,9 +29,10 @@ TEST(Sim, PrintsTheBoardAfterItsSwaps) {
     const Answer answer = simulate({"--level", "1", "--seed", "1", "--swap", "0,0,0,1", "--swap", "1,2,0,2"});
     EXPECT_EQ(answer.status, 0);
     EXPECT_EQ(answer.out, R"({"outcome":"playing","score":30,"moves":24,"frames":55,)"
- R"("colours":["615565115","365242623","414134554","336616145","622164344","342656354",)"
- R"("426425563","115535534","345314434"],"specials":[],)"
- R"("targets":[{"kind":1,"subtype":1,"left":20},{"kind":1,"subtype":5,"left":20}]})" "\n");
+                          R"("colours":["615565115","365242623","414134554","336616145","622164344","342656354",)"
+                          R"("426425563","115535534","345314434"],"specials":[],)"
+                          R"("targets":[{"kind":1,"subtype":1,"left":20},{"kind":1,"subtype":5,"left":20}]})"
+                          "\n");
 }
 
 TEST(Sim, SumsUpManyRuns) {

@@ -81,7 +81,8 @@ void placeMarker(cc::UIProgressBar& bar) {
 UIFormTreat::UIFormTreat(cc::CustomControlCreateFuncParameters&& parameters)
     : stage_(treat().getTreatDataByLevel(treat().nowTreatLevel())) {
     initWith(std::move(parameters));
-    if (auto* bar = find(kProgressBar)) bar->addChild(engine::Sprite::createWithSpriteFrameName(kMarkerFrame), 0, kMarkerTag);
+    if (auto* bar = find(kProgressBar))
+        bar->addChild(engine::Sprite::createWithSpriteFrameName(kMarkerFrame), 0, kMarkerTag);
     addDogs();
     showProgress();
     showButtons();

@@ -1,7 +1,7 @@
 #include "forms/rating/UIFormRateNo.h"
 
-#include "host/ProgramSettings.h"
 #include "host/KivoSDK.h"
+#include "host/ProgramSettings.h"
 
 namespace zun {
 namespace {

@@ -34,7 +34,9 @@ TEST(InitialFill, DealsNoRunAndAtLeastOneMove) {
 }
 
 TEST(InitialFill, OnlyALevelWithoutASeedFollowsTheClock) {
-    const auto deal = [](int seed, int clock) { return colourRowsOf(dealt(kFullBoard, {.seed = seed}, clock).board()); };
+    const auto deal = [](int seed, int clock) {
+        return colourRowsOf(dealt(kFullBoard, {.seed = seed}, clock).board());
+    };
     EXPECT_EQ(deal(5, 1), deal(5, 2));
     EXPECT_EQ(deal(0, 5), deal(5, 1));
     EXPECT_NE(deal(0, 1), deal(0, 2));

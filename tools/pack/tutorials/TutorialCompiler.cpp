@@ -14,9 +14,8 @@ using cc::TeachStepType;
 
 /// Every type of step that the game registers.
 constexpr TeachStepType kStepTypes[] = {
-    cc::teach::kTapStep,        cc::teach::kDragStep,      cc::teach::kPauseStep,
-    cc::teach::kOverlayOutStep, cc::teach::kOverlayInStep,
-    zun::teach::kControlStep, zun::teach::kCellsStep, zun::teach::kSwipeStep,
+    cc::teach::kTapStep,       cc::teach::kDragStep,     cc::teach::kPauseStep,  cc::teach::kOverlayOutStep,
+    cc::teach::kOverlayInStep, zun::teach::kControlStep, zun::teach::kCellsStep, zun::teach::kSwipeStep,
 };
 
 /// A type's id is its position in the file, so an id that no type has gets an empty entry.

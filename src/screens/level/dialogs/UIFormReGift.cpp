@@ -7,10 +7,10 @@
 #include "engine/base/Random.h"
 #include "forms/HostRequests.h"
 #include "player/GameData.h"
-#include "player/web/DcUtil.h"
 #include "player/profile/UserManager.h"
-#include "screens/level/dialogs/UIFormMore5.h"
+#include "player/web/DcUtil.h"
 #include "screens/level/dialogs/TargetRow.h"
+#include "screens/level/dialogs/UIFormMore5.h"
 
 namespace zun {
 namespace {
