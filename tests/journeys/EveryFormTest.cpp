@@ -111,7 +111,7 @@ TEST_P(EveryPopUp, OpensAndCloses) {
     } else {
         container->runOutAction();
     }
-    game().until([&] { return !game().isOpen(name); }, "it to close", 3 * kTicksPerSecond);
+    game().until([&, formName = name] { return !game().isOpen(formName); }, "it to close", 3 * kTicksPerSecond);
     game().wait(kTicksPerSecond);
     EXPECT_THAT(problems(), IsEmpty());
 }
