@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "common/LevelCatalogue.h"
 #include "component/SingletonT.h"
 
 namespace zun {
@@ -13,8 +14,11 @@ public:
     std::function<void(int level)> onOpen;
 };
 
-/// As a tap on that level's button of the map does.
+/// As a tap on that level's button of the map does. A top level beyond the catalogue's last leads to the last.
 inline void openLevelStart(int level) {
+    const LevelCatalogue& catalogue = LevelCatalogue::instance();
+    level = catalogue.nearest(level);
+    if (!catalogue.getMeta(level)) return;
     if (const auto& onOpen = LevelStartDoor::instance().onOpen) onOpen(level);
 }
 
