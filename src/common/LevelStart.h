@@ -14,12 +14,14 @@ public:
     std::function<void(int level)> onOpen;
 };
 
-/// As a tap on that level's button of the map does. A top level beyond the catalogue's last leads to the last.
+/// As a tap on that level's button of the map does.
 inline void openLevelStart(int level) {
-    const LevelCatalogue& catalogue = LevelCatalogue::instance();
-    level = catalogue.nearest(level);
-    if (!catalogue.getMeta(level)) return;
     if (const auto& onOpen = LevelStartDoor::instance().onOpen) onOpen(level);
+}
+
+/// For the offers that lead on to the player's top level. A save from a game with more levels leads to the last.
+inline void openLevelStartOfTopLevel(int topLevel) {
+    openLevelStart(LevelCatalogue::instance().nearest(topLevel));
 }
 
 }  // namespace zun
