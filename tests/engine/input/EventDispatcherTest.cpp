@@ -77,6 +77,34 @@ TEST_F(InputTest, AListenerRemovedInMidTouchHearsNoMoreAndFingersAreKeptApart) {
     EXPECT_EQ(heard, "b!b+");
 }
 
+// Each callback uses what it holds after it has replaced itself, which a dispatcher that did not call a copy would
+// find destroyed.
+TEST_F(InputTest, ACallbackMayReplaceOrClearItselfWhileItRuns) {
+    TouchListener* touches = listen(scene(), 'a');
+    touches->onBegan = [this, touches, word = std::string(40, 'b')](Touch&) {
+        touches->onBegan = [this](Touch&) { return heard += 'B', true; };
+        heard += word.front();
+        return true;
+    };
+    touches->onEnded = [this, touches, word = std::string(40, 'e')](Touch&) {
+        touches->onEnded = nullptr;
+        heard += word.front();
+    };
+    auto* keys = make<KeyListener>();
+    keys->onReleased = [this, keys, word = std::string(40, 'k')](KeyEvent&) {
+        keys->onReleased = nullptr;
+        heard += word.front();
+    };
+    scene().addListener(keys);
+
+    tap({0, 0});
+    tap({0, 0});
+    pressKey(Key::Back);
+    pressKey(Key::Back);
+
+    EXPECT_EQ(heard, "beBk");
+}
+
 TEST_F(InputTest, RawPixelsBecomeDesignUnitsWithYUp) {
     Viewport::instance().setFrameSize({360, 800});
     Touch last;

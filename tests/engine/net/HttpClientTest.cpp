@@ -91,6 +91,17 @@ TEST_F(HttpClientTest, EveryKindOfFailureCompletesOnceWithAReason) {
     }
 }
 
+TEST_F(HttpClientTest, AServerWhoseCertificateNobodySignedIsNeverAsked) {
+    LoopbackServer untrusted(LoopbackServer::Security::SelfSigned);
+    untrusted.answer("/", {"secret"});
+
+    const HttpResponse response = fetch({untrusted.url()});
+    EXPECT_EQ(response.status, 0);
+    EXPECT_EQ(response.body, "");
+    EXPECT_THAT(response.error, testing::HasSubstr("certificate"));
+    EXPECT_TRUE(untrusted.requests().empty());
+}
+
 TEST_F(HttpClientTest, AStalledRequestHoldsUpNeitherAnotherNorTheShutDown) {
     server.answer("/slow", {.stalls = true});
     client().send({.url = server.url("/slow"), .limits = {.timeout = 1h}}, [](const HttpResponse&) { ADD_FAILURE(); });

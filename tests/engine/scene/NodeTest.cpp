@@ -111,6 +111,8 @@ TEST_F(NodeTest, ANodeMayBeRemovedInsideAnyOfItsCallbacks) {
         SCOPED_TRACE(name);
         scene().removeAllChildren();
         auto* node = add<Hooked>();
+        // Past its first tick, only the tree holds the node, as it is for any that has been on screen a while.
+        tick();
         std::string siblingDraws;
         scene().addChild(writing(siblingDraws, 's'));
         const Liveness::Token alive = node->liveness().token();
@@ -123,7 +125,8 @@ TEST_F(NodeTest, ANodeMayBeRemovedInsideAnyOfItsCallbacks) {
         hook(*node, [&] {
             ++calls;
             node->removeFromParent();
-            node->setName("still here for the rest of the tick");
+            ASSERT_FALSE(alive.expired()) << "a removed node lives to the end of the tick";
+            node->setName("still here");
         });
 
         tap({0, 0});

@@ -111,6 +111,8 @@ TEST_F(TmxReaderTest, ABadMapGivesNothingAndOneLineThatNamesIt) {
         EXPECT_THAT(problems().back(), HasSubstr(path));
     }
     EXPECT_EQ(TiledMap::create("absent.tmx"), nullptr);
+    ASSERT_EQ(problems().size(), count + 1);
+    EXPECT_THAT(problems().back(), HasSubstr("absent.tmx"));
 }
 
 constexpr Rgba kRed{255, 0, 0};

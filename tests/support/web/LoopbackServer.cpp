@@ -1,10 +1,14 @@
 #include "support/web/LoopbackServer.h"
 
+#include <gtest/gtest.h>
 #include <httplib.h>
 
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <thread>
+
+#include "support/files/TempDir.h"
 
 namespace support {
 namespace {
@@ -12,6 +16,23 @@ namespace {
 constexpr auto kHost = "127.0.0.1";
 constexpr auto kAnyPath = ".*";
 constexpr int kNotFound = 404;
+constexpr auto kCertificateFile = "certificate.pem";
+constexpr auto kKeyFile = "key.pem";
+
+/// A certificate for 127.0.0.1 and its key, made afresh in `folder`. An elliptic key is quick to make.
+bool makeSelfSignedCertificate(const TempDir& folder) {
+    const std::string command =
+        "openssl req -x509 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -nodes -days 1"
+        " -subj /CN=127.0.0.1 -addext subjectAltName=IP:127.0.0.1 -keyout '" +
+        folder.path(kKeyFile) + "' -out '" + folder.path(kCertificateFile) + "' 2>/dev/null";
+    return std::system(command.c_str()) == 0;
+}
+
+std::unique_ptr<httplib::Server> serverFor(LoopbackServer::Security security, const TempDir& folder) {
+    if (security == LoopbackServer::Security::Plain) return std::make_unique<httplib::Server>();
+    if (!makeSelfSignedCertificate(folder)) return nullptr;
+    return std::make_unique<httplib::SSLServer>(folder.path(kCertificateFile).c_str(), folder.path(kKeyFile).c_str());
+}
 
 }  // namespace
 
@@ -31,7 +52,9 @@ struct LoopbackServer::State {
         if (!reply.location.empty()) response.set_header("Location", reply.location);
     }
 
-    httplib::Server server;
+    TempDir folder;
+    std::unique_ptr<httplib::Server> server;
+    std::string scheme;
     std::thread thread;
     int port = 0;
 
@@ -42,8 +65,14 @@ struct LoopbackServer::State {
     std::vector<Request> requests;
 };
 
-LoopbackServer::LoopbackServer() : state_(std::make_unique<State>()) {
-    httplib::Server& server = state_->server;
+LoopbackServer::LoopbackServer(Security security) : state_(std::make_unique<State>()) {
+    state_->server = serverFor(security, state_->folder);
+    state_->scheme = security == Security::Plain ? "http://" : "https://";
+    if (!state_->server || !state_->server->is_valid()) {
+        ADD_FAILURE() << "the loopback server could not be made";
+        state_->server = std::make_unique<httplib::Server>();
+    }
+    httplib::Server& server = *state_->server;
     server.Get(kAnyPath, [this](const httplib::Request& request, httplib::Response& response) {
         state_->serve(request, {}, response);
     });
@@ -70,12 +99,12 @@ LoopbackServer::~LoopbackServer() {
         state_->stopping = true;
     }
     state_->stopped.notify_all();
-    state_->server.stop();
+    state_->server->stop();
     state_->thread.join();
 }
 
 std::string LoopbackServer::url(const std::string& path) const {
-    return std::string("http://") + kHost + ":" + std::to_string(state_->port) + path;
+    return state_->scheme + kHost + ":" + std::to_string(state_->port) + path;
 }
 
 void LoopbackServer::answer(const std::string& path, Reply reply) {

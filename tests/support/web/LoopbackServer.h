@@ -11,6 +11,9 @@ namespace support {
 /// A path that has no answer gets a 404.
 class LoopbackServer {
 public:
+    /// Plain HTTP, or HTTPS with a certificate that the server signed itself and nobody trusts.
+    enum class Security { Plain, SelfSigned };
+
     struct Request {
         std::string method;
         std::string path;
@@ -33,7 +36,7 @@ public:
     /// An address at which nobody listens.
     static constexpr auto kRefusingUrl = "http://127.0.0.1:1/";
 
-    LoopbackServer();
+    explicit LoopbackServer(Security security = Security::Plain);
     ~LoopbackServer();
 
     std::string url(const std::string& path = "/") const;
