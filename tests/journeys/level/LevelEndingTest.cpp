@@ -96,6 +96,24 @@ TEST_F(Winning, OnlyABetterScoreIsKeptAndOnlyNewStarsCount) {
     EXPECT_EQ(user().topLevel(), 4);
 }
 
+TEST_F(Winning, AReplayWithNoNewStarPaysNothingEvenAfterATeachingWin) {
+    useLevel("moves: 20\ngoals: {red: 3}\nrewards: [10, 20, 30]" + kPlainBoard);
+    enter(3, 3);
+    untilTheBanner();
+    game().until([&] { return !game().isOpen("battleui"); }, "the map");
+    ASSERT_GE(user().getUserScore(3), kOneStar);
+
+    const int coins = user().coins();
+    startLevel(3);
+    ASSERT_EQ(board().playToTheEnd(), Outcome::Won);
+    game().until("win");
+    EXPECT_TRUE(isShown("win", "or14"));
+    EXPECT_FALSE(isShown("win", "or13"));
+    game().tap("win", "bt1");
+    game().untilClosed("battleui");
+    EXPECT_EQ(savedInt("UserDefault_SecondaryCurrency"), coins);
+}
+
 TEST_F(Winning, TheLastLevelOpensNoOther) {
     enter(kLevelCount, kLevelCount);
     zun::recordWin(kLevelCount, kOneStar);
