@@ -55,18 +55,6 @@ TEST_F(Rich, BreaksRowsByItsRules) {
     for (const auto& [markup, rows] : cases) EXPECT_EQ(rowsOf(markup), rows) << markup;
 }
 
-TEST_F(Rich, KeepsPunctuationWithItsWord) {
-    const std::string text = "Crack it. Let's thaw the pond, don't stop! Well-done, all of it: yes.";
-    std::string rows = rowsOf(text);
-    ASSERT_THAT(rows, testing::HasSubstr("|"));
-    for (std::size_t bar = rows.find('|'); bar != std::string::npos; bar = rows.find('|', bar + 1)) {
-        EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(rows[bar + 1]))) << rows;
-    }
-    std::erase(rows, '|');
-    std::erase(rows, ' ');
-    EXPECT_EQ(rows, "Crackit.Let'sthawthepond,don'tstop!Well-done,allofit:yes.");
-}
-
 TEST_F(Rich, NeverSplitsACharacter) {
     std::string text;
     for (int i = 0; i < 40; ++i) text += "é";

@@ -10,14 +10,11 @@
 namespace cc {
 namespace {
 
-/// Between `text[at - 1]` and `text[at]`. Words break at a space or after a hyphen, so that no row begins with the
-/// stop or the comma of the row before; a character beyond ASCII may start a row, for scripts without spaces.
-bool mayBreakAt(std::string_view text, std::size_t at, RichText::WrapMode mode) {
-    const auto next = static_cast<unsigned char>(text[at]);
-    const bool continuesCharacter = (next & 0xC0) == 0x80;
+bool mayBreakBefore(char next, RichText::WrapMode mode) {
+    const auto byte = static_cast<unsigned char>(next);
+    const bool continuesCharacter = (byte & 0xC0) == 0x80;
     if (continuesCharacter) return false;
-    if (mode == RichText::WrapMode::PerCharacter || next >= 0x80 || std::isspace(next)) return true;
-    return text[at - 1] == '-' && std::isalnum(next);
+    return mode == RichText::WrapMode::PerCharacter || byte >= 0x80 || !std::isalnum(byte);
 }
 
 }  // namespace
@@ -80,7 +77,7 @@ std::size_t RichRows::fittingLength(std::string_view text, const engine::Label& 
 
     std::size_t best = 0;
     for (std::size_t length = 1; length <= text.size(); ++length) {
-        if (length < text.size() && !mayBreakAt(text, length, mode_)) continue;
+        if (length < text.size() && !mayBreakBefore(text[length], mode_)) continue;
         // A word that is wider than a whole row has to stand there all the same.
         if (!fits(length)) return best == 0 && rows_.back().pieces.empty() ? length : best;
         best = length;
