@@ -1,5 +1,7 @@
 #include "common/LevelCatalogue.h"
 
+#include <algorithm>
+
 #include "board/model/MessageSink.h"
 #include "board/modes/GameModeFactory.h"
 #include "component/resources/StartupConfig.h"
@@ -31,4 +33,8 @@ bool LevelCatalogue::replace(const std::string& version, std::string_view json) 
 
 bool LevelCatalogue::isPlayable(int levelId) const {
     return GameModeFactory::hasRules(getGameModeType(levelId));
+}
+
+int LevelCatalogue::nearest(int levelId) const {
+    return std::max(1, std::min(levelId, levelCount()));
 }

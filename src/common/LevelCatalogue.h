@@ -21,6 +21,9 @@ public:
     LevelDataManager& data() { return data_; }
     /// False for a level that the catalogue lacks, and for one whose mode has no rules.
     bool isPlayable(int levelId) const;
+    /// The level itself, or the first or last of the catalogue beyond its ends: a save may come from a game with
+    /// more levels.
+    int nearest(int levelId) const;
 
 private:
     LevelDataManager data_{*this};

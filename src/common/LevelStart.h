@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "common/LevelCatalogue.h"
 #include "component/SingletonT.h"
 
 namespace zun {
@@ -16,6 +17,11 @@ public:
 /// As a tap on that level's button of the map does.
 inline void openLevelStart(int level) {
     if (const auto& onOpen = LevelStartDoor::instance().onOpen) onOpen(level);
+}
+
+/// For the offers that lead on to the player's top level. A save from a game with more levels leads to the last.
+inline void openLevelStartOfTopLevel(int topLevel) {
+    openLevelStart(LevelCatalogue::instance().nearest(topLevel));
 }
 
 }  // namespace zun

@@ -7,8 +7,10 @@
 #include "board_view/frame/BoardFrame.h"
 #include "component/animation/AniPlayer.h"
 #include "component/particles/ParticleGroup.h"
+#include "engine/io/FileSystem.h"
 #include "player/GameData.h"
 #include "support/board_view/BoardViewTest.h"
+#include "support/files/TempDir.h"
 #include "tiles/TileSprite.h"
 
 using engine::Node;
@@ -238,6 +240,26 @@ TEST_F(BoardViewLook, APraiseAndARevivePlayOnTheScreenAndGo) {
     EXPECT_GT(tickUntil([&] { return GameData::instance().reviveCount == 1; }), 0);
     EXPECT_GT(tickUntil([&] { return scene().getChildren().size() == childrenBefore; }), 0);
     EXPECT_THAT(missingArt(), IsEmpty());
+}
+
+TEST_F(BoardViewLook, ARevivePlaysOnWhenItsAnimationCannotBeMade) {
+    open({"R R G R Y* B% P"}, {.orders = {{order::pieces(Colour::Red), 4}}, .moves = 1});
+    dragSwap({0, 3}, {0, 2});
+    ASSERT_TRUE(settle());
+    ASSERT_EQ(board().gamePlayStatus, GamePlayStatus::Ended);
+
+    // With no content to read from, the fly-in's skeleton cannot be made.
+    const support::TempDir noContent;
+    const std::string contentRoot = engine::FileSystem::instance().contentRoot();
+    engine::FileSystem::instance().setContentRoot(noContent.path());
+    board().resurrect(5);
+    engine::FileSystem::instance().setContentRoot(contentRoot);
+
+    EXPECT_THAT(missingArt(), testing::Contains(testing::HasSubstr("plusmovement")));
+    EXPECT_GE(tickUntil([&] { return GameData::instance().reviveCount == 1; }), 0);
+    EXPECT_TRUE(settle());
+    EXPECT_TRUE(board().takesInput());
+    EXPECT_EQ(board().moveCount, 5);
 }
 
 }  // namespace

@@ -32,10 +32,11 @@ protected:
     }
 };
 
-/// THISTLEDOWN_LEVELS asks for a longer run.
+/// Enough levels to meet all five modes and nearly every kind of tile. THISTLEDOWN_LEVELS asks for a longer run.
 int generatedLevelCount() {
+    constexpr int kLevelsOfEveryMode = 32;
     const char* asked = std::getenv("THISTLEDOWN_LEVELS");
-    return asked ? std::atoi(asked) : 12;
+    return asked ? std::atoi(asked) : kLevelsOfEveryMode;
 }
 
 class GeneratedLevel : public support::BoardViewTest, public testing::WithParamInterface<int> {

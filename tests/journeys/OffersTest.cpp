@@ -1,3 +1,6 @@
+#include <fmt/core.h>
+
+#include "common/LevelCatalogue.h"
 #include "forms/offers/UIFormBank.h"
 #include "host/KivoSDK.h"
 #include "journeys/ShopJourney.h"
@@ -99,6 +102,14 @@ TEST_F(PiggyBank, LeadsOnToTheTopLevelUnlessTheMapOpenedIt) {
         game().untilClosed("bank");
         EXPECT_EQ(game().isOpen("standby"), leadsOn);
     }
+}
+
+TEST_F(PiggyBank, LeadsOnToTheLastLevelWhenTheSaveComesFromAGameWithMore) {
+    user().setTopLevelId(LevelCatalogue::instance().levelCount() + 100);
+    openWith(12);
+    game().tap("bank", "bt3");
+    game().until("standby");
+    EXPECT_EQ(game().text("standby", "tb1"), fmt::format("Level {}", LevelCatalogue::instance().levelCount()));
 }
 
 TEST_F(PiggyBank, FliesToTheMapTheFirstTimeAndOpensFromThereUntilItExpires) {

@@ -1,4 +1,5 @@
 #include "common/Time.h"
+#include "forms/shops/UIFormFreeLife.h"
 #include "forms/shops/UIFormLife.h"
 #include "journeys/ShopJourney.h"
 
@@ -218,6 +219,24 @@ TEST_F(FreeGoods, AVideoFillsTheLives) {
     tapAndAnswer("30life", "bt2", Answer::Yes);
     game().untilClosed("30life");
     EXPECT_EQ(savedInt(kLives), 5);
+}
+
+TEST_F(FreeGoods, TheFreeLivesTellWhoWaitsOnlyWhenAVideoClosesThem) {
+    presetLives(1);
+    startOnTitle();
+    for (const bool watches : {false, true}) {
+        SCOPED_TRACE(watches);
+        int told = 0;
+        cc::popUp<zun::UIFormFreeLife>("30life")->exitDelegate += [&told](cc::UIBase*) { ++told; };
+        game().until("30life");
+        if (watches) {
+            tapAndAnswer("30life", "bt2", Answer::Yes);
+        } else {
+            game().tap("30life", "bt1");
+        }
+        game().untilClosed("30life");
+        EXPECT_EQ(told, watches ? 1 : 0);
+    }
 }
 
 TEST_F(FreeGoods, AVideoGivesTheGemsThatThePopUpShows) {

@@ -9,6 +9,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/Json.h"
 #include "engine/net/HttpClient.h"
+#include "engine/scene/Director.h"
 #include "host/KivoSDK.h"
 #include "player/GameData.h"
 #include "player/cloud/DataServerManager.h"
@@ -100,6 +101,7 @@ TEST_F(RealServer, ASecondDeviceTakesOverTheFirstOnesProgress) {
 
     server.start();
     options().game.server = server.url();
+    const std::string firstHome = options().game.home;
     options().game.home = otherHome.path();
     restart();
     user().setUserScore(2, 500);
@@ -116,6 +118,15 @@ TEST_F(RealServer, ASecondDeviceTakesOverTheFirstOnesProgress) {
     EXPECT_EQ(user().gems(), 77);
     EXPECT_EQ(user().userRef().totalStarCount, 3);
     EXPECT_EQ(logIn(), Login::NoConflict);
+
+    // And back: the first device, which was left at level 12, finds the second one further on.
+    user().setTopLevelId(15);
+    ASSERT_TRUE(push());
+    options().game.home = firstHome;
+    restart();
+    EXPECT_EQ(logIn(), Login::Conflict);
+    cloud().syncCloudToLocal(cloud().lastPulledSave());
+    EXPECT_EQ(std::pair(user().topLevel(), user().gems()), std::pair(15, 77));
 }
 
 TEST_F(RealServer, ALoginLastsOverARestartAndSoDoesPushing) {
@@ -236,7 +247,7 @@ TEST_F(BadServer, LiesChangeNothingAndNoPushFollowsAFailedLook) {
     EXPECT_TRUE(server.requests(kPushPath).empty());
 }
 
-TEST_F(BadServer, ASilentOneBlocksNoFrameAndASecondLoginDoesNotJoinTheFirst) {
+TEST_F(BadServer, ASilentOneKeepsTheLoginWaitingAndASecondLoginDoesNotJoinIt) {
     answerEverything({.stalls = true});
     game().host().finishLogin(true);
     game().until([&] { return !server.requests(kRegisterPath).empty(); }, "the registration");
@@ -248,6 +259,31 @@ TEST_F(BadServer, ASilentOneBlocksNoFrameAndASecondLoginDoesNotJoinTheFirst) {
     EXPECT_EQ(loginState(), Login::Refused);
     EXPECT_FALSE(KivoSDK::isLogin());
     EXPECT_TRUE(GameData::instance().isServerRunning);
+}
+
+TEST_F(BadServer, ASilentOneHoldsUpNoFrame) {
+    constexpr int kFrames = 120;
+    // A frame that waited for the network would wait for its time-out, which is seconds.
+    constexpr auto kFarTooLong = std::chrono::milliseconds(500);
+    answerEverything({.stalls = true});
+    options().draw = true;
+    startOnMap();
+    game().host().finishLogin(true);
+    cloud().syncLocalToCloud(DataServerManager::Push::Overwrite);
+    DcUtil::startLevel(1);
+    DcUtil::exitLevel();
+
+    std::chrono::steady_clock::duration longest{};
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const auto start = std::chrono::steady_clock::now();
+        engine::Director::instance().tick(engine::Director::Draw::Yes);
+        longest = std::max(longest, std::chrono::steady_clock::now() - start);
+    }
+    const auto microseconds = std::chrono::duration_cast<std::chrono::microseconds>(longest).count();
+    RecordProperty("longestFrameMicroseconds", std::to_string(microseconds));
+    // The packs, the level files, the picture, the registration, the push and the record, at least, are still out.
+    EXPECT_GE(engine::HttpClient::instance().pendingCount(), 6u);
+    EXPECT_LT(longest, kFarTooLong) << microseconds << " us";
 }
 
 TEST_F(BadServer, ItsSilenceEndsInAFailedLogin) {

@@ -42,6 +42,23 @@ TEST_F(DailyRules, CountersClearAtTheFirstStartAfterMidnight) {
     EXPECT_EQ(savedText("UserDefault_Day"), "739325");
 }
 
+TEST_F(DailyRules, ADayIsCountedOnceWhateverTheClockOrTheTimeZoneSays) {
+    const auto doublings = [] { return user().extendRef().doubleCoin; };
+    setTimeZone("LINT-14");
+    restartAfter(0);
+    EXPECT_EQ(daysPlayed(), 2) << "it is tomorrow there";
+    user().addDoubleCoinCount(2);
+
+    setTimeZone("UTC0");
+    // Back to the day before, one more back, and on to the day that was seen in the east.
+    for (const int days : {0, -1, 1, 1}) {
+        restartAfter(days * kSecondsPerDay);
+        EXPECT_EQ(std::pair(daysPlayed(), doublings()), std::pair(2, 2)) << days << " days on";
+    }
+    restartAfter(kSecondsPerDay);
+    EXPECT_EQ(std::pair(daysPlayed(), doublings()), std::pair(3, 0));
+}
+
 TEST_F(DailyRules, TheSignInGivesOneRewardADayAndStartsOverAfterAWeek) {
     for (const int day : {1, 2, 3, 4, 5, 6, 7, 1}) {
         EXPECT_EQ(dayOnOffer(), day);

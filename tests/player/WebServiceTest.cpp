@@ -1,4 +1,5 @@
 #include <fmt/core.h>
+#include <zlib.h>
 
 #include <filesystem>
 
@@ -26,6 +27,23 @@ struct ConfiguredHost : Host {
     std::map<HostSetting, std::string> settings = {
         {HostSetting::AppId, "app"}, {HostSetting::UserId, "u1"}, {HostSetting::AppVersion, "1.2"}};
 };
+
+/// The file with every chunk whole and summed right, but pixels that do not unpack.
+std::string withBrokenPixels(std::string png) {
+    constexpr std::size_t kWord = 4;
+    const auto wordAt = [&png](std::size_t at) {
+        std::uint32_t word = 0;
+        for (std::size_t i = 0; i < kWord; ++i) word = word << 8 | static_cast<unsigned char>(png[at + i]);
+        return word;
+    };
+    const std::size_t type = png.find("IDAT");
+    const std::size_t length = wordAt(type - kWord);
+    png.replace(type + kWord, length, length, 'U');
+    std::uint32_t checksum = crc32(0, reinterpret_cast<const Bytef*>(png.data() + type), kWord + length);
+    for (std::size_t i = 0; i < kWord; ++i, checksum <<= 8)
+        png[type + kWord + length + i] = static_cast<char>(checksum >> 24);
+    return png;
+}
 
 class Online : public support::PlayerTest {
 protected:
@@ -137,10 +155,13 @@ TEST_F(SpecialPacks, OnlyRealPicturesFromTheWebAreKeptAndOnlyInTheHome) {
     const support::TempDir elsewhere;
     server.answer("/good.png", {picture});
     server.answer("/bad.png", {"<html>Not found</html>"});
+    server.answer("/broken.png", {withBrokenPixels(picture)});
+    ASSERT_TRUE(engine::Image::measure(withBrokenPixels(picture)));
     const std::string list = listOf({{.id = "1", .title = "Spring sale", .picture = server.url("/good.png")},
                                      {.id = "2", .title = "../up", .picture = server.url("/good.png")},
                                      {.id = "3", .picture = server.url("/bad.png")},
-                                     {.id = "4", .picture = "file://" + elsewhere.write("own.png", picture)}});
+                                     {.id = "4", .picture = "file://" + elsewhere.write("own.png", picture)},
+                                     {.id = "5", .picture = server.url("/broken.png")}});
     extra().prasePayInfo(list);
     settle();
     EXPECT_THAT(picturesInHome(), ElementsAre("..%2Fup2_2.png", "Spring sale1_1.png"));

@@ -49,7 +49,9 @@ std::vector<Property> everyTile() {
     }
     counted(FlipFloorCovering, 0, 2);
     plain({WormHoleEnter, WormHoleExit});
-    plain({ConveyorPortalEnter, ConveyorPortalExit});
+    // A belt's gates stand on the edges of their cells that face the belt: side by side, the exit goes first, or the
+    // two would meet on one edge.
+    for (TileConst kind : {ConveyorPortalExit, ConveyorPortalEnter}) all.push_back({kind});
     plain({RafflesiaRipe + 1, RafflesiaNew});
 
     for (TileConst kind : {Lock, GreyFurball, BlackFurball, HoneyPuddle, Moss}) all.push_back({kind});

@@ -76,7 +76,7 @@ void UIFormBank::showForSale() {
 }
 
 void UIFormBank::keepPlaying() {
-    if (opensLevelStartOnClose) setOnExitCallback([] { openLevelStart(UserManager::instance().topLevel()); });
+    if (opensLevelStartOnClose) setOnExitCallback([] { openLevelStartOfTopLevel(UserManager::instance().topLevel()); });
     runOutAction();
 }
 

@@ -9,10 +9,11 @@ namespace daily {
 
 void initDay() {
     UserManager& user = UserManager::instance();
-    const std::string today = std::to_string(Tools::getDayNumber());
-    if (user.extendRef().day == today) return;
+    const int today = Tools::getDayNumber();
+    // A clock set back, or a flight west, returns to a day that has had its counters; a damaged day lies in the past.
+    if (cc::Tools::toInt(user.extendRef().day) >= today) return;
 
-    user.setDay(today);
+    user.setDay(std::to_string(today));
     user.addAllEnterGameDay(1);
     user.setDoubleCoinCount(0);
     user.setShopCount(0);

@@ -6,7 +6,7 @@
 /// left running past midnight sees the new day at its next start.
 namespace daily {
 
-/// On another day than that of the last start, counts a day played and clears the daily counters and marks.
+/// On a later day than that of the last start, counts a day played and clears the daily counters and marks.
 void initDay();
 /// Allows today's sign-in reward unless it has been claimed. A missed day, or a finished week, starts again at day 1.
 void initSign();

@@ -34,7 +34,8 @@ void download(const std::string& url, BodyHandler onBody) {
 
 void downloadPicture(const std::string& url, std::string path, BodyHandler onPicture) {
     download(url, [url, path = std::move(path), onPicture = std::move(onPicture)](const std::string& bytes) {
-        if (!Image::measure(bytes)) return logWarning("{}: not a picture", url);
+        // A file can be whole and summed right and still not unpack, so only unpacking tells.
+        if (!Image::decode(bytes)) return logWarning("{}: not a picture", url);
         FileSystem::instance().write(path, bytes);
         if (onPicture) onPicture(bytes);
     });

@@ -1,7 +1,5 @@
 #include "screens/map/MapLevels.h"
 
-#include <algorithm>
-
 #include "player/profile/UserManager.h"
 
 namespace mapLevels {
@@ -11,7 +9,7 @@ bool exists(int level) {
 }
 
 int nearest(int level) {
-    return std::max(1, std::min(level, LevelCatalogue::instance().levelCount()));
+    return LevelCatalogue::instance().nearest(level);
 }
 
 int top() {

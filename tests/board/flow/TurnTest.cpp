@@ -80,6 +80,7 @@ TEST(Turn, ABoardThatNoReshuffleHelpsEndsTheLevel) {
         board.swap({0, 2}, {0, 3});
         EXPECT_EQ(board.outcome(), outcome);
         EXPECT_EQ(board.board().gameMode->failReason, outcome == Outcome::Lost ? "refresh" : "");
+        EXPECT_EQ(board.screen().revivesOffered, outcome == Outcome::Lost ? 1 : 0);
     }
 }
 

@@ -45,6 +45,8 @@ TEST_F(Rich, BreaksRowsByItsRules) {
     const std::pair<std::string, std::string> cases[] = {
         {"Supercalifragilisticexpialidocious", "Supercalifragilisticexpialidocious"},
         {"A <i>Supercalifragilisticexpialidocious</i> day", "A |Supercalifragilisticexpialidocious|day"},
+        {"Supercalifragilisticexpialidocious. Yes!", "Supercalifragilisticexpialidocious.|Yes!"},
+        {"Supercalifragilisticexpialidocious's day", "Supercalifragilisticexpialidocious's|day"},
         {"one<br/>two\nthree", "one|two|three"},
         {"<b>a</b> <unknown>b</unknown> &amp; c", "a b & c"},
         {"kept <b>too</b> <oops", "kept too "},

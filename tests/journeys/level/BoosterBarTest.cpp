@@ -66,6 +66,25 @@ TEST_F(BoosterBar, EachAimedBoosterIsFreeToPutBackAndCostsOneToUse) {
     EXPECT_EQ(screen().board().moveCount, kMoves);
 }
 
+TEST_F(BoosterBar, ABoosterThatTheBoardRefusesLeavesTheBarAndThePauseAtHand) {
+    enter(kAllUnlocked, kAllUnlocked);
+    give(PropId::Hammer, 1);
+    tapBooster(PropId::Hammer);
+    ASSERT_TRUE(isMasked());
+    screen().board().addScoreAction(10, {0, 0}, 1);  // Any record on the general list bars boosters.
+    board().tap(kMiddle);
+    board().ready();
+    EXPECT_FALSE(isMasked());
+    EXPECT_EQ(stock(PropId::Hammer), 1);
+
+    tapBooster(PropId::Hammer);
+    EXPECT_TRUE(isMasked()) << "the bar takes touches again";
+    game().touch(kOffTheBoard);
+    game().wait(2);
+    game().tap("battleui", "bt1");
+    game().until("pause");
+}
+
 TEST_F(BoosterBar, ThePinwheelStirsAtOnce) {
     enter(kAllUnlocked, kAllUnlocked);
     give(PropId::Reshuffle, 1);

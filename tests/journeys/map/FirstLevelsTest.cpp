@@ -132,6 +132,11 @@ TEST_F(FirstLevels, GoOnSoundlyAfterQuittingAtEveryStage) {
     quitAndComeBack();
     takeWelcomeGift();
     quitAndComeBack();
+    // While the boosters unlock on the level-start form.
+    untilFree();
+    game().touch(placeOf(button(6)));
+    game().until("standby");
+    quitAndComeBack();
     startTopLevel();
     win(6);
 

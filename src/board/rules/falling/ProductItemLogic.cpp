@@ -82,11 +82,12 @@ bool isBlockCanProduct(const GameBoardLogic& board, const BlockRule& rule) {
 MaybeItem productBlock(GameBoardLogic& board) {
     for (BlockRule& rule : board.dropRuleStates) {
         if (rule.itemType == GameItemType::TimePiece || !isBlockCanProduct(board, rule)) continue;
-        ++rule.waveDropped;
         ++rule.totalDropped;
         if (rule.ruleStepCount >= rule.waveThreshold) {
             rule.waveDropped = 1;
             rule.ruleStepCount = 0;
+        } else {
+            ++rule.waveDropped;
         }
         return buildBlockData(board, rule.itemID);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 
 #include "component/Tools.h"
 #include "engine/nodes/Sprite.h"
@@ -10,11 +11,15 @@
 namespace cc {
 namespace {
 
+/// Marks that end a word or a phrase stay with it, as the end of "it." or "Let's" does.
+constexpr std::string_view kClosingMarks = ".,;:!?'\")]}%";
+
 bool mayBreakBefore(char next, RichText::WrapMode mode) {
     const auto byte = static_cast<unsigned char>(next);
     const bool continuesCharacter = (byte & 0xC0) == 0x80;
     if (continuesCharacter) return false;
-    return mode == RichText::WrapMode::PerCharacter || byte >= 0x80 || !std::isalnum(byte);
+    if (mode == RichText::WrapMode::PerCharacter || byte >= 0x80) return true;
+    return !std::isalnum(byte) && kClosingMarks.find(next) == std::string_view::npos;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "board/rules/falling/ProductItemLogic.h"
 #include "support/board/CellPicture.h"
 #include "support/board/TestBoard.h"
@@ -32,6 +34,10 @@ TEST(Refill, DropRulesArePacedByMoves) {
         std::string expected;
     } cases[] = {
         {"waves", "p", {{.thresholdSteps = 2, .itemID = kCoin, .ruleType = 1, .dropNum = 2}}, "././CC././C"},
+        {"waves as large as a count holds",
+         "p",
+         {{.itemID = kCoin, .ruleType = 1, .dropNum = std::numeric_limits<int>::max()}},
+         "CC/C"},
         {"intervals", "p", {{.thresholdSteps = 1, .itemID = kCoin, .ruleType = 2}}, "././C././C"},
         {"a total", "p", {{.itemID = kCoin, .dropTotalNum = 2, .ruleType = 1}}, "CC./."},
         {"a limit on the board", "p C", {{.itemID = kCoin, .maxNum = 1, .ruleType = 1}}, "./."},

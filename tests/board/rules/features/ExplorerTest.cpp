@@ -45,6 +45,7 @@ TEST(Explorer, StepsWithNobodyToTakeThemDoNotHoldUpTheTurn) {
     auto board = boardFrom({"R"});
     walk(board, 2);
     EXPECT_TRUE(board.board().takesInput());
+    EXPECT_EQ(board.board().exploreSteps, 0);
 }
 
 }  // namespace
