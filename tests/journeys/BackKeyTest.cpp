@@ -1,5 +1,6 @@
 #include "common/SceneSwitch.h"
 #include "component/ui/UIManager.h"
+#include "journeys/ShopJourney.h"
 #include "support/journey/Journey.h"
 
 namespace {
@@ -57,5 +58,44 @@ TEST_F(BackKey, IsNotHeardBehindTheCurtain) {
     game().back();
     EXPECT_THAT(game().host().requests(), Not(Contains("quit")));
 }
+
+struct LevelDialog {
+    const char* name;
+    bool closes;
+};
+
+void PrintTo(const LevelDialog& dialog, std::ostream* out) {
+    *out << dialog.name;
+}
+
+// A dialog that ends a play, asks to leave it or hands something out waits for its own buttons; the rest give way.
+constexpr LevelDialog kLevelDialogs[] = {
+    {"standby", true},     {"pause", true},    {"more5", true},     {"item_shop", true}, {"shop", true},
+    {"life_shop", true},   {"free_gem", true}, {"bag", true},       {"loading_3", true}, {"seasonal", true},
+    {"exit", false},       {"win", false},     {"bank_get", false}, {"re_gift", false},  {"retry", false},
+    {"doublecoin", false}, {"tips_1", false},
+};
+
+class BackKeyInALevel : public ShopJourney, public testing::WithParamInterface<LevelDialog> {};
+
+TEST_P(BackKeyInALevel, ClosesOnlyTheDialogsThatMayBeLeft) {
+    const auto& [name, closes] = GetParam();
+    startOnQuietMap();
+    user().setUserScore(1, 1);  // Keeps the tutorial away.
+    startLevel(1);
+    open(name);
+
+    game().back();
+    game().wait(2 * kTicksPerSecond);
+    if (closes) {
+        EXPECT_THAT(game().forms(), ElementsAre("battleui"));
+    } else {
+        EXPECT_THAT(game().forms(), ElementsAre("battleui", name));
+    }
+    EXPECT_THAT(game().host().requests(), Not(Contains("quit")));
+}
+
+INSTANTIATE_TEST_SUITE_P(, BackKeyInALevel, testing::ValuesIn(kLevelDialogs),
+                         [](const auto& row) { return row.param.name; });
 
 }  // namespace

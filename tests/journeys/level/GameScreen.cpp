@@ -32,9 +32,9 @@ board: |
   # # # # # # # # #
 )";
 
-void GameScreen::useLevel(const std::string& source) {
+void GameScreen::useLevel(const std::string& source, int levelCount) {
     support::SourceFiles files;
-    for (int level = 1; level <= kLevelCount; ++level) files[fmt::format("levels/{:03}.yaml", level)] = source;
+    for (int level = 1; level <= levelCount; ++level) files[fmt::format("levels/{:03}.yaml", level)] = source;
     options().levels = levels_.write("levels.json", support::Content(files).out().read(LevelMapManager::kLevelFile));
     engine::shutDown();
 }

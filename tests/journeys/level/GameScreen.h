@@ -16,7 +16,7 @@ protected:
     static const std::string kPlainBoard;
 
     /// Every level of the catalogue becomes this one, written as in content/levels.
-    void useLevel(const std::string& source);
+    void useLevel(const std::string& source, int levelCount = kLevelCount);
     /// Switches to a level, as a player who has got as far as `topLevel`, and waits for the board.
     void enter(int level, int topLevel);
 

@@ -14,6 +14,7 @@ using testing::ElementsAre;
 constexpr int kOneStar = 30;
 constexpr int kTwoStars = 90000;
 constexpr int kLongEnoughForAnything = 600;
+constexpr int kHighestLevel = 600;
 
 UserManager& user() {
     return UserManager::instance();
@@ -96,11 +97,34 @@ TEST_F(Winning, OnlyABetterScoreIsKeptAndOnlyNewStarsCount) {
     EXPECT_EQ(user().topLevel(), 4);
 }
 
-TEST_F(Winning, TheLastLevelOpensNoOther) {
-    enter(kLevelCount, kLevelCount);
-    zun::recordWin(kLevelCount, kOneStar);
-    EXPECT_EQ(user().topLevel(), kLevelCount);
-    EXPECT_FALSE(data().isNewLevelUnlock);
+TEST_F(Winning, AReplayWithNoNewStarPaysNothingEvenAfterATeachingWin) {
+    useLevel("moves: 20\ngoals: {red: 3}\nrewards: [10, 20, 30]" + kPlainBoard);
+    enter(3, 3);
+    untilTheBanner();
+    game().until([&] { return !game().isOpen("battleui"); }, "the map");
+    ASSERT_GE(user().getUserScore(3), kOneStar);
+
+    const int coins = user().coins();
+    startLevel(3);
+    ASSERT_EQ(board().playToTheEnd(), Outcome::Won);
+    game().until("win");
+    EXPECT_TRUE(isShown("win", "or14"));
+    EXPECT_FALSE(isShown("win", "or13"));
+    game().tap("win", "bt1");
+    game().untilClosed("battleui");
+    EXPECT_EQ(savedInt("UserDefault_SecondaryCurrency"), coins);
+}
+
+TEST_F(Winning, TheLastLevelOpensNoOtherNorDoesTheSixHundredth) {
+    const struct { int catalogue, last; } cases[] = {{kLevelCount, kLevelCount}, {kHighestLevel + 1, kHighestLevel}};
+    for (const auto& [catalogue, last] : cases) {
+        useLevel("moves: 20\ngoals: {red: 3}" + kPlainBoard, catalogue);
+        start();
+        enter(last, last);
+        zun::recordWin(last, kOneStar);
+        EXPECT_EQ(user().topLevel(), last) << catalogue << " levels";
+        EXPECT_FALSE(data().isNewLevelUnlock) << catalogue << " levels";
+    }
 }
 
 TEST_F(Winning, GivesBackOnlyALifeThatWasTakenAndIsStillMissing) {
