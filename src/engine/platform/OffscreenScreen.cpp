@@ -1,5 +1,7 @@
 #include "engine/platform/OffscreenScreen.h"
 
+#include <GLES2/gl2.h>
+
 #include "engine/platform/SdlContext.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -23,6 +25,10 @@ RenderTarget OffscreenScreen::target() {
     const PixelSize size = PixelSize::of(Viewport::instance().getFrameSize());
     if (!frame_ || frame_->getPixelSize() != size) frame_ = make<Texture>(size);
     return {frame_, 0, 0, size};
+}
+
+void OffscreenScreen::frameDrawn() {
+    glFlush();
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@ public:
 
     RenderTarget target() override;
     bool isRealTime() const override { return false; }
+    void frameDrawn() override;
 
 private:
     std::unique_ptr<SdlContext> context_;

@@ -139,6 +139,7 @@ void Renderer::drawFrame(const Rect& area, const Painter& paint) {
     drawCalls_ = 0;
     runPass(screen_->target(), area, kScreenBackground, paint);
     frameDrawCalls_ = drawCalls_;
+    screen_->frameDrawn();
 }
 
 void Renderer::drawInto(Texture& texture, const Rect& area, Rgba background, const Painter& paint) {

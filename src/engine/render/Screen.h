@@ -24,6 +24,9 @@ public:
     virtual RenderTarget target() = 0;
     /// Whether a person is watching, who would notice a picture being unpacked in mid-play.
     virtual bool isRealTime() const = 0;
+    /// Called after each frame. A screen that is never presented hands the frame to GL here, or the driver would
+    /// keep every frame's work queued.
+    virtual void frameDrawn() {}
 };
 
 }  // namespace engine
