@@ -6,6 +6,7 @@
 #include "player/offers/BankManager.h"
 #include "player/offers/TreatManager.h"
 #include "support/server/GameServer.h"
+#include "support/web/LoopbackServer.h"
 
 namespace {
 
@@ -95,7 +96,8 @@ TEST_F(CloudLogin, ItGivesUpAfterTenSecondsAndCanBeTriedAgain) {
 }
 
 TEST_F(CloudLogin, AServerThatIsDownLeavesThePlayerLoggedOut) {
-    server.stop();
+    // Not a stopped server: another test's server may be given its port at once.
+    options().game.server = support::LoopbackServer::kRefusingUrl;
     startOnTitle();
     logIn();
     dismiss(Notice::Failure);
