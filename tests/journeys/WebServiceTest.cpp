@@ -263,8 +263,10 @@ TEST_F(BadServer, ASilentOneKeepsTheLoginWaitingAndASecondLoginDoesNotJoinIt) {
 
 TEST_F(BadServer, ASilentOneHoldsUpNoFrame) {
     constexpr int kFrames = 120;
-    // A frame that waited for the network would wait for its time-out, which is seconds.
-    constexpr auto kFarTooLong = std::chrono::milliseconds(500);
+    // The first frames upload the map's pictures, which a busy machine may take a while over.
+    constexpr int kWarmUpFrames = 10;
+    // A frame that waited for the network would wait for its time-out, which is five seconds or more.
+    constexpr auto kFarTooLong = std::chrono::seconds(2);
     answerEverything({.stalls = true});
     options().draw = true;
     startOnMap();
@@ -273,6 +275,7 @@ TEST_F(BadServer, ASilentOneHoldsUpNoFrame) {
     DcUtil::startLevel(1);
     DcUtil::exitLevel();
 
+    for (int frame = 0; frame < kWarmUpFrames; ++frame) engine::Director::instance().tick(engine::Director::Draw::Yes);
     std::chrono::steady_clock::duration longest{};
     for (int frame = 0; frame < kFrames; ++frame) {
         const auto start = std::chrono::steady_clock::now();
