@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <string>
 
+/// What `HttpClient` sends and what it hands back: plain values, so that `HttpClient::answerWith` can stand in for
+/// the network.
+
 namespace engine {
 
 enum class HttpMethod { Get, Post };
