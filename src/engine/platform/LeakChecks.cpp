@@ -6,7 +6,6 @@
 #include <link.h>
 
 #include <cstddef>
-#include <cstdlib>
 
 // Starting SDL's video leaves one buffer of D-Bus's behind, even when there is no bus to connect to.
 // Fontconfig, which finds the fonts of our drawings, links its memory by offsets that the checker cannot follow.
@@ -26,15 +25,8 @@ void engine::keepDriversForLeakCheck() {
     dl_iterate_phdr(keep, nullptr);
 }
 
-void engine::prepareDriversForLeakCheck() {
-    constexpr int kKeepAValueThatIsSet = 0;  // setenv's "overwrite"
-    setenv("LP_NUM_THREADS", "0", kKeepAValueThatIsSet);
-}
-
 #else
 
 void engine::keepDriversForLeakCheck() {}
-
-void engine::prepareDriversForLeakCheck() {}
 
 #endif

@@ -31,7 +31,6 @@ PixelSize shrunkToDesktop(PixelSize size) {
 }  // namespace
 
 std::unique_ptr<SdlContext> SdlContext::open(Kind kind, const std::string& title, PixelSize size) {
-    prepareDriversForLeakCheck();
     auto context = std::make_unique<SdlContext>();
     if (!context->startVideo(kind)) {
         logError("There is no display to open a window on");
