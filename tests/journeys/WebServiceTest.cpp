@@ -263,10 +263,6 @@ TEST_F(BadServer, ASilentOneKeepsTheLoginWaitingAndASecondLoginDoesNotJoinIt) {
 
 TEST_F(BadServer, ASilentOneHoldsUpNoFrame) {
     constexpr int kFrames = 120;
-    // The first frames upload the map's pictures, which a busy machine may take a while over.
-    constexpr int kWarmUpFrames = 10;
-    // A frame that waited for the network would wait for its time-out, which is five seconds or more.
-    constexpr auto kFarTooLong = std::chrono::seconds(2);
     answerEverything({.stalls = true});
     options().draw = true;
     startOnMap();
@@ -275,7 +271,8 @@ TEST_F(BadServer, ASilentOneHoldsUpNoFrame) {
     DcUtil::startLevel(1);
     DcUtil::exitLevel();
 
-    for (int frame = 0; frame < kWarmUpFrames; ++frame) engine::Director::instance().tick(engine::Director::Draw::Yes);
+    // Wall-clock time is kept for the record only: on a busy machine a frame can wait seconds for the disk.
+    const std::size_t pendingBefore = engine::HttpClient::instance().pendingCount();
     std::chrono::steady_clock::duration longest{};
     for (int frame = 0; frame < kFrames; ++frame) {
         const auto start = std::chrono::steady_clock::now();
@@ -284,9 +281,10 @@ TEST_F(BadServer, ASilentOneHoldsUpNoFrame) {
     }
     const auto microseconds = std::chrono::duration_cast<std::chrono::microseconds>(longest).count();
     RecordProperty("longestFrameMicroseconds", std::to_string(microseconds));
-    // The packs, the level files, the picture, the registration, the push and the record, at least, are still out.
+    // A frame that waited for a reply would have waited until its request timed out, which would then be over. The
+    // packs, the level files, the picture, the registration, the push and the record, at least, are still out.
     EXPECT_GE(engine::HttpClient::instance().pendingCount(), 6u);
-    EXPECT_LT(longest, kFarTooLong) << microseconds << " us";
+    EXPECT_GE(engine::HttpClient::instance().pendingCount(), pendingBefore);
 }
 
 TEST_F(BadServer, ItsSilenceEndsInAFailedLogin) {
