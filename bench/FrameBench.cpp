@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -30,7 +31,6 @@
 #include "engine/render/Image.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
-#include "engine/scene/Viewport.h"
 
 namespace {
 
@@ -49,16 +49,18 @@ constexpr IntCoord kBlaster{8, 3};
 /// A pixel of the plain replay that differs from the game's by more than this, in any channel, counts as different.
 constexpr int kPixelTolerance = 2;
 
-/// A home of its own for each start, removed afterwards, so that no run finds another's progress.
+/// A home of its own for each start, removed afterwards, so that no run finds another's progress. Without one the game
+/// would play in the user's own home, so the benchmarks stop.
 class ScratchHome {
 public:
-    ScratchHome() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "thistledown-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data())) path_ = pattern;
+    ScratchHome() : path_((std::filesystem::temp_directory_path() / "thistledown-bench-XXXXXX").string()) {
+        if (mkdtemp(path_.data())) return;
+        std::perror("thistledown-bench: a home for the game");
+        std::exit(EXIT_FAILURE);
     }
     ~ScratchHome() {
         std::error_code ignored;
-        if (!path_.empty()) std::filesystem::remove_all(path_, ignored);
+        std::filesystem::remove_all(path_, ignored);
     }
     ScratchHome(const ScratchHome&) = delete;
     ScratchHome& operator=(const ScratchHome&) = delete;
@@ -214,6 +216,7 @@ void throughTheGame(benchmark::State& state) {
 
 /// One draw call of the frame, within the prepared buffers.
 struct PlainCall {
+    GLuint program;
     GLuint texture;
     GLint sourceFactor;
     GLint destinationFactor;
@@ -230,6 +233,8 @@ struct CapturedFrame {
     /// Draw calls that coloured no pixel of the screen, which the replay leaves out.
     int stencilCalls = 0;
     int textureCalls = 0;
+    /// Draw calls by a node's own program, whose uniforms the replay leaves as the last of them set them.
+    int ownProgramCalls = 0;
 };
 
 GLint glInteger(GLenum name) {
@@ -238,14 +243,16 @@ GLint glInteger(GLenum name) {
     return value;
 }
 
-/// Draws the present moment once more, keeping what each draw call hands to GL and the texture and blending that
-/// GL was left with for it.
+/// Draws the present moment once more, keeping what each draw call hands to GL, and the program, texture and blending
+/// that GL was left with for it.
 CapturedFrame captureFrame(LevelInPlay& level) {
     CapturedFrame frame;
     Renderer::instance().setDrawListener([&frame](const DrawnBatch& batch) {
         if (batch.paintsStencil) return void(++frame.stencilCalls);
         if (batch.intoTexture) return void(++frame.textureCalls);
-        frame.calls.push_back({static_cast<GLuint>(glInteger(GL_TEXTURE_BINDING_2D)), glInteger(GL_BLEND_SRC_RGB),
+        if (batch.material.program) ++frame.ownProgramCalls;
+        frame.calls.push_back({static_cast<GLuint>(glInteger(GL_CURRENT_PROGRAM)),
+                               static_cast<GLuint>(glInteger(GL_TEXTURE_BINDING_2D)), glInteger(GL_BLEND_SRC_RGB),
                                glInteger(GL_BLEND_DST_RGB), frame.vertices.size(), frame.indices.size(),
                                batch.indices.size()});
         frame.vertices.insert(frame.vertices.end(), batch.vertices.begin(), batch.vertices.end());
@@ -256,46 +263,6 @@ CapturedFrame captureFrame(LevelInPlay& level) {
     return frame;
 }
 
-/// A program that does what the engine's ordinary one does: colour times texture, from world coordinates.
-GLuint plainProgram(const Rect& world) {
-    constexpr std::pair<GLenum, const char*> kShaders[] = {{GL_VERTEX_SHADER, R"(
-        attribute vec2 position;
-        attribute vec4 tint;
-        attribute vec2 corner;
-        uniform vec4 world;
-        varying vec2 texCoord;
-        varying vec4 color;
-        void main() {
-            // The frame is a texture, whose first row is the top.
-            vec2 unit = (position - world.xy) / world.zw;
-            gl_Position = vec4(unit.x * 2.0 - 1.0, 1.0 - unit.y * 2.0, 0.0, 1.0);
-            texCoord = corner;
-            color = tint;
-        })"},
-                                                           {GL_FRAGMENT_SHADER, R"(
-        precision mediump float;
-        uniform sampler2D picture;
-        varying vec2 texCoord;
-        varying vec4 color;
-        void main() { gl_FragColor = color * texture2D(picture, texCoord); })"}};
-
-    const GLuint program = glCreateProgram();
-    for (const auto& [stage, source] : kShaders) {
-        const GLuint shader = glCreateShader(stage);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program, shader);
-    }
-    glBindAttribLocation(program, 0, "position");
-    glBindAttribLocation(program, 1, "tint");
-    glBindAttribLocation(program, 2, "corner");
-    glLinkProgram(program);
-    glUseProgram(program);
-    glUniform4f(glGetUniformLocation(program, "world"), world.x, world.y, world.width, world.height);
-    glUniform1i(glGetUniformLocation(program, "picture"), 0);
-    return program;
-}
-
 /// Fills a buffer once, for good.
 void prepareBuffer(GLenum target, std::span<const std::byte> bytes) {
     GLuint buffer = 0;
@@ -304,7 +271,8 @@ void prepareBuffer(GLenum target, std::span<const std::byte> bytes) {
     glBufferData(target, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_STATIC_DRAW);
 }
 
-/// Points the attributes at the vertices of one call, whose indices start from 0.
+/// Points the attributes at the vertices of one call, whose indices start from 0. The locations are those that the
+/// engine binds for its programs.
 void pointAttributesAt(std::size_t firstVertex) {
     const auto at = [firstVertex](std::size_t member) {
         return reinterpret_cast<const void*>(firstVertex * sizeof(Vertex) + member);
@@ -316,7 +284,9 @@ void pointAttributesAt(std::size_t firstVertex) {
 
 void drawPlainly(const CapturedFrame& frame) {
     glClear(GL_COLOR_BUFFER_BIT);
+    GLuint program = 0;
     for (const PlainCall& call : frame.calls) {
+        if (std::exchange(program, call.program) != call.program) glUseProgram(call.program);
         glBindTexture(GL_TEXTURE_2D, call.texture);
         glBlendFunc(static_cast<GLenum>(call.sourceFactor), static_cast<GLenum>(call.destinationFactor));
         pointAttributesAt(call.firstVertex);
@@ -336,8 +306,9 @@ double differingShare(const Image& a, const Image& b) {
     return static_cast<double>(count) / static_cast<double>(a.pixels().size());
 }
 
-/// Draws the busiest frame's triangles from buffers filled once, with the textures and blending that the game used.
-/// Only that work is timed, up to the moment that the GPU has finished.
+/// Draws the busiest frame's triangles from buffers filled once, with the programs, textures and blending that the game
+/// used: the programs keep the projection that the game gave them. Only that work is timed, up to the moment that the
+/// GPU has finished.
 void asOnePreparedBuffer(benchmark::State& state) {
     const auto level = reachBusiestFrame(state);
     if (!level) return;
@@ -347,10 +318,8 @@ void asOnePreparedBuffer(benchmark::State& state) {
     // The frame's target is still bound, and the clear colour is the game's.
     glDisable(GL_STENCIL_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    const GLuint program = plainProgram(Viewport::instance().getVisibleRect());
     prepareBuffer(GL_ARRAY_BUFFER, std::as_bytes(std::span(frame.vertices)));
     prepareBuffer(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(std::span(frame.indices)));
-    for (const GLuint attribute : {0, 1, 2}) glEnableVertexAttribArray(attribute);
 
     drawPlainly(frame);
     glFinish();
@@ -360,8 +329,8 @@ void asOnePreparedBuffer(benchmark::State& state) {
     }
     state.counters["plain_calls"] = static_cast<double>(frame.calls.size());
     state.counters["left_out_calls"] = frame.stencilCalls + frame.textureCalls;
+    state.counters["own_program_calls"] = frame.ownProgramCalls;
     state.counters["differing_pixels"] = differingShare(gamePicture, Renderer::instance().screenshot());
-    glDeleteProgram(program);
 }
 
 // Software GL works on threads of its own, so only real time tells.
