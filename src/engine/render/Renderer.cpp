@@ -73,8 +73,14 @@ void Renderer::flush() {
     if (!batch_->indices().empty()) {
         device_->draw(*batch_, pass_.paintingStencil ? pass_.paintingStencil->alphaThreshold : std::nullopt);
         ++drawCalls_;
+        if (drawListener_) tellListener();
     }
     batch_->clear();
+}
+
+void Renderer::tellListener() {
+    drawListener_({batch_->material(), batch_->vertices(), batch_->indices(), pass_.paintingStencil.has_value(),
+                   pass_.intoTexture});
 }
 
 void Renderer::pushClipRect(const Rect& worldRect) {
@@ -137,19 +143,20 @@ void Renderer::attach(std::unique_ptr<Screen> screen) {
 void Renderer::drawFrame(const Rect& area, const Painter& paint) {
     if (!hasScreen()) return paint();
     drawCalls_ = 0;
-    runPass(screen_->target(), area, kScreenBackground, paint);
+    runPass(screen_->target(), Into::Screen, area, kScreenBackground, paint);
     frameDrawCalls_ = drawCalls_;
     screen_->frameDrawn();
 }
 
 void Renderer::drawInto(Texture& texture, const Rect& area, Rgba background, const Painter& paint) {
     if (!hasScreen()) return paint();
-    runPass({&texture, 0, 0, texture.getPixelSize()}, area, background.premultiplied(), paint);
+    runPass({&texture, 0, 0, texture.getPixelSize()}, Into::Texture, area, background.premultiplied(), paint);
 }
 
-void Renderer::runPass(const RenderTarget& target, const Rect& area, Rgba background, const Painter& paint) {
+void Renderer::runPass(const RenderTarget& target, Into into, const Rect& area, Rgba background, const Painter& paint) {
     flush();
-    Pass interrupted = std::exchange(pass_, {true, static_cast<float>(target.size.width) / area.width, &target, area});
+    const float pixelsPerUnit = static_cast<float>(target.size.width) / area.width;
+    Pass interrupted = std::exchange(pass_, {true, pixelsPerUnit, &target, area, into == Into::Texture});
     device_->setTarget(target, area);
     applyStencils();
     device_->clear(background);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Service.h"
@@ -19,6 +20,17 @@ class Image;
 class Screen;
 struct RenderTarget;
 
+/// One draw call as it goes to GL, in world space.
+struct DrawnBatch {
+    const Material& material;
+    std::span<const Vertex> vertices;
+    std::span<const std::uint16_t> indices;
+    /// Whether it marks out a stencil, and so colours nothing.
+    bool paintsStencil;
+    /// Whether it goes into a texture rather than the screen.
+    bool intoTexture;
+};
+
 struct StencilMode {
     bool inverted = false;
     /// When set, only the stencil's pixels with more alpha than this count; otherwise all of its geometry does.
@@ -32,6 +44,7 @@ struct StencilMode {
 class Renderer : public Service<Renderer> {
 public:
     using Painter = std::function<void()>;
+    using DrawListener = std::function<void(const DrawnBatch&)>;
 
     Renderer();
     ~Renderer();
@@ -75,6 +88,9 @@ public:
 
     /// The draw calls of the last frame drawn.
     int drawCalls() const { return frameDrawCalls_; }
+    /// Hears of each draw call just after it is made, until an empty listener replaces it. For tools that look into
+    /// or replay a frame; the game itself never listens.
+    void setDrawListener(DrawListener listener) { drawListener_ = std::move(listener); }
     /// The last frame drawn (in a window: until it is shown), opaque. Empty with no screen.
     Image screenshot();
 
@@ -88,17 +104,21 @@ private:
         float pixelsPerUnit = 1;
         const RenderTarget* target = nullptr;
         Rect area;
+        bool intoTexture = false;
         std::vector<Rect> clipRects;
         /// Whether each open stencil is inverted; nothing for one that could not be honoured.
         std::vector<std::optional<bool>> stencils;
         std::optional<StencilMode> paintingStencil;
     };
 
-    void runPass(const RenderTarget& target, const Rect& area, Rgba background, const Painter& paint);
+    enum class Into { Screen, Texture };
+
+    void runPass(const RenderTarget& target, Into into, const Rect& area, Rgba background, const Painter& paint);
     void prepareFor(const Material& material, const Transform& world);
     void addPolygon(std::span<const Vertex> corners, const Transform& world);
     void applyStencils();
     void flush();
+    void tellListener();
 
     std::unique_ptr<Screen> screen_;
     std::unique_ptr<GlDevice> device_;
@@ -106,6 +126,7 @@ private:
     Pass pass_;
     int drawCalls_ = 0;
     int frameDrawCalls_ = 0;
+    DrawListener drawListener_;
 };
 
 }  // namespace engine

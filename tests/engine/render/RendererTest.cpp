@@ -169,6 +169,40 @@ TEST_F(Drawing, TheDesignIsScaledToTheFrame) {
     EXPECT_EQ(support::lettersOf(draw(), 20), (Rows{"....", "..RR"}));
 }
 
+TEST_F(Drawing, AListenerHearsOfEachDrawCallAsItIsMade) {
+    struct Heard {
+        Texture* texture;
+        Rect bounds;
+        std::size_t triangles;
+        bool paintsStencil;
+        bool intoTexture;
+        bool operator==(const Heard&) const = default;
+    };
+    std::vector<Heard> heard;
+    Renderer::instance().setDrawListener([&](const DrawnBatch& batch) {
+        Rect bounds = Rect::at(batch.vertices.front().position, {});
+        for (const Vertex& corner : batch.vertices) bounds = bounds.united(Rect::at(corner.position, {}));
+        heard.push_back(
+            {batch.material.texture, bounds, batch.indices.size() / 3, batch.paintsStencil, batch.intoTexture});
+    });
+
+    auto* clip = add<ClippingNode>(box('W', {0, 0, 20, 40}));
+    clip->setInverted(true);
+    Sprite* sprite = place(spriteOf({"RG"}), {10, 10}, *clip);
+    const RefPtr target = make<RenderTexture>(Size{10, 10});
+    add<PaintedNode>([&](Renderer&) { target->capture(*box('G', {0, 0, 10, 10})); });
+    draw();
+    const std::vector<Heard> firstFrame = std::exchange(heard, {});
+    Renderer::instance().setDrawListener({});
+    draw();
+
+    EXPECT_EQ(firstFrame, (std::vector<Heard>{{nullptr, {0, 0, 20, 40}, 2, true, false},
+                                              {sprite->getTexture(), {10, 10, 20, 10}, 2, false, false},
+                                              {nullptr, {0, 0, 10, 10}, 2, false, true}}));
+    EXPECT_EQ(Renderer::instance().drawCalls(), 3);
+    EXPECT_THAT(heard, testing::IsEmpty());
+}
+
 using WithoutGl = support::EngineTest;
 
 TEST_F(WithoutGl, ADrawnTickAndACaptureStillTraverse) {
