@@ -9,6 +9,8 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/Json.h"
 #include "engine/net/HttpClient.h"
+#include "engine/render/Image.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
 #include "host/KivoSDK.h"
 #include "player/GameData.h"
@@ -275,6 +277,9 @@ TEST_F(BadServer, ASilentOneHoldsUpNoFrame) {
     const std::size_t pendingBefore = engine::HttpClient::instance().pendingCount();
     std::chrono::steady_clock::duration longest{};
     for (int frame = 0; frame < kFrames; ++frame) {
+        // A software GL draws behind the game and may, at any frame, stop to finish all the frames still queued.
+        // Reading the last frame back empties that queue, so that each timed frame pays only for its own work.
+        (void)engine::Renderer::instance().screenshot();
         const auto start = std::chrono::steady_clock::now();
         engine::Director::instance().tick(engine::Director::Draw::Yes);
         longest = std::max(longest, std::chrono::steady_clock::now() - start);
