@@ -40,6 +40,12 @@ void loadEditorData() {
     cc::ExtendParticleDataManager::instance().initWithFile("ParticleEx/particle.bin");
 }
 
+/// Each effect is decoded ahead, so that none is read from disk the first time it plays. They are short: all of
+/// them take a few hundredths of a second.
+void loadSounds() {
+    cc::SoundManager::instance().preloadAllEditorSound();
+}
+
 void loadTables() {
     RunDataManager::instance().initDatas();
 }
@@ -83,8 +89,8 @@ void openTitle() {
 
 /// Each step may use what those before it have read.
 constexpr void (*kSteps[])() = {
-    loadEditorData,   loadTables,     loadLayouts, loadTutorials, fillRegistries, loadActions,
-    loadSpriteSheets, loadCatalogues, loadProfile, recountStars,  openTitle,
+    loadEditorData, loadSounds,       loadTables,     loadLayouts, loadTutorials, fillRegistries,
+    loadActions,    loadSpriteSheets, loadCatalogues, loadProfile, recountStars,  openTitle,
 };
 
 }  // namespace

@@ -39,6 +39,8 @@ public:
     std::optional<std::string> readStored(std::string_view path);
     /// Sends every `read` through the function, which will itself use `readStored`. An empty one restores plain reads.
     void setReader(Reader reader) { reader_ = std::move(reader); }
+    /// The one that is set, to be wrapped; empty for plain reads.
+    const Reader& reader() const { return reader_; }
     /// How many files have been read from disk: it stands still while caches do their job.
     std::size_t readCount() const { return readCount_; }
 
