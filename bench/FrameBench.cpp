@@ -271,15 +271,17 @@ void prepareBuffer(GLenum target, std::span<const std::byte> bytes) {
     glBufferData(target, static_cast<GLsizeiptr>(bytes.size()), bytes.data(), GL_STATIC_DRAW);
 }
 
-/// Points the attributes at the vertices of one call, whose indices start from 0. The locations are those that the
-/// engine binds for its programs.
+/// The attribute locations that the engine binds for its programs.
+enum Attribute : GLuint { kPosition, kColor, kTexCoord };
+
+/// Points the attributes at the vertices of one call, whose indices start from 0.
 void pointAttributesAt(std::size_t firstVertex) {
     const auto at = [firstVertex](std::size_t member) {
         return reinterpret_cast<const void*>(firstVertex * sizeof(Vertex) + member);
     };
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
-    glVertexAttribPointer(1, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, texCoord)));
+    glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, position)));
+    glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), at(offsetof(Vertex, color)));
+    glVertexAttribPointer(kTexCoord, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), at(offsetof(Vertex, texCoord)));
 }
 
 void drawPlainly(const CapturedFrame& frame) {
