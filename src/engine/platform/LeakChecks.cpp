@@ -17,6 +17,13 @@ extern "C" const char* __lsan_default_options() {
     return "print_suppressions=0";
 }
 
+// To look for leaks the checker follows each thread's storage, also that of libraries loaded at run time. With this C
+// library it can take a stale range of the GL driver's for one and crash at exit ("Tracer caught signal 11"), so it is
+// told not to track that storage. What the driver keeps there is the driver's own.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0";
+}
+
 void engine::keepDriversForLeakCheck() {
     const auto keep = [](dl_phdr_info* library, std::size_t, void*) {
         dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
