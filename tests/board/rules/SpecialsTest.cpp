@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "board/rules/hits/BombItemLogic.h"
 #include "board/rules/matching/SpecialMatchLogic.h"
 #include "board/rules/plans/ButterflyAim.h"
 #include "support/board/TestBoard.h"
@@ -147,6 +148,30 @@ TEST(ColourBomb, CreditsEveryKindOfPieceOnce) {
     board.itemAt({0, 7}).itemStatus = GameItemStatusType::Falling;
     board.settle();
     EXPECT_EQ(board.credited(order::pieces(Colour::Red)), 4);
+}
+
+TEST(ColourBomb, StopsAFallingTargetUnlessItIsALineOrWrapBlaster) {
+    const struct {
+        std::string target;
+        bool isStopped;
+    } cases[]{
+        {"R", true},
+        {"R+butterfly-special", true},
+        {"R-", false},
+        {"R*", false},
+    };
+    for (const auto& [target, isStopped] : cases) {
+        SCOPED_TRACE(target);
+        auto board = boardFrom({target + " . G"});
+        GameItemData& item = board.itemAt({0, 0});
+        item.itemStatus = GameItemStatusType::Falling;
+        item.fallingSpeed = 4;
+        const int before = board.score();
+        BombItemLogic::tryCoverByBird(board.board(), {0, 0}, {0, 2}, 2.5f);
+        EXPECT_EQ(item.itemStatus, GameItemStatusType::Hit);
+        EXPECT_EQ(item.fallingSpeed, isStopped ? 0 : 4);
+        EXPECT_EQ(board.score(), before + (isStopped ? 25 : 0));
+    }
 }
 
 TEST(ColourBomb, WithASpecialTurnsItsWholeColourIntoThatSpecial) {

@@ -190,10 +190,11 @@ void BombItemLogic::tryCoverByBird(GameBoardLogic& board, IntCoord pos, IntCoord
     if (!board.isUsed(pos) || !board.itemAt(pos).canBeEliminateByBirdAnimal()) return;
     GameItemData& item = board.itemAt(pos);
     if (isOneOf(item.itemStatus, Status::Matched, Status::Hit, Status::Destroyed)) return;
-    if (isLineOrWrap(item.special) || item.special == Special::Butterfly) {
-        item.itemStatus = Status::Hit;
-    } else if (item.itemStatus == Status::Falling) {
+    // A falling butterfly special is stopped and paid like a falling piece; only the blasters just wait to go off.
+    if (item.itemStatus == Status::Falling && !isLineOrWrap(item.special)) {
         birdStrikesFalling(board, item, multiplier);
+    } else if (isLineOrWrap(item.special) || item.special == Special::Butterfly) {
+        item.itemStatus = Status::Hit;
     } else {
         birdStrikesResting(board, item, bird, multiplier);
     }
