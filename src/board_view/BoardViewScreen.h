@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "board/model/ItemKinds.h"
 #include "board/model/PlayKinds.h"
 #include "board/ports/BoardScreen.h"
 #include "engine/base/Geometry.h"
@@ -30,8 +31,9 @@ public:
     virtual void usePropCallBack(PropId id) = 0;
     /// The booster of extra moves takes effect.
     virtual void playAddMoveEffect() = 0;
-    /// A text that floats up and removes itself, for the view to place over a cell. May be null.
-    virtual engine::Node* createFloatingText(const std::string& text) = 0;
+    /// A text that floats up and removes itself, for the view to place over a cell. Its outline takes the colour of the
+    /// item that it tells of, if that is a piece. May be null.
+    virtual engine::Node* createFloatingText(const std::string& text, GameItemType about, Colour colour) = 0;
 
     void playComboPraise(std::string_view animation, std::string_view particles) override;
     void playReviveFlight(Done done) override;

@@ -212,6 +212,16 @@ TEST_F(BoardViewLook, MergesThatOverlapEachEnd) {
     EXPECT_EQ(scene().countNodes(), 2);
 }
 
+TEST_F(BoardViewLook, ThePointsOfAMatchFloatUpFromItsCellOnceItsPiecesHaveBurst) {
+    open({"R R G R", "B Y B Y"}, kAsDrawn);
+    dragSwap({0, 3}, {0, 2});
+    const int burst = tickUntil([&] { return !screen.texts.empty(); });
+    EXPECT_GE(burst, 10);
+    ASSERT_TRUE(settle());
+    EXPECT_THAT(screen.texts, testing::ElementsAre("+" + std::to_string(board().totalScore)));
+    EXPECT_THAT(screen.textColours, testing::ElementsAre(Colour::Red));
+}
+
 TEST_F(BoardViewLook, ARecordIsAnsweredWhenItsSpriteIsMissingOrIsRemovedInMidStep) {
     for (const bool inMidStep : {false, true}) {
         open({"Rm Rm G R"});

@@ -164,7 +164,8 @@ TEST_F(FirstValuePack, GivesWhatItPicturesAndIsThenGone) {
 
 TEST_F(FirstValuePack, CountsDownAndClosesUnbought) {
     tapAndAnswer("first_gift", "bt2", Answer::No);
-    skip(2 * kSecondsPerDay);
+    // A little over two days, whatever part of a second the offer began in.
+    skip(2 * kSecondsPerDay + 2);
     EXPECT_THAT(game().text("first_gift", "tb2"), testing::StartsWith("23:59:"));
     skip(kSecondsPerDay);
     game().untilClosed("first_gift");

@@ -21,6 +21,14 @@ TEST_F(StartUp, ANewPlayerIsGivenBoostersOnce) {
     EXPECT_THAT(problems(), testing::IsEmpty());
 }
 
+TEST_F(StartUp, TheTitleComesOnTheThirteenthUpdateAfterHalfASecondOfBlack) {
+    constexpr int kBlackTicks = 30;
+    // One that finds nothing to do yet, then twelve loading steps.
+    constexpr int kLoaderUpdates = 13;
+    start();
+    EXPECT_EQ(game().ticks(), kBlackTicks + kLoaderUpdates);
+}
+
 TEST_F(StartUp, StarsAreRecountedOnceFromTheScoresBelowTheTopLevel) {
     start();
     const int twoStars = LevelCatalogue::instance().getMeta(1)->starScore2;

@@ -87,10 +87,13 @@ void openTitle() {
     cc::GameStateManager::instance().setGameState(static_cast<int>(GameState::Title));
 }
 
-/// Each step may use what those before it have read.
+/// The first update after the black half second does nothing: the first step comes a frame later.
+void waitAFrame() {}
+
+/// One step a tick. Each may use what those before it have read.
 constexpr void (*kSteps[])() = {
-    loadEditorData, loadSounds,       loadTables,     loadLayouts, loadTutorials, fillRegistries,
-    loadActions,    loadSpriteSheets, loadCatalogues, loadProfile, recountStars,  openTitle,
+    waitAFrame,  loadEditorData,   loadTables,     loadLayouts, loadTutorials, fillRegistries, loadSounds,
+    loadActions, loadSpriteSheets, loadCatalogues, loadProfile, recountStars,  openTitle,
 };
 
 }  // namespace

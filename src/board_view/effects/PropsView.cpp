@@ -104,7 +104,9 @@ void PropsView::playSwapAnimation(GameBoardView& view, IntCoord first, IntCoord 
 
 void PropsView::playDisableAnimation(GameBoardView& view, IntCoord cell) {
     view.runAction(engine::act::after(kRefusalDelay, [&view, cell] {
-        engine::Node* text = view.screen() ? view.screen()->createFloatingText("Can't use it here") : nullptr;
+        engine::Node* text =
+            view.screen() ? view.screen()->createFloatingText("Can't use it here", GameItemType::None, Colour::None)
+                          : nullptr;
         if (!text) return;
         text->setPosition(GameBoardView::getGameItemPosInView(cell));
         view.addChild(text, z_order::kLifted);

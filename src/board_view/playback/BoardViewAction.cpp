@@ -1,8 +1,11 @@
 #include "board_view/playback/BoardViewAction.h"
 
+#include <fmt/format.h>
+
 #include "board/GameBoardLogic.h"
 #include "board/hub/PlaybackLogic.h"
 #include "board/rules/features/ExploreLogic.h"
+#include "board_view/BoardViewScreen.h"
 #include "board_view/GameBoardView.h"
 #include "board_view/ZOrder.h"
 #include "board_view/effects/CellEffects.h"
@@ -23,6 +26,8 @@ using Layer = ItemSpriteType;
 
 constexpr float kReshuffleSeconds = 55 * kTickSeconds;
 constexpr float kReshuffleBow = 0.4f;  ///< Of the distance flown.
+/// The points of a match show once its pieces have burst.
+constexpr float kScoreDelaySeconds = 0.2f;
 
 void playMerge(BoardCells& cells, const Record& record) {
     std::vector<IntCoord> offsets;
@@ -156,6 +161,20 @@ void recharge(BoardCells& cells, Record& record) {
     if (TileSprite* sprite = cells.getTileSprite(record.firstPos, Layer::Item)) sprite->recover(stepFor(cells, record));
 }
 
+/// The points float up from the cell that the record names, outlined in the colour of the piece that earned them.
+void popUpScore(GameBoardView& view, const Record& record) {
+    if (!view.logic().isPosValid(record.firstPos)) return;
+    const GameItemData& item = view.logic().itemAt(record.firstPos);
+    view.runAction(act::after(kScoreDelaySeconds, [&view, cell = record.firstPos, points = record.intParam,
+                                                   about = item.itemType, colour = item.color] {
+        BoardViewScreen* screen = view.screen();
+        Node* text = screen ? screen->createFloatingText(fmt::format("+{}", points), about, colour) : nullptr;
+        if (!text) return;
+        text->setPosition(GameBoardView::getGameItemPosInView(cell));
+        view.addChild(text, z_order::kLifted);
+    }));
+}
+
 void start(GameBoardView& view, Record& record) {
     BoardCells& cells = view.cells();
     PlaybackLogic::startGameAction(view.logic(), record);
@@ -194,6 +213,7 @@ void BoardViewAction::runGameItemAction(GameBoardView& view, Record& record) {
                                                         record.changeFlag);
     } else if (record.is(Type::Score) && isDue) {
         view.logic().screen().refreshScore();
+        popUpScore(view, record);
     } else if (record.is(Type::WormHoleSwap) && record.phase == phase::kSwap) {
         closeWormHoles(cells, record);
     }

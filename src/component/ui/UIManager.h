@@ -104,10 +104,16 @@ public:
     bool isPopUpFormExit() const { return !popUps_.empty(); }
     bool isPopUpFormExit(const std::string& name) const { return findPopUp(name) != nullptr; }
     UIBase* getTopPopUpForm() const;
-    /// The topmost one of that name. T = UIBase gives its container.
+    /// The topmost one of that name. T = UIBase gives its container. A container that holds nothing, and is no T
+    /// itself, is passed over for the next one down.
     template <class T = UIBase>
     T* getPopUpForm(const std::string& name) const {
-        return formIn<T>(findPopUp(name));
+        for (auto container = popUps_.rbegin(); container != popUps_.rend(); ++container) {
+            const bool isCandidate = (*container)->getFormName() == name &&
+                                     (dynamic_cast<T*>(container->get()) || !(*container)->getChildren().empty());
+            if (isCandidate) return formIn<T>(container->get());
+        }
+        return nullptr;
     }
     /// The containers, bottom first.
     const UIBase::Elements& getPopUpForms() const { return popUps_; }

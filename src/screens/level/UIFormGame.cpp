@@ -268,8 +268,8 @@ void UIFormGame::playRefreshEffect() {
     banners::playShuffle(*effects_);
 }
 
-engine::Node* UIFormGame::createFloatingText(const std::string& text) {
-    auto* label = ScoreLabel::create(GameItemType::None, Colour::None);
+engine::Node* UIFormGame::createFloatingText(const std::string& text, GameItemType about, Colour colour) {
+    auto* label = ScoreLabel::create(about, colour);
     label->setString(text);
     return label;
 }

@@ -81,7 +81,7 @@ public:
     void playRemainFiveMoveEffect() override;
     void playAddMoveEffect() override;
     void playRefreshEffect() override;
-    engine::Node* createFloatingText(const std::string& text) override;
+    engine::Node* createFloatingText(const std::string& text, GameItemType about, Colour colour) override;
     void clearBlackBottom() override;
     void usePropCallBack(PropId id) override;
     void showBonusTime(Done done) override;

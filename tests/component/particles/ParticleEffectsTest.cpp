@@ -207,6 +207,24 @@ TEST_F(ParticleEffects, NestedEmittersFollowTheirParticlesInheritAndDrawBelow) {
     }
 }
 
+TEST_F(ParticleEffects, ANestedEmitterThatInheritsTheSpeedGoesTheWayItsParticleGoes) {
+    // A speed below 0 sends a particle against its angle, as a spread about 0 often does.
+    Emitter& emitter = playEmitter(
+        "burst: 1, life: 2, angle: 30, speed: -100, "
+        "nested: {trail: {picture: white, burst: 1, life: 2, angle: 90, speed: 40, inherit: [angle, speed]}}");
+    tick();
+    const Vec2 carried = emitter.getParticles().at(0).velocity;
+    ASSERT_LT(carried.x, 0);
+
+    std::vector<Vec2> trailVelocities;
+    for (const Emitter* trail : nestedIn(emitter)) {
+        for (const ParticleDataExtend& particle : trail->getParticles()) trailVelocities.push_back(particle.velocity);
+    }
+    ASSERT_EQ(trailVelocities.size(), 1u);
+    EXPECT_NEAR(trailVelocities[0].x, carried.x, 0.01);
+    EXPECT_NEAR(trailVelocities[0].y, carried.y, 0.01);
+}
+
 TEST_F(ParticleEffects, NestedEmittersWithoutAParticleStaySilentAfterAResetOrAResume) {
     Emitter& emitter = playEmitter("rate: 1, life: 8, forever: true, nested: {trail: {picture: white, rate: 60}}");
     const auto busyTrails = [&] {

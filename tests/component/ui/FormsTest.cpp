@@ -93,6 +93,19 @@ TEST_F(Forms, RemovingByNameTakesOnlyTheTopmostOfThatName) {
     EXPECT_EQ(tapsUnder, 1);
 }
 
+TEST_F(Forms, APopUpThatHoldsNothingIsPassedOverWhenItsFormIsSought) {
+    auto* lower = popUp<PauseForm>("pause");
+    UIBase* stub = UIBase::create();
+    stub->setUIElementName("pause", "pause");
+    ui().preCreateUI("pause", "pause", stub);
+    UIBase* empty = ui().popUpFormByName("pause");
+    ui().clearAllPreCreateUI();
+    ASSERT_THAT(empty->getChildren(), IsEmpty());
+
+    EXPECT_EQ(ui().getPopUpForm<PauseForm>("pause"), lower);
+    EXPECT_EQ(ui().getPopUpForm("pause"), empty) << "a container is itself a UIBase";
+}
+
 TEST_F(Forms, AnExitCallbackMayOpenAFormWhileTheSceneChanges) {
     ui().popUpFormByName("pause")->setOnExitCallback([] { ui().popUpFormByName("note"); });
     engine::Scene* next = engine::Scene::create();

@@ -129,7 +129,7 @@ TEST_F(Hud, TheGoalOfALevelWithNoTargetsOpensAndClosesByItself) {
 }
 
 TEST_F(Hud, AFloatingTextRemovesItself) {
-    const engine::RefPtr<engine::Node> text = screen().createFloatingText("+60");
+    const engine::RefPtr<engine::Node> text = screen().createFloatingText("+60", GameItemType::Piece, Colour::Red);
     layer().addChild(text);
     game().wait(30);
     EXPECT_EQ(shownText(layer(), "tb6"), "+60");

@@ -115,8 +115,9 @@ void paste(const Image& from, const Rect& part, Image& to, int left, int top) {
 
 }  // namespace
 
-Node* NotingScreen::createFloatingText(const std::string& text) {
+Node* NotingScreen::createFloatingText(const std::string& text, GameItemType, Colour colour) {
     texts.push_back(text);
+    textColours.push_back(colour);
     return nullptr;
 }
 

@@ -20,7 +20,7 @@ public:
     void clearBlackBottom() override { ++masksCleared; }
     void usePropCallBack(PropId id) override { propsTaken.push_back(id); }
     void playAddMoveEffect() override {}
-    engine::Node* createFloatingText(const std::string& text) override;
+    engine::Node* createFloatingText(const std::string& text, GameItemType about, Colour colour) override;
     void refreshScore() override { ++scoreRefreshes; }
     void setTargetNumber(OrderKey key, int remaining, BoardPoint, int) override { targetsShown[key] = remaining; }
 
@@ -28,6 +28,7 @@ public:
     int scoreRefreshes = 0;
     std::vector<PropId> propsTaken;
     std::vector<std::string> texts;
+    std::vector<Colour> textColours;
     std::map<OrderKey, int> targetsShown;
 };
 

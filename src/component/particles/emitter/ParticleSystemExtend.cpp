@@ -1,6 +1,7 @@
 #include "component/particles/emitter/ParticleSystemExtend.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "component/particles/ExtendParticleDataManager.h"
 #include "component/particles/emitter/ParticleBatch.h"
@@ -276,7 +277,9 @@ void ParticleSystemExtend::setOffWith(const ParticleDataExtend& carrier, const E
     if (data_->inheritParentColor) inherited_.colour = carrier.colour;
     if (carrierData.emitterType == ExtendParticleData::EmitterType::Radius) return;
     if (data_->inheritParentAngle) inherited_.direction = carrier.angle.value;
-    if (data_->inheritParentSpeed) inherited_.speed = engine::length(carrier.velocity);
+    // Along its direction, so that a speed below 0 keeps its sign.
+    const Vec2 along = carrier.velocity * Vec2(std::cos(carrier.angle.value), std::sin(carrier.angle.value));
+    if (data_->inheritParentSpeed) inherited_.speed = along.x + along.y;
 }
 
 void ParticleSystemExtend::fireEvents(const std::vector<cc::EventData>& events, float fromPercent, float toPercent,
