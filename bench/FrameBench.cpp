@@ -44,8 +44,8 @@ constexpr std::uint64_t kSeed = 1;
 /// Noon UTC, 11 June 2025: any fixed moment will do, so that every run is the same game.
 constexpr std::int64_t kNow = 1749643200;
 /// The colour bomb of the level's last pair, and the column-blaster beside it.
-constexpr IntCoord kColourBomb{8, 2};
-constexpr IntCoord kBlaster{8, 3};
+constexpr IntCoord kColourBomb{8, 3};
+constexpr IntCoord kBlaster{8, 4};
 /// A pixel of the plain replay that differs from the game's by more than this, in any channel, counts as different.
 constexpr int kPixelTolerance = 2;
 

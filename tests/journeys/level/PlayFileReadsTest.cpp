@@ -11,6 +11,7 @@
 #include "common/tables/RDTeachData.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/null/NullAudio.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "engine/io/FileSystem.h"
 #include "engine/scene/Director.h"
@@ -23,8 +24,11 @@ namespace {
 
 using engine::FileSystem;
 
-/// With it, the bot wins each of the levels below that it is meant to win.
+/// With them, the bot wins each of the levels below that it is meant to win. A level with no seed of its own deals from
+/// the clock, so each play starts an hour after the one before, whatever the earlier plays took.
 constexpr std::uint64_t kSeed = 0;
+constexpr std::int64_t kFirstPlay = 1'767'225'600;  // Midnight UTC, 1 January 2026.
+constexpr std::int64_t kHour = 3600;
 /// Long enough for the bonus, the result and whatever dialog follows it to have come and settled.
 constexpr int kTicksAfterTheEnd = 900;
 
@@ -66,7 +70,7 @@ protected:
         });
     }
 
-    void arrive(const Play& play) {
+    void arrive(const Play& play, int index) {
         auto& user = UserManager::instance();
         user.setTopLevelId(play.level);
         user.setIsFirstTimeEnterGame(false);
@@ -77,6 +81,7 @@ protected:
             user.setUserPropNumber(zun::runData<zun::RDPropData>().getProp("Order", PropId::Hammer)->stockId, 1);
         }
         engine::Random::seed(kSeed);
+        engine::Clock::instance().set(kFirstPlay + index * kHour);
         game().play(play.level);
         game().until("goal");
         game().touch(engine::Viewport::instance().getVisibleRect().centre());
@@ -143,9 +148,10 @@ TEST_F(PlayFileReads, NoneInPlayNorInWhatFollowsTheLastMove) {
         {.level = 21, .outcome = Outcome::Won},
         {.level = 34, .outcome = Outcome::Won, .withBoosters = true},
     };
-    for (const Play& play : plays) {
+    for (int index = 0; index < static_cast<int>(std::size(plays)); ++index) {
+        const Play& play = plays[index];
         SCOPED_TRACE(fmt::format("level {}", play.level));
-        arrive(play);
+        arrive(play, index);
         if (play.withBoosters) strikeAPiece();
         if (play.outcome == Outcome::Lost) leaveOneMove();
         EXPECT_EQ(board().playToTheEnd(), play.outcome);
