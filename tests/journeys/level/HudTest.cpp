@@ -6,6 +6,7 @@
 #include "player/GameData.h"
 #include "screens/level/hud/MoveOrTimeCounter.h"
 #include "screens/level/hud/NewScoreProgress.h"
+#include "screens/level/hud/ScoreLabel.h"
 #include "screens/level/popups/UIFormGoal.h"
 #include "screens/level/targets/LevelTargetPanel.h"
 
@@ -135,6 +136,19 @@ TEST_F(Hud, AFloatingTextRemovesItself) {
     EXPECT_EQ(shownText(layer(), "tb6"), "+60");
     game().wait(60);
     EXPECT_EQ(text->getParent(), nullptr);
+}
+
+TEST_F(Hud, PointsAreOutlinedInTheHueOfTheirPiece) {
+    using Channel = std::uint8_t engine::Color::*;
+    const auto strongest = [](engine::Color c) -> Channel {
+        if (c.r >= c.g && c.r >= c.b) return &engine::Color::r;
+        return c.g >= c.b ? &engine::Color::g : &engine::Color::b;
+    };
+    const std::pair<Colour, Channel> pieces[] = {
+        {Colour::Red, &engine::Color::r}, {Colour::Green, &engine::Color::g}, {Colour::Blue, &engine::Color::b}};
+    for (const auto& [colour, channel] : pieces)
+        EXPECT_EQ(strongest(ScoreLabel::getColorbyItemType(GameItemType::Piece, colour)), channel)
+            << "colour " << static_cast<int>(colour);
 }
 
 }  // namespace

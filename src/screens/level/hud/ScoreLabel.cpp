@@ -13,9 +13,20 @@ constexpr auto kLayout = "battleui";
 constexpr auto kLabel = "tb6";
 
 constexpr engine::Color kPlainOutline{238, 207, 133};
-/// By colour number, from 1.
-constexpr std::array<engine::Color, 6> kPieceOutlines{
-    {{47, 162, 243}, {47, 232, 53}, {255, 78, 0}, {157, 60, 255}, {246, 80, 80}, {255, 180, 0}}};
+
+/// Points are outlined in the hue of the piece that earned them.
+struct PieceOutline {
+    Colour colour;
+    engine::Color outline;
+};
+constexpr std::array<PieceOutline, kColourCount> kPieceOutlines{{
+    {Colour::Red, {246, 80, 80}},
+    {Colour::Brown, {255, 78, 0}},
+    {Colour::Yellow, {255, 180, 0}},
+    {Colour::Green, {47, 232, 53}},
+    {Colour::Blue, {47, 162, 243}},
+    {Colour::Purple, {157, 60, 255}},
+}};
 
 }  // namespace
 
@@ -24,8 +35,10 @@ ScoreLabel::ScoreLabel(GameItemType type, Colour colour) : label_(addLayoutPart(
 }
 
 engine::Color ScoreLabel::getColorbyItemType(GameItemType type, Colour colour) {
-    const auto index = static_cast<std::size_t>(colour) - 1;
-    return type == GameItemType::Piece && index < kPieceOutlines.size() ? kPieceOutlines[index] : kPlainOutline;
+    if (type != GameItemType::Piece) return kPlainOutline;
+    for (const PieceOutline& piece : kPieceOutlines)
+        if (piece.colour == colour) return piece.outline;
+    return kPlainOutline;
 }
 
 void ScoreLabel::setString(const std::string& text) {
