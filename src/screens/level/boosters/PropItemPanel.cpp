@@ -9,6 +9,22 @@ namespace {
 
 constexpr float kGap = 14;
 
+/// Whether the node and everything between it and `ancestor` is visible.
+bool isShownWithin(const engine::Node& node, const engine::Node& ancestor) {
+    for (const engine::Node* step = &node; step && step != &ancestor; step = step->getParent()) {
+        if (!step->isVisible()) return false;
+    }
+    return true;
+}
+
+/// From the space of `node` to that of `ancestor`.
+engine::Transform transformUpTo(const engine::Node& node, const engine::Node& ancestor) {
+    engine::Transform transform;
+    for (const engine::Node* step = &node; step && step != &ancestor; step = step->getParent())
+        transform = step->getNodeToParentTransform() * transform;
+    return transform;
+}
+
 }  // namespace
 
 PropItemPanel::PropItemPanel(std::string_view modeName) {
@@ -43,4 +59,24 @@ void PropItemPanel::showFinger(PropId id) {
 
 void PropItemPanel::hideFinger(PropId id) {
     if (PropItem* item = findItem(id)) item->hideFinger();
+}
+
+void PropItemPanel::visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) {
+    if (!isVisible()) return;
+    // Drawn button by button, the bar would switch between the buttons' sheet and the badges' for every button. No
+    // badge reaches a neighbour's picture, so drawing them all last looks the same and lets the renderer make one
+    // call of each kind. Each is still visited once a tick.
+    std::vector<engine::Node*> badges;
+    for (PropItem* item : items_) {
+        engine::Node* badge = item->badges();
+        if (!badge || !isShownWithin(*badge, *this)) continue;
+        badge->setVisible(false);
+        badges.push_back(badge);
+    }
+    Node::visit(renderer, parentToWorld);
+    const engine::Transform toWorld = parentToWorld * getNodeToParentTransform();
+    for (engine::Node* badge : badges) {
+        badge->setVisible(true);
+        badge->visit(renderer, toWorld * transformUpTo(*badge->getParent(), *this));
+    }
 }
