@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/base/Log.h"
 #include "engine/platform/LeakChecks.h"
 
@@ -28,9 +32,22 @@ PixelSize shrunkToDesktop(PixelSize size) {
     return size.fittedInto({desktop.w, static_cast<int>(static_cast<float>(desktop.h) * kMostOfDesktop)});
 }
 
+/// Where blocks of this size or more are mapped on their own, and so given back as soon as they are freed.
+constexpr int kLargeBlockBytes = 256 * 1024;
+
+/// Pictures are decoded into blocks of megabytes that live only until the driver has copied them. Once such a block is
+/// freed, glibc raises the size from which it maps blocks on their own, and later ones come from the heap, whose
+/// space it keeps: the game drawn in a window held some 17 MB more after its first level.
+void giveBackLargeBlocks() {
+#if defined(__GLIBC__)
+    mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
 }  // namespace
 
 std::unique_ptr<SdlContext> SdlContext::open(Kind kind, const std::string& title, PixelSize size) {
+    giveBackLargeBlocks();
     auto context = std::make_unique<SdlContext>();
     if (!context->startVideo(kind)) {
         logError("There is no display to open a window on");

@@ -38,15 +38,39 @@ void cut(std::vector<Vertex>& polygon, std::vector<Vertex>& scratch, Depth depth
 
 }  // namespace
 
-Batch::Batch() : vertices_(kCapacity), indices_(3 * kCapacity) {}
-
 void Batch::setMaterial(const Material& material) {
     material_ = material;
     texture_ = material.texture;
     program_ = material.program;
 }
 
+bool Batch::mayOverlap(const Rect& area, float margin) const {
+    const auto overlaps = [&](const Rect& held) {
+        return area.x - margin < held.right() && held.x < area.right() + margin && area.y - margin < held.top() &&
+               held.y < area.top() + margin;
+    };
+    if (!bounds_ || !overlaps(*bounds_)) return false;
+    return onlyBounds_ || std::ranges::any_of(areas_, overlaps);
+}
+
+void Batch::cover(const Rect& area) {
+    bounds_ = bounds_ ? bounds_->united(area) : area;
+    if (onlyBounds_) return;
+    if (areas_.size() < kMostAreas) return areas_.push_back(area);
+    onlyBounds_ = true;
+    areas_.clear();
+}
+
+void Batch::reserve(std::size_t corners) {
+    const std::size_t vertices = vertexCount_ + corners;
+    const std::size_t indices = indexCount_ + 3 * corners;
+    // Grown by doubling, and kept between frames, so a frame soon allocates nothing.
+    if (vertices_.size() < vertices) vertices_.resize(std::max(vertices, 2 * vertices_.size()));
+    if (indices_.size() < indices) indices_.resize(std::max(indices, 2 * indices_.size()));
+}
+
 void Batch::addQuad(const Quad& quad, const Transform& world) {
+    reserve(4);
     const std::size_t first = vertexCount_;
     Vertex* vertex = &vertices_[first];
     vertex[0] = transformed(quad.topLeft, world);
@@ -64,6 +88,7 @@ void Batch::addPolygon(std::span<const Vertex> corners, const Transform& world, 
     if (clip) clipPolygon(*clip);
     if (polygon_.size() < 3 || vertexCount_ + polygon_.size() > kCapacity) return;
 
+    reserve(polygon_.size());
     const std::size_t first = vertexCount_;
     for (const Vertex& corner : polygon_) vertices_[vertexCount_++] = corner;
     for (std::size_t last = first + 2; last < vertexCount_; ++last) {
@@ -83,6 +108,9 @@ void Batch::clear() {
     vertexCount_ = 0;
     indexCount_ = 0;
     shrunk_ = false;
+    bounds_.reset();
+    areas_.clear();
+    onlyBounds_ = false;
 }
 
 }  // namespace engine

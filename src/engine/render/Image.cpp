@@ -101,10 +101,13 @@ std::optional<Image> Image::decode(std::string_view encoded) {
     if (!size) return std::nullopt;
 
     SDL_RWops* source = SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size()));
-    const Surface stored(IMG_Load_RW(source, SDL_TRUE), SDL_FreeSurface);
-    if (!stored || PixelSize{stored->w, stored->h} != *size) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(stored.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
-    if (!rgba) return std::nullopt;
+    Surface rgba(IMG_Load_RW(source, SDL_TRUE), SDL_FreeSurface);
+    if (!rgba || PixelSize{rgba->w, rgba->h} != *size) return std::nullopt;
+    // A large sheet is tens of megabytes: a picture that is stored as we keep it is not converted into a copy.
+    if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!rgba) return std::nullopt;
+    }
 
     Image image(*size);
     for (int y = 0; y < size->height; ++y) {

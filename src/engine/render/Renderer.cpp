@@ -17,70 +17,124 @@ constexpr Rgba kScreenBackground{0, 0, 0, 255};
 /// Below half size, a quarter of the area, plain filtering skips texels and sparkles.
 constexpr float kShrunkArea = 0.25f;
 
+/// In the vertices' own space.
+Rect boundsOf(std::span<const Vertex> vertices) {
+    Rect bounds = Rect::at(vertices.front().position, {});
+    for (const Vertex& vertex : vertices) bounds = bounds.united(Rect::at(vertex.position, {}));
+    return bounds;
+}
+
 }  // namespace
 
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
 void Renderer::drawQuads(const Material& material, std::span<const Quad> quads, const Transform& world) {
-    if (!isDrawing()) return;
-    prepareFor(material, world);
+    if (!isDrawing() || quads.empty()) return;
+    Rect local = Rect::at(quads.front().topLeft.position, {});
     for (const Quad& quad : quads) {
-        if (pass_.clipRects.empty() && batch_->hasRoomFor(4)) {
-            batch_->addQuad(quad, world);
-        } else {
-            addPolygon(std::array{quad.topLeft, quad.bottomLeft, quad.bottomRight, quad.topRight}, world);
-        }
+        local = local.united(boundsOf(std::array{quad.topLeft, quad.bottomLeft, quad.bottomRight, quad.topRight}));
     }
+    prepareFor(material, world, world.apply(local), 4 * quads.size());
+    for (const Quad& quad : quads) addQuad(quad, world);
 }
 
 void Renderer::drawTriangles(const Material& material, std::span<const Vertex> vertices, const Transform& world) {
-    if (!isDrawing()) return;
-    prepareFor(material, world);
+    if (!isDrawing() || vertices.size() < 3) return;
+    prepareFor(material, world, world.apply(boundsOf(vertices)), vertices.size());
     for (std::size_t i = 0; i + 3 <= vertices.size(); i += 3) addPolygon(vertices.subspan(i, 3), world);
 }
 
 void Renderer::drawTriangles(const Material& material, std::span<const Vertex> vertices,
                              std::span<const std::uint16_t> indices, const Transform& world) {
-    if (!isDrawing()) return;
-    prepareFor(material, world);
+    if (!isDrawing() || indices.size() < 3) return;
+    prepareFor(material, world, world.apply(boundsOf(vertices)), indices.size());
     for (std::size_t i = 0; i + 3 <= indices.size(); i += 3) {
         addPolygon(std::array{vertices[indices[i]], vertices[indices[i + 1]], vertices[indices[i + 2]]}, world);
     }
 }
 
 void Renderer::drawConvexPolygon(const Material& material, std::span<const Vertex> corners, const Transform& world) {
-    if (!isDrawing()) return;
-    prepareFor(material, world);
+    if (!isDrawing() || corners.size() < 3) return;
+    prepareFor(material, world, world.apply(boundsOf(corners)), corners.size());
     addPolygon(corners, world);
 }
 
-void Renderer::prepareFor(const Material& material, const Transform& world) {
-    if (material != batch_->material()) {
-        flush();
-        batch_->setMaterial(material);
-    }
+void Renderer::prepareFor(const Material& material, const Transform& world, const Rect& bounds, std::size_t corners) {
+    const Rect reach = pass_.clipRects.empty() ? bounds : bounds.intersection(pass_.clipRects.back());
     const float area = std::abs(world.a * world.d - world.b * world.c) * pass_.pixelsPerUnit * pass_.pixelsPerUnit;
-    if (area < kShrunkArea) batch_->markShrunk();
+    const bool shrunk = area < kShrunkArea;
+    reach_ = reach;
+    current_ = joinableBatch(material, reach, shrunk, corners);
+    if (!current_) current_ = &openBatch(material);
+    current_->cover(reach);
+    if (shrunk) current_->markShrunk();
+}
+
+Batch* Renderer::joinableBatch(const Material& material, const Rect& reach, bool shrunk, std::size_t corners) {
+    // A pixel's width of margin keeps rounding from deciding whether two pieces touch.
+    const float margin = 1 / pass_.pixelsPerUnit;
+    Batch* joinable = nullptr;
+    for (std::size_t i = openBatches_; i-- > 0;) {
+        Batch& batch = *batches_[i];
+        // A call is drawn from mipmaps if any of it is shrunk. Neighbours have always shared one regardless; what
+        // joins out of order must agree, or its look would depend on what happens to be drawn near it.
+        const bool last = i + 1 == openBatches_;
+        const bool agrees = last || batch.isShrunk() == shrunk;
+        if (batch.material() == material && agrees && (last || batch.hasRoomFor(corners))) joinable = &batch;
+        if (batch.mayOverlap(reach, margin)) break;
+    }
+    return joinable;
+}
+
+Batch& Renderer::openBatch(const Material& material) {
+    if (openBatches_ == kMostOpenBatches) flush();
+    if (openBatches_ == batches_.size()) batches_.push_back(std::make_unique<Batch>());
+    Batch& batch = *batches_[openBatches_++];
+    batch.setMaterial(material);
+    return batch;
+}
+
+void Renderer::addQuad(const Quad& quad, const Transform& world) {
+    if (!pass_.clipRects.empty()) {
+        return addPolygon(std::array{quad.topLeft, quad.bottomLeft, quad.bottomRight, quad.topRight}, world);
+    }
+    if (!current_->hasRoomFor(4)) moveOnFromFullBatch();
+    current_->addQuad(quad, world);
 }
 
 void Renderer::addPolygon(std::span<const Vertex> corners, const Transform& world) {
-    if (!batch_->hasRoomFor(corners.size())) flush();
-    batch_->addPolygon(corners, world, pass_.clipRects.empty() ? nullptr : &pass_.clipRects.back());
+    if (!current_->hasRoomFor(corners.size())) moveOnFromFullBatch();
+    current_->addPolygon(corners, world, pass_.clipRects.empty() ? nullptr : &pass_.clipRects.back());
+}
+
+void Renderer::moveOnFromFullBatch() {
+    // The rest of the submission is drawn after what it has put in already, and may not touch what waits since.
+    const Material material = current_->material();
+    const bool shrunk = current_->isShrunk();
+    current_ = &openBatch(material);
+    current_->cover(reach_);
+    if (shrunk) current_->markShrunk();
 }
 
 void Renderer::flush() {
-    if (!batch_->indices().empty()) {
-        device_->draw(*batch_, pass_.paintingStencil ? pass_.paintingStencil->alphaThreshold : std::nullopt);
-        ++drawCalls_;
-        if (drawListener_) tellListener();
-    }
-    batch_->clear();
+    for (std::size_t i = 0; i < openBatches_; ++i) draw(*batches_[i]);
+    openBatches_ = 0;
+    current_ = nullptr;
 }
 
-void Renderer::tellListener() {
-    drawListener_({batch_->material(), batch_->vertices(), batch_->indices(), pass_.paintingStencil.has_value(),
-                   pass_.intoTexture});
+void Renderer::draw(Batch& batch) {
+    if (!batch.indices().empty()) {
+        device_->draw(batch, pass_.paintingStencil ? pass_.paintingStencil->alphaThreshold : std::nullopt);
+        ++drawCalls_;
+        if (drawListener_) {
+            drawListener_({batch.material(), batch.vertices(), batch.indices(), pass_.paintingStencil.has_value(),
+                           pass_.intoTexture});
+        }
+    }
+    batch.clear();
+    // What it held on to may go now.
+    batch.setMaterial({});
 }
 
 void Renderer::pushClipRect(const Rect& worldRect) {
@@ -137,7 +191,6 @@ void Renderer::applyStencils() {
 void Renderer::attach(std::unique_ptr<Screen> screen) {
     screen_ = std::move(screen);
     device_ = std::make_unique<GlDevice>();
-    batch_ = std::make_unique<Batch>();
 }
 
 void Renderer::drawFrame(const Rect& area, const Painter& paint) {
@@ -163,7 +216,6 @@ void Renderer::runPass(const RenderTarget& target, Into into, const Rect& area, 
 
     paint();
     flush();
-    batch_->setMaterial({});
 
     pass_ = std::move(interrupted);
     if (!pass_.target) return;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Geometry.h"
 #include "engine/base/Service.h"
 #include "engine/render/Material.h"
 #include "engine/render/Vertex.h"
@@ -37,7 +38,11 @@ struct StencilMode {
     std::optional<float> alphaThreshold;
 };
 
-/// Turns what nodes submit into draw calls, in the order submitted. Geometry is copied at once.
+/// Turns what nodes submit into draw calls. Geometry is copied at once.
+///
+/// What is seen is what drawing in the order submitted would show, but fewer calls may do it: geometry joins an
+/// earlier call of its material when nothing submitted since then could touch the same pixels. A row of buttons,
+/// each a picture from one sheet and a label from a font, so takes two calls and not two for every button.
 ///
 /// The scene is traversed on every tick, but drawn only on some, and never without a Screen. Submitting is harmless
 /// meanwhile; a node that works to build its geometry asks isDrawing() first.
@@ -113,16 +118,32 @@ private:
 
     enum class Into { Screen, Texture };
 
+    /// How many calls may wait for more geometry at once. The more, the more each submission looks through.
+    static constexpr std::size_t kMostOpenBatches = 32;
+
     void runPass(const RenderTarget& target, Into into, const Rect& area, Rgba background, const Painter& paint);
-    void prepareFor(const Material& material, const Transform& world);
+    /// Chooses the call that geometry within `bounds` (in the world) joins, and makes it the current one.
+    void prepareFor(const Material& material, const Transform& world, const Rect& bounds, std::size_t corners);
+    /// The earliest waiting call of the material that nothing waiting after it could cover where the geometry goes,
+    /// or null. Out of order the geometry must also agree on being shrunk; neighbours have always shared a call.
+    Batch* joinableBatch(const Material& material, const Rect& reach, bool shrunk, std::size_t corners);
+    Batch& openBatch(const Material& material);
+    void addQuad(const Quad& quad, const Transform& world);
     void addPolygon(std::span<const Vertex> corners, const Transform& world);
+    void moveOnFromFullBatch();
     void applyStencils();
+    /// Makes the calls that wait, in order.
     void flush();
-    void tellListener();
+    void draw(Batch& batch);
 
     std::unique_ptr<Screen> screen_;
     std::unique_ptr<GlDevice> device_;
-    std::unique_ptr<Batch> batch_;
+    /// The first `openBatches_` wait to be drawn, in this order; the rest are kept for their room.
+    std::vector<std::unique_ptr<Batch>> batches_;
+    std::size_t openBatches_ = 0;
+    /// The call that the present submission goes into, and the part of the world that the submission may touch.
+    Batch* current_ = nullptr;
+    Rect reach_;
     Pass pass_;
     int drawCalls_ = 0;
     int frameDrawCalls_ = 0;

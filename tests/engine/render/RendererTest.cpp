@@ -77,6 +77,49 @@ TEST_F(Drawing, OnlyNeighboursOfOneMaterialShareADrawCall) {
     EXPECT_EQ(drawCalls(), 1);
 }
 
+TEST_F(Drawing, PiecesApartJoinAnEarlierCallAndOverlappingOnesKeepTheirOrder) {
+    Texture* pictures = support::addPicture("pictures", {"R"});
+    Texture* badges = support::addPicture("badges", {"G"});
+    // Two buttons with a gap between them, each a tall picture with a badge on its top half.
+    for (const float x : {0.f, 20.f}) {
+        place(Sprite::createWithTexture(pictures), {x, 0})->setScaleY(2);
+        place(Sprite::createWithTexture(badges), {x, 10});
+    }
+    EXPECT_EQ(shown(), (Rows{"....", "....", "G.G.", "R.R."}));
+    EXPECT_EQ(drawCalls(), 2);
+
+    // A picture over a badge has to wait for it, and so does one that only touches a badge.
+    auto* over = place(Sprite::createWithTexture(pictures), {0, 10});
+    EXPECT_EQ(shown(), (Rows{"....", "....", "R.G.", "R.R."}));
+    EXPECT_EQ(drawCalls(), 3);
+    over->setPosition({20, 20});
+    EXPECT_EQ(shown(), (Rows{"....", "..R.", "G.G.", "R.R."}));
+    EXPECT_EQ(drawCalls(), 3);
+}
+
+TEST_F(Drawing, WhatJoinsACallOutOfOrderLooksAsItWouldAlone) {
+    RefPtr stripes = Texture::fromImage(support::pictureFrom(Rows(8, "WKKKWKKK"), 1));
+    stripes->setWrap(TextureWrap::Repeat, TextureWrap::Repeat);
+    const auto stripesAt = [&](Vec2 corner, Vec2 scale) {
+        auto* sprite = place(Sprite::createWithTexture(stripes.get()), corner);
+        sprite->setTextureRect({0, 0, 32, 32});
+        sprite->setScaleXY(scale);
+    };
+    // Squeezed, but not to a quarter of its area.
+    stripesAt({0, 0}, {0.3f, 1});
+    const Image alone = draw();
+
+    scene().removeAllChildren();
+    stripesAt({30, 30}, {0.2f, 0.2f});
+    scene().addChild(box('G', {30, 0, 10, 10}));
+    stripesAt({0, 0}, {0.3f, 1});
+    const Image amid = draw();
+    EXPECT_EQ(drawCalls(), 3);
+    for (int y = 8; y < 40; ++y) {
+        for (int x = 0; x < 10; ++x) ASSERT_EQ(amid.at(x, y), alone.at(x, y)) << x << ", " << y;
+    }
+}
+
 TEST_F(Drawing, MoreQuadsThanOneCallCanHoldAreAllDrawn) {
     std::vector<Quad> quads(20000, Quad::covering({0, 0, 1, 1}, {}, kNoTint));
     quads.front() = Quad::covering({10, 0, 10, 10}, {}, support::colorOf('R'));

@@ -172,4 +172,23 @@ TEST_F(MapDialogs, TheBusiestViewsTakeAtMostThirtyDrawCalls) {
     }
 }
 
+TEST_F(MapDialogs, EachDialogOverTheMapTakesAtMostThirtyDrawCalls) {
+    openWithEveryOffer(23);
+    auto& ui = cc::UIManager::instance();
+    std::string figures;
+    for (const char* form : {"sign_in", "shop", "life_shop", "30life", "bank", "setting", "bag", "first_gift",
+                             "free_gem", "seasonal", "treat", "infor"}) {
+        cc::popUp(form);
+        game().until(form);
+        game().wait(60);
+        const int calls = game().drawCalls();
+        figures += fmt::format("{} {}, ", form, calls);
+        EXPECT_LE(calls, 30) << "under " << form;
+        shot(fmt::format("map_under_{}", form));
+        ui.removePopUpForm();
+        game().wait(30);
+    }
+    RecordProperty("drawCalls", figures);
+}
+
 }  // namespace

@@ -70,6 +70,10 @@ void PropItem::setTouchEnable(bool enable) {
     if (auto* button = control_.find(kButton)) button->setEnableUserTouch(enable);
 }
 
+engine::Node* PropItem::badges() const {
+    return control_.find(kBadges);
+}
+
 void PropItem::showFinger() {
     control_.showElement(kFinger);
 }

@@ -29,6 +29,8 @@ public:
     void setTouchEnable(bool enable);
     void showFinger();
     void hideFinger();
+    /// The count, or the sign to buy more, at the button's corner. Null if the layout has none.
+    engine::Node* badges() const;
 
 private:
     void showCount();

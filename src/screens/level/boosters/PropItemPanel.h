@@ -20,6 +20,9 @@ public:
     void showFinger(PropId id);
     void hideFinger(PropId id);
 
+    /// Draws the badges of all the buttons over all the buttons.
+    void visit(engine::Renderer& renderer, const engine::Transform& parentToWorld) override;
+
 private:
     PropItem* findItem(PropId id) const;
 
