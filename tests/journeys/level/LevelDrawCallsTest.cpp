@@ -13,6 +13,8 @@ namespace {
 constexpr int kMostDrawCalls = 40;
 /// Of the levels that were measured, one of the busiest: three goals, blasts, and a bar of boosters.
 constexpr int kBusyLevel = 30;
+/// Long enough for the result and what follows it to come and settle.
+constexpr int kTicksAfterTheEnd = 120;
 
 class LevelDrawCalls : public support::Journey {
 protected:
@@ -42,7 +44,7 @@ TEST_F(LevelDrawCalls, StayWithinTheLimitFromTheGoalToTheResult) {
     game().play(level);
     board().ready();
     board().playToTheEnd();
-    game().wait(120);
+    game().wait(kTicksAfterTheEnd);
     RecordProperty("drawCalls", mostCalls());
     EXPECT_THAT(mostCalls(), testing::AllOf(testing::Gt(kMostDrawCalls / 4), testing::Le(kMostDrawCalls)));
 }

@@ -14,6 +14,9 @@
 
 namespace {
 
+/// What a frame of the map may cost, with or without a dialog over it.
+constexpr int kMostDrawCalls = 30;
+
 using testing::ElementsAre;
 
 class MapDialogs : public MapJourney {
@@ -167,7 +170,7 @@ TEST_F(MapDialogs, TheBusiestViewsTakeAtMostThirtyDrawCalls) {
     for (const int level : {3, 9, 19, 29, 35, 40}) {
         map().jumpToLevelId(level);
         game().wait(60);
-        EXPECT_LE(game().drawCalls(), 30) << "at level " << level;
+        EXPECT_LE(game().drawCalls(), kMostDrawCalls) << "at level " << level;
         shot(fmt::format("map_{:02}", level));
     }
 }
@@ -183,7 +186,7 @@ TEST_F(MapDialogs, EachDialogOverTheMapTakesAtMostThirtyDrawCalls) {
         game().wait(60);
         const int calls = game().drawCalls();
         figures += fmt::format("{} {}, ", form, calls);
-        EXPECT_LE(calls, 30) << "under " << form;
+        EXPECT_LE(calls, kMostDrawCalls) << "under " << form;
         shot(fmt::format("map_under_{}", form));
         ui.removePopUpForm();
         game().wait(30);
