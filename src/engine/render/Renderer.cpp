@@ -199,6 +199,11 @@ void Renderer::drawFrame(const Rect& area, const Painter& paint) {
     runPass(screen_->target(), Into::Screen, area, kScreenBackground, paint);
     frameDrawCalls_ = drawCalls_;
     screen_->frameDrawn();
+    device_->endFrame();
+}
+
+std::uint64_t Renderer::frame() const {
+    return device_ ? device_->frame() : 0;
 }
 
 void Renderer::drawInto(Texture& texture, const Rect& area, Rgba background, const Painter& paint) {

@@ -93,6 +93,8 @@ public:
 
     /// The draw calls of the last frame drawn.
     int drawCalls() const { return frameDrawCalls_; }
+    /// The number of the frame being drawn, or between frames of the next one; 0 with no screen.
+    std::uint64_t frame() const;
     /// Hears of each draw call just after it is made, until an empty listener replaces it. For tools that look into
     /// or replay a frame; the game itself never listens.
     void setDrawListener(DrawListener listener) { drawListener_ = std::move(listener); }

@@ -37,6 +37,19 @@ void Texture::setWrap(TextureWrap x, TextureWrap y, Rgba borderColor) {
 
 void Texture::write(int x, int y, Image pixels) {
     patches_.push_back({x, y, std::move(pixels)});
+    written_ = true;
+}
+
+bool Texture::canBeUnloaded() const {
+    return isUploaded() && !encoded_.empty() && !written_ && !framebuffer_.exists();
+}
+
+void Texture::unload() {
+    if (!canBeUnloaded()) return;
+    object_ = {};
+    hasMipmaps_ = false;
+    appliedSampling_.reset();
+    appliedMipmaps_ = false;
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,7 +28,8 @@ struct Sampling {
 };
 
 /// A picture that can be drawn, premultiplied, one pixel to a design unit. Most come from the TextureCache.
-/// It needs no GL context: the pixels are unpacked and uploaded when they are first drawn.
+/// It needs no GL context: the pixels are unpacked and uploaded when they are first drawn. One made from a file's
+/// bytes keeps them, which are a fraction of its pixels, so that the GPU's copy may be let go while it is not shown.
 class Texture : public Ref {
 public:
     /// From pixels with straight alpha.
@@ -52,6 +55,15 @@ public:
     /// Overwrites the part whose top left is (x, y) with premultiplied pixels.
     void write(int x, int y, Image pixels);
 
+    /// Whether the GPU holds the pixels.
+    bool isUploaded() const { return object_.exists(); }
+    /// Only what was decoded from a file and never written to or drawn into can be made again.
+    bool canBeUnloaded() const;
+    /// Lets the GPU's copy go. The next draw decodes the file's bytes again; nothing is read.
+    void unload();
+    /// Whether it was drawn or uploaded in this frame or a later one.
+    bool usedSince(std::uint64_t frame) const { return lastUsedFrame_ && *lastUsedFrame_ >= frame; }
+
 private:
     friend class GlDevice;
 
@@ -65,7 +77,7 @@ private:
     Sampling sampling_;
     std::string name_;
 
-    // What has yet to reach the GPU.
+    // What the GPU's copy is made from: the file's bytes, if there was a file, and what is written on top.
     std::string encoded_;
     std::vector<Patch> patches_;
 
@@ -77,6 +89,8 @@ private:
     bool changesOften_ = false;
     std::optional<Sampling> appliedSampling_;
     bool appliedMipmaps_ = false;
+    bool written_ = false;
+    std::optional<std::uint64_t> lastUsedFrame_;
 };
 
 }  // namespace engine

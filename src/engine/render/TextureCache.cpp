@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
+
 #include "engine/io/Assets.h"
 #include "engine/render/Renderer.h"
 
@@ -23,7 +25,7 @@ Texture* TextureCache::addEncodedImage(std::string encoded, const std::string& k
 
 Texture* TextureCache::getTextureForKey(std::string_view key) const {
     const auto found = textures_.find(key);
-    return found == textures_.end() ? nullptr : found->second.get();
+    return found == textures_.end() ? nullptr : found->second.texture.get();
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) {
@@ -31,13 +33,54 @@ void TextureCache::removeTextureForKey(const std::string& key) {
 }
 
 void TextureCache::removeUnusedTextures() {
-    std::erase_if(textures_, [](const auto& entry) { return entry.second->getReferenceCount() == 1; });
+    std::erase_if(textures_, [](const auto& entry) { return entry.second.texture->getReferenceCount() == 1; });
+}
+
+void TextureCache::screenChanged(std::type_index kind) {
+    endVisit();
+    visit_ = {indexOf(kind), Renderer::instance().frame()};
+    if (!visit_.kind) return;
+    for (const auto& [key, entry] : textures_) visit_.hasHistory |= entry.shownOn[*visit_.kind];
+    if (!visit_.hasHistory) return;
+
+    unloadWhatTheScreenDoesNotShow();
+    for (const auto& [key, entry] : textures_) {
+        if (entry.shownOn[*visit_.kind]) Renderer::instance().preload(*entry.texture);
+    }
+}
+
+void TextureCache::frameDrawn() {
+    if (visit_.kind && !visit_.hasHistory && !visit_.settled) unloadWhatTheScreenDoesNotShow();
+}
+
+std::optional<std::size_t> TextureCache::indexOf(std::type_index kind) {
+    const auto found = std::ranges::find(screenKinds_, kind);
+    if (found != screenKinds_.end()) return found - screenKinds_.begin();
+    if (screenKinds_.size() == kMostScreenKinds) return std::nullopt;
+    screenKinds_.push_back(kind);
+    return screenKinds_.size() - 1;
+}
+
+void TextureCache::endVisit() {
+    if (!visit_.kind) return;
+    for (auto& [key, entry] : textures_) {
+        entry.shownOn[*visit_.kind] = entry.texture->usedSince(visit_.firstFrame);
+    }
+}
+
+void TextureCache::unloadWhatTheScreenDoesNotShow() {
+    visit_.settled = true;
+    for (const auto& [key, entry] : textures_) {
+        Texture& texture = *entry.texture;
+        if (entry.shownOn[*visit_.kind] || texture.usedSince(visit_.firstFrame)) continue;
+        if (texture.canBeUnloaded()) texture.unload();
+    }
 }
 
 Texture* TextureCache::store(const std::string& key, RefPtr<Texture> texture) {
     if (!texture) return nullptr;
     Renderer::instance().preload(*texture);
-    return (textures_[key] = std::move(texture)).get();
+    return (textures_[key] = {std::move(texture)}).texture.get();
 }
 
 }  // namespace engine

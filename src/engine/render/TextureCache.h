@@ -1,8 +1,13 @@
 #pragma once
 
+#include <bitset>
+#include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <vector>
 
 #include "engine/base/Service.h"
 #include "engine/render/Texture.h"
@@ -10,6 +15,11 @@
 namespace engine {
 
 /// Textures by file name or by a key of the caller's choosing. They stay until they are removed.
+///
+/// The GPU holds a picture for as long as the screen it is seen on is up, so that the driver keeps about one screen's
+/// pictures rather than the whole game's. When a screen comes again, the pictures
+/// that it showed the last time are uploaded once more before its first frame, and the others go; the first time, the
+/// ones that go are those that its first frame does not show. Whatever it shows later is decoded when it is drawn.
 class TextureCache : public Service<TextureCache> {
 public:
     /// The texture of a picture file, read on first use. A missing or damaged file is reported and gives null.
@@ -26,10 +36,38 @@ public:
     /// Drops the textures that nothing else holds.
     void removeUnusedTextures();
 
-private:
-    Texture* store(const std::string& key, RefPtr<Texture> texture);
+    /// From the next frame on, a screen of this kind is up.
+    void screenChanged(std::type_index kind);
+    /// After each frame drawn.
+    void frameDrawn();
 
-    std::map<std::string, RefPtr<Texture>, std::less<>> textures_;
+private:
+    /// Screens are told apart by their kind, and only so many kinds are remembered.
+    static constexpr std::size_t kMostScreenKinds = 32;
+    using ScreenKinds = std::bitset<kMostScreenKinds>;
+
+    struct Entry {
+        RefPtr<Texture> texture;
+        /// The kinds of screen that showed it the last time they were up.
+        ScreenKinds shownOn;
+    };
+
+    struct Visit {
+        std::optional<std::size_t> kind;
+        std::uint64_t firstFrame = 0;
+        bool hasHistory = false;
+        bool settled = false;
+    };
+
+    Texture* store(const std::string& key, RefPtr<Texture> texture);
+    std::optional<std::size_t> indexOf(std::type_index kind);
+    void endVisit();
+    /// Lets go of what the screen now up did not show the last time, nor has shown yet.
+    void unloadWhatTheScreenDoesNotShow();
+
+    std::map<std::string, Entry, std::less<>> textures_;
+    std::vector<std::type_index> screenKinds_;
+    Visit visit_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/io/SavedValues.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Viewport.h"
 
@@ -52,6 +53,7 @@ void Director::changeScene() {
     leaveRunningScene();
     runningScene_ = std::move(next);
     runningScene_->onEnter();
+    TextureCache::instance().screenChanged(typeid(*runningScene_));
 }
 
 void Director::traverse(Draw draw) {
@@ -62,6 +64,7 @@ void Director::traverse(Draw draw) {
     };
     if (draw == Draw::No) return visitAll();
     renderer.drawFrame(Viewport::instance().getVisibleRect(), visitAll);
+    TextureCache::instance().frameDrawn();
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/nodes/NineSliceSprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
 #include "support/engine/GridTest.h"
 #include "support/files/TempDir.h"
 
@@ -60,6 +61,18 @@ public:
 
 using PictureFiles = WithContent<support::EngineTest>;
 using Sheets = WithContent<support::GridTest>;
+using ScreenPictures = WithContent<support::GridTest>;
+
+class TitleScreen : public Scene {};
+class LevelScreen : public Scene {};
+
+/// Runs a new screen of a kind from the next tick on, with pictures at its lower left.
+template <class Screen>
+void showOn(std::initializer_list<Texture*> pictures) {
+    Scene* screen = make<Screen>();
+    for (Texture* picture : pictures) support::GridTest::place(Sprite::createWithTexture(picture), {0, 0}, *screen);
+    Director::instance().replaceScene(screen);
+}
 
 TEST(Image, ReadsPngAndJpegAndWritesPng) {
     const auto png = Image::decode(kPalettePng);
@@ -153,6 +166,32 @@ TEST_F(Sheets, TurnedAndTrimmedFramesLookAsTheyWereDrawn) {
     cache.removeSpriteFramesFromFile("art/sheet.plist");
     EXPECT_FALSE(cache.isSpriteFramesWithFileLoaded("art/sheet.plist"));
     EXPECT_FALSE(cache.getSpriteFrameByName("turned"));
+}
+
+TEST_F(ScreenPictures, LeaveTheGpuWithTheirScreenAndComeBackWithItWithoutARead) {
+    content.write("title.png", support::pictureFrom({"R"}, 40).encodePng());
+    content.write("level.png", support::pictureFrom({"B"}, 40).encodePng());
+    auto& textures = TextureCache::instance();
+    Texture* title = textures.addImage("title.png");
+    Texture* level = textures.addImage("level.png");
+    // Pixels made in memory could not be made again, so they stay.
+    Texture* made = support::addPicture("made", {"G"});
+    const Rows titleShown{"RRRR", "RRRR", "RRRR", "GRRR"};
+
+    showOn<TitleScreen>({title, made});
+    EXPECT_EQ(shown(), titleShown);
+    showOn<LevelScreen>({level});
+    EXPECT_EQ(shown(), Rows(4, "BBBB"));
+    EXPECT_FALSE(title->isUploaded());
+    EXPECT_TRUE(level->isUploaded());
+    EXPECT_TRUE(made->isUploaded());
+
+    // The title showed only its own pictures last time, so the level's goes as soon as the title is up again.
+    showOn<TitleScreen>({title, made});
+    tick();
+    EXPECT_FALSE(level->isUploaded());
+    EXPECT_EQ(shown(), titleShown);
+    EXPECT_EQ(FileSystem::instance().readCount(), 2U);
 }
 
 }  // namespace

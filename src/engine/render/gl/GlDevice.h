@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -34,6 +35,10 @@ public:
     void upload(Texture& texture);
     Image readPixels(const RenderTarget& target);
 
+    /// The number of the frame being drawn, or between frames of the next one. Textures keep that of their last use.
+    std::uint64_t frame() const { return frame_; }
+    void endFrame() { ++frame_; }
+
 private:
     // Textures: GlDeviceTextures.cpp.
     void create(Texture& texture);
@@ -53,6 +58,7 @@ private:
     /// Every GlObject watches this to learn that the context is gone.
     std::shared_ptr<void> context_;
     bool anySizeTextures_;
+    std::uint64_t frame_ = 0;
     bool borderClamp_;
 
     GlObject vertexBuffer_;

@@ -32,11 +32,12 @@ bool isPowerOfTwo(PixelSize size) {
 void GlDevice::create(Texture& texture) {
     std::optional<Image> image;
     if (!texture.encoded_.empty()) {
-        image = Image::decode(std::exchange(texture.encoded_, {}));
+        image = Image::decode(texture.encoded_);
         if (image) {
             image->premultiplyAlpha();
         } else {
             MissingAssets::instance().report(texture.name_, "not a usable picture");
+            texture.encoded_.clear();
         }
     }
     if (!image) image.emplace(texture.size_);
@@ -51,6 +52,7 @@ void GlDevice::create(Texture& texture) {
 }
 
 void GlDevice::upload(Texture& texture) {
+    texture.lastUsedFrame_ = frame_;
     if (texture.object_.exists()) {
         glBindTexture(GL_TEXTURE_2D, texture.object_.name());
         if (!texture.patches_.empty()) texture.changesOften_ = true;
