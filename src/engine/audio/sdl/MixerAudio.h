@@ -21,8 +21,8 @@ class MixerAudio final : public AudioBackend {
     struct DeviceIsOpen {};
 
 public:
-    /// Decoded whole, a minute of sound takes 10 MB. Every effect lasts a few seconds and every music half a minute
-    /// or more, and the game plays one music at a time, which is all that the music stream can play.
+    /// Decoded whole, a minute of sound takes 10 MB. Every effect lasts a few seconds and every music nearly half a
+    /// minute or more, and the game plays one music at a time, which is all that the music stream can play.
     static constexpr double kStreamedFromSeconds = 10;
 
     /// Null, with a log line, if there is no device.
