@@ -153,7 +153,7 @@ bool MixerAudio::isStreaming(AudioId id) const {
     return stream_ && id == streamId_ && Mix_PlayingMusic();
 }
 
-/// Frees the decoder too: what the stream holds is the file's bytes and a little more.
+/// Frees the decoder as well. The file's bytes stay for its next start.
 void MixerAudio::stopStream() {
     stream_.reset();
     streamPath_.clear();
