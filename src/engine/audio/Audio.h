@@ -20,7 +20,8 @@ public:
     /// Whatever was loaded or playing is forgotten.
     void setBackend(std::unique_ptr<AudioBackend> backend);
 
-    /// Decodes a file ahead of its first use. One that is missing or damaged is logged, once.
+    /// Readies a file ahead of its first use, so that playing it reads nothing. One that is missing or damaged is
+    /// logged, once.
     bool preload(const std::string& path);
     /// Frees a file's memory, stopping it wherever it plays.
     void unload(const std::string& path);

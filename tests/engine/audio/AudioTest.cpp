@@ -1,9 +1,11 @@
 #include "engine/audio/Audio.h"
+#include "engine/audio/sdl/MixerAudio.h"
 
 #include <lame/lame.h>
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <span>
 
 #include "engine/base/MissingAssets.h"
@@ -23,22 +25,28 @@ constexpr int kSampleRate = 44100;
 constexpr int kWaveLength = 100;
 /// Whole waves, but not whole MP3 frames: the encoder must pad it.
 constexpr int kToneLength = 50 * kWaveLength;
+/// Just long enough to be streamed.
+constexpr int kLongToneLength =
+    (static_cast<int>(MixerAudio::kStreamedFromSeconds * kSampleRate) / kWaveLength + 1) * kWaveLength;
 constexpr int kAmplitude = 16000;
+/// What the MP3 may change of a sample.
+constexpr int kCodingError = kAmplitude / 50;
 
-std::string toneMp3() {
-    Samples tone(kToneLength);
-    for (int i = 0; i < kToneLength; ++i) {
+std::string toneMp3(int length = kToneLength) {
+    Samples tone(static_cast<std::size_t>(length));
+    for (int i = 0; i < length; ++i) {
         tone[i] = static_cast<std::int16_t>(kAmplitude * std::sin(2 * kPi * static_cast<float>(i) / kWaveLength));
     }
     const std::unique_ptr<lame_global_flags, decltype(&lame_close)> lame(lame_init(), lame_close);
     lame_set_in_samplerate(lame.get(), kSampleRate);
     lame_init_params(lame.get());
 
-    constexpr int kRoom = 1 << 16;
-    std::vector<unsigned char> bytes(kRoom);
-    int size = lame_encode_buffer(lame.get(), tone.data(), tone.data(), kToneLength, bytes.data(), kRoom);
-    size += lame_encode_flush(lame.get(), bytes.data() + size, kRoom - size);
-    lame_get_lametag_frame(lame.get(), bytes.data(), kRoom);
+    // What the encoder asks for at most.
+    const int room = length + length / 4 + 7200;
+    std::vector<unsigned char> bytes(static_cast<std::size_t>(room));
+    int size = lame_encode_buffer(lame.get(), tone.data(), tone.data(), length, bytes.data(), room);
+    size += lame_encode_flush(lame.get(), bytes.data() + size, room - size);
+    lame_get_lametag_frame(lame.get(), bytes.data(), room);
     return {bytes.begin(), bytes.begin() + size};
 }
 
@@ -51,7 +59,7 @@ struct AudioTest : support::EngineTest {
     bool openDevice(const char* driver) {
         ::setenv("SDL_AUDIODRIVER", driver, 1);
         ::setenv("SDL_DISKAUDIOFILE", dir.path("mixed.raw").c_str(), 1);
-        ::setenv("SDL_DISKAUDIODELAY", "2", 1);
+        ::setenv("SDL_DISKAUDIODELAY", "1", 1);
         return audio().openDevice();
     }
 
@@ -67,21 +75,67 @@ struct AudioTest : support::EngineTest {
         return left;
     }
 
+    /// Waits until the "disk" driver has been given this much from the first sound on.
+    Samples hear(int count) const {
+        constexpr std::uintmax_t kFrameBytes = 4;
+        const auto enough = [&] {
+            std::error_code error;
+            return std::filesystem::file_size(dir.path("mixed.raw"), error) >= count * kFrameBytes &&
+                   std::ssize(mixed()) >= count;
+        };
+        return waitUntil(enough) ? mixed() : Samples{};
+    }
+
     support::TempDir dir;
 };
 
-TEST_F(AudioTest, AnMp3LoopsAtItsVolumeWithoutAGap) {
-    dir.write("tone.mp3", toneMp3());
+/// A loop of whole waves is the same one wave later wherever it is, across the seam too: a gap or a jump there
+/// breaks that.
+void expectSteadyTone(const Samples& heard, int count, int amplitude) {
+    ASSERT_GE(std::ssize(heard), count);
+    for (int start = 0; start < count; start += kWaveLength) {
+        const int peak = std::ranges::max(std::span(heard).subspan(start, kWaveLength));
+        ASSERT_NEAR(peak, amplitude, amplitude / 8) << "in the wave at sample " << start;
+    }
+    for (int i = kWaveLength; i < count; ++i) ASSERT_NEAR(heard[i], heard[i - kWaveLength], kCodingError) << i;
+}
+
+struct LoopTest : AudioTest, testing::WithParamInterface<int> {};
+
+TEST_P(LoopTest, AnMp3LoopsAtItsVolumeWithoutAGap) {
+    const int length = GetParam();
+    dir.write("tone.mp3", toneMp3(length));
     ASSERT_TRUE(openDevice("disk"));
     audio().play("tone.mp3", Playback::Loop, 0.5f);
-    constexpr int kHeard = 3 * kToneLength;
-    ASSERT_TRUE(waitUntil([&] { return std::ssize(mixed()) >= kHeard; }));
+    const int heard = length + 3 * kToneLength;
+    expectSteadyTone(hear(heard), heard, kAmplitude / 2);
+}
 
-    const Samples samples = mixed();
-    for (int start = 0; start < kHeard; start += kWaveLength) {
-        const int peak = std::ranges::max(std::span(samples).subspan(start, kWaveLength));
-        ASSERT_NEAR(peak, kAmplitude / 2, kAmplitude / 8) << "in the wave at sample " << start;
-    }
+INSTANTIATE_TEST_SUITE_P(DecodedWholeOrStreamed, LoopTest, testing::Values(kToneLength, kLongToneLength));
+
+TEST_F(AudioTest, ALongFileTakesTheStreamOverWhileEffectsPlayOn) {
+    dir.write("tune.mp3", toneMp3(kLongToneLength));
+    dir.write("theme.mp3", toneMp3(kLongToneLength));
+    dir.write("blip.mp3", toneMp3());
+    ASSERT_TRUE(openDevice("disk"));
+    const AudioId blip = audio().play("blip.mp3", Playback::Loop);
+    const AudioId tune = audio().play("tune.mp3", Playback::Loop);
+    audio().pause(tune);
+    EXPECT_TRUE(audio().isActive(tune));
+
+    const AudioId theme = audio().play("theme.mp3");
+    EXPECT_FALSE(audio().isActive(tune));
+    audio().stop(tune);
+    audio().resume(tune);
+    EXPECT_TRUE(audio().isActive(theme));
+    EXPECT_TRUE(audio().isActive(blip));
+    EXPECT_TRUE(waitUntil([&] { return !audio().isActive(theme); })) << "the theme is held by the tune's pause";
+
+    const AudioId again = audio().play("theme.mp3", Playback::Loop);
+    EXPECT_TRUE(audio().isActive(again));
+    audio().unload("theme.mp3");
+    EXPECT_FALSE(audio().isActive(again));
+    EXPECT_TRUE(audio().isActive(blip));
 }
 
 TEST_F(AudioTest, TheIdOfAFinishedSoundDoesNotTouchTheNextOnItsChannel) {
