@@ -32,6 +32,11 @@ struct Sampling {
 /// bytes keeps them, which are a fraction of its pixels, so that the GPU's copy may be let go while it is not shown.
 class Texture : public Ref {
 public:
+    /// Mipmaps take a third more memory, and a picture that is shrunk only for a moment, like a piece that bursts,
+    /// looks no different without them. So only a picture shown shrunk in this many frames in a row gets them. It keeps
+    /// them, and gets them again as soon as it is shown shrunk after being uploaded once more.
+    static constexpr int kShrunkFramesBeforeMipmaps = 30;
+
     /// From pixels with straight alpha.
     static RefPtr<Texture> fromImage(Image image);
     /// From the bytes of a PNG or JPEG file. If they are neither, logs `name` and gives null.
@@ -86,6 +91,8 @@ private:
     GlObject framebuffer_;
     GlObject stencilBuffer_;
     bool hasMipmaps_ = false;
+    std::uint64_t lastShrunkFrame_ = 0;
+    int shrunkFramesInARow_ = 0;
     bool changesOften_ = false;
     std::optional<Sampling> appliedSampling_;
     bool appliedMipmaps_ = false;

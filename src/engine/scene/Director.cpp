@@ -53,7 +53,8 @@ void Director::changeScene() {
     leaveRunningScene();
     runningScene_ = std::move(next);
     runningScene_->onEnter();
-    TextureCache::instance().screenChanged(typeid(*runningScene_));
+    const Scene& entered = *runningScene_;
+    TextureCache::instance().screenChanged(typeid(entered));
 }
 
 void Director::traverse(Draw draw) {

@@ -140,13 +140,16 @@ TEST_F(Drawing, AnUndrawnTickTraversesButLeavesTheLastFrame) {
     EXPECT_EQ(support::lettersOf(Renderer::instance().screenshot()), (Rows{"....", "....", "....", "RRRR"}));
 }
 
-TEST_F(Drawing, FineDetailShownSmallAveragesOut) {
+TEST_F(Drawing, FineDetailShownSmallAveragesOutOnceItStaysSmall) {
     auto* stripes = place(spriteOf(Rows(8, "WKKKWKKK"), 1));
     stripes->getTexture()->setWrap(TextureWrap::Repeat, TextureWrap::Repeat);
     stripes->setTextureRect({0, 0, 200, 200});
     stripes->setScale(0.22f);
+    const Rgba average{64, 64, 64};
     draw();
-    EXPECT_EQ(countPixels({64, 64, 64}), 40 * 40);
+    EXPECT_LT(countPixels(average), 40 * 40) << "shrunk for a moment, it has no mipmaps yet";
+    for (int frame = 1; frame < Texture::kShrunkFramesBeforeMipmaps; ++frame) draw();
+    EXPECT_EQ(countPixels(average), 40 * 40);
 }
 
 TEST_F(Drawing, TexturesWrapBeyondTheirEdge) {

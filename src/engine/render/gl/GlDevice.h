@@ -43,6 +43,7 @@ private:
     // Textures: GlDeviceTextures.cpp.
     void create(Texture& texture);
     void bind(Texture& texture, bool shrunk);
+    void countShrunkFrame(Texture& texture) const;
     void applySampling(Texture& texture, bool mipmaps) const;
     void bindFramebuffer(Texture* texture);
 

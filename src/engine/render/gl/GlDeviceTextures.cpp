@@ -67,12 +67,22 @@ void GlDevice::upload(Texture& texture) {
 
 void GlDevice::bind(Texture& texture, bool shrunk) {
     upload(texture);
-    // Mipmaps cost memory and fill rate, so only what is seen shrunk gets them.
-    const bool mipmaps = shrunk && !texture.changesOften_ && (anySizeTextures_ || isPowerOfTwo(texture.size_));
+    if (shrunk) countShrunkFrame(texture);
+    // Mipmaps cost memory and fill rate, so only what is seen shrunk, and for a while, gets them.
+    const bool steadilyShrunk = texture.shrunkFramesInARow_ >= Texture::kShrunkFramesBeforeMipmaps;
+    const bool mipmaps =
+        shrunk && steadilyShrunk && !texture.changesOften_ && (anySizeTextures_ || isPowerOfTwo(texture.size_));
     if (mipmaps && !std::exchange(texture.hasMipmaps_, true)) glGenerateMipmap(GL_TEXTURE_2D);
     if (texture.appliedSampling_ != texture.sampling_ || texture.appliedMipmaps_ != mipmaps) {
         applySampling(texture, mipmaps);
     }
+}
+
+void GlDevice::countShrunkFrame(Texture& texture) const {
+    int& count = texture.shrunkFramesInARow_;
+    if (count >= Texture::kShrunkFramesBeforeMipmaps || (count > 0 && texture.lastShrunkFrame_ == frame_)) return;
+    count = count > 0 && texture.lastShrunkFrame_ + 1 == frame_ ? count + 1 : 1;
+    texture.lastShrunkFrame_ = frame_;
 }
 
 void GlDevice::applySampling(Texture& texture, bool mipmaps) const {
