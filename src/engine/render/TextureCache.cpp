@@ -79,7 +79,6 @@ void TextureCache::unloadWhatTheScreenDoesNotShow() {
 
 Texture* TextureCache::store(const std::string& key, RefPtr<Texture> texture) {
     if (!texture) return nullptr;
-    Renderer::instance().preload(*texture);
     return (textures_[key] = {std::move(texture)}).texture.get();
 }
 

@@ -16,10 +16,11 @@ namespace engine {
 
 /// Textures by file name or by a key of the caller's choosing. They stay until they are removed.
 ///
-/// The GPU holds a picture for as long as the screen it is seen on is up, so that the driver keeps about one screen's
-/// pictures rather than the whole game's. When a screen comes again, the pictures
-/// that it showed the last time are uploaded once more before its first frame, and the others go; the first time, the
-/// ones that go are those that its first frame does not show. Whatever it shows later is decoded when it is drawn.
+/// A picture is decoded and uploaded when it is first drawn. The GPU holds it for as long as the screen it is seen on
+/// is up, so that the driver keeps about one screen's pictures rather than the whole game's. When a screen comes again,
+/// the pictures that it showed the last time are uploaded once more before its first frame, and the others go; the
+/// first time, the ones that go are those that its first frame does not show. Whatever it shows later is decoded when
+/// it is drawn.
 class TextureCache : public Service<TextureCache> {
 public:
     /// The texture of a picture file, read on first use. A missing or damaged file is reported and gives null.
