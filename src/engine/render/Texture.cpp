@@ -41,11 +41,13 @@ void Texture::write(int x, int y, Image pixels) {
 }
 
 bool Texture::canBeUnloaded() const {
-    return isUploaded() && !encoded_.empty() && !written_ && !framebuffer_.exists();
+    return isUploaded() && (!encoded_.empty() || bytesCanBeReadAgain_) && !written_ && !framebuffer_.exists();
 }
 
-void Texture::unload() {
+void Texture::unload(std::string encoded) {
     if (!canBeUnloaded()) return;
+    if (encoded_.empty()) encoded_ = std::move(encoded);
+    if (encoded_.empty()) return;
     object_ = {};
     hasMipmaps_ = false;
     appliedSampling_.reset();

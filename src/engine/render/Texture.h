@@ -29,7 +29,8 @@ struct Sampling {
 
 /// A picture that can be drawn, premultiplied, one pixel to a design unit. Most come from the TextureCache.
 /// It needs no GL context: the pixels are unpacked and uploaded when they are first drawn. One made from a file's
-/// bytes keeps them, which are a fraction of its pixels, so that the GPU's copy may be let go while it is not shown.
+/// bytes keeps them while the GPU has no copy, and also while it has one unless the file can be read again, so that
+/// the GPU's copy may be let go while it is not shown.
 class Texture : public Ref {
 public:
     /// Mipmaps take a third more memory, and a picture that is shrunk only for a moment, like a piece that bursts,
@@ -62,10 +63,14 @@ public:
 
     /// Whether the GPU holds the pixels.
     bool isUploaded() const { return object_.exists(); }
+    /// Says that its bytes come from a file that can be read again, so they need not be kept while the GPU has them.
+    void letBytesGoWhenUploaded() { bytesCanBeReadAgain_ = true; }
+    bool keepsItsBytes() const { return !encoded_.empty(); }
     /// Only what was decoded from a file and never written to or drawn into can be made again.
     bool canBeUnloaded() const;
-    /// Lets the GPU's copy go. The next draw decodes the file's bytes again; nothing is read.
-    void unload();
+    /// Lets the GPU's copy go. The next draw decodes the file's bytes again; nothing is read then. If they were let
+    /// go, they must be handed back here, read from the file again; without them nothing happens.
+    void unload(std::string encoded = {});
     /// Whether it was drawn or uploaded in this frame or a later one.
     bool usedSince(std::uint64_t frame) const { return lastUsedFrame_ && *lastUsedFrame_ >= frame; }
 
@@ -97,6 +102,7 @@ private:
     std::optional<Sampling> appliedSampling_;
     bool appliedMipmaps_ = false;
     bool written_ = false;
+    bool bytesCanBeReadAgain_ = false;
     std::optional<std::uint64_t> lastUsedFrame_;
 };
 

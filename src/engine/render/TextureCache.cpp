@@ -10,7 +10,9 @@ namespace engine {
 Texture* TextureCache::addImage(const std::string& path) {
     if (Texture* cached = getTextureForKey(path)) return cached;
     auto encoded = readAsset(path);
-    return encoded ? addEncodedImage(std::move(*encoded), path) : nullptr;
+    Texture* texture = encoded ? addEncodedImage(std::move(*encoded), path) : nullptr;
+    if (texture) texture->letBytesGoWhenUploaded();
+    return texture;
 }
 
 Texture* TextureCache::addImage(Image image, const std::string& key) {
@@ -72,8 +74,12 @@ void TextureCache::unloadWhatTheScreenDoesNotShow() {
     visit_.settled = true;
     for (const auto& [key, entry] : textures_) {
         Texture& texture = *entry.texture;
-        if (entry.shownOn[*visit_.kind] || texture.usedSince(visit_.firstFrame)) continue;
-        if (texture.canBeUnloaded()) texture.unload();
+        if (entry.shownOn[*visit_.kind] || texture.usedSince(visit_.firstFrame) || !texture.canBeUnloaded()) continue;
+        if (texture.keepsItsBytes()) {
+            texture.unload();
+        } else if (auto encoded = readAsset(key)) {  // A file that can no longer be read leaves its picture be.
+            texture.unload(std::move(*encoded));
+        }
     }
 }
 

@@ -1,5 +1,7 @@
 #include <fmt/core.h>
 
+#include <filesystem>
+
 #include "engine/base/MissingAssets.h"
 #include "engine/io/FileSystem.h"
 #include "engine/nodes/NineSliceSprite.h"
@@ -185,13 +187,28 @@ TEST_F(ScreenPictures, LeaveTheGpuWithTheirScreenAndComeBackWithItWithoutARead) 
     EXPECT_FALSE(title->isUploaded());
     EXPECT_TRUE(level->isUploaded());
     EXPECT_TRUE(made->isUploaded());
+    // Each file is read when its picture is loaded, and the title's again when the GPU lets it go.
+    EXPECT_EQ(FileSystem::instance().readCount(), 3U);
 
     // The title showed only its own pictures last time, so the level's goes as soon as the title is up again.
     showOn<TitleScreen>({title, made});
     tick();
     EXPECT_FALSE(level->isUploaded());
     EXPECT_EQ(shown(), titleShown);
-    EXPECT_EQ(FileSystem::instance().readCount(), 2U);
+    EXPECT_EQ(FileSystem::instance().readCount(), 4U) << "the title's picture is back without a read";
+}
+
+TEST_F(ScreenPictures, ThatCanNoLongerBeReadStayOnTheGpu) {
+    content.write("title.png", support::pictureFrom({"R"}, 40).encodePng());
+    Texture* title = TextureCache::instance().addImage("title.png");
+    showOn<TitleScreen>({title});
+    draw();
+    std::filesystem::remove(content.path("title.png"));
+    showOn<LevelScreen>({});
+    draw();
+    EXPECT_TRUE(title->isUploaded());
+    showOn<TitleScreen>({title});
+    EXPECT_EQ(shown(), Rows(4, "RRRR"));
 }
 
 }  // namespace

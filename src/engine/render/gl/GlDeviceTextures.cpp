@@ -37,8 +37,9 @@ void GlDevice::create(Texture& texture) {
             image->premultiplyAlpha();
         } else {
             MissingAssets::instance().report(texture.name_, "not a usable picture");
-            texture.encoded_.clear();
+            texture.bytesCanBeReadAgain_ = false;
         }
+        if (!image || texture.bytesCanBeReadAgain_) std::exchange(texture.encoded_, {});
     }
     if (!image) image.emplace(texture.size_);
 
