@@ -65,6 +65,7 @@ public:
     bool isUploaded() const { return object_.exists(); }
     /// Says that its bytes come from a file that can be read again, so they need not be kept while the GPU has them.
     void letBytesGoWhenUploaded() { bytesCanBeReadAgain_ = true; }
+    /// Whether it holds its file's bytes now.
     bool keepsItsBytes() const { return !encoded_.empty(); }
     /// Only what was decoded from a file and never written to or drawn into can be made again.
     bool canBeUnloaded() const;

@@ -39,7 +39,7 @@ void GlDevice::create(Texture& texture) {
             MissingAssets::instance().report(texture.name_, "not a usable picture");
             texture.bytesCanBeReadAgain_ = false;
         }
-        if (!image || texture.bytesCanBeReadAgain_) std::exchange(texture.encoded_, {});
+        if (!image || texture.bytesCanBeReadAgain_) std::string().swap(texture.encoded_);  // Frees them.
     }
     if (!image) image.emplace(texture.size_);
 
