@@ -88,7 +88,8 @@ private:
     Sampling sampling_;
     std::string name_;
 
-    // What the GPU's copy is made from: the file's bytes, if there was a file, and what is written on top.
+    // What the GPU's copy is made from: the file's bytes, if there was a file and they are not to be read again, and
+    // what is written on top.
     std::string encoded_;
     std::vector<Patch> patches_;
 

@@ -53,10 +53,13 @@ private:
         ScreenKinds shownOn;
     };
 
+    /// The screen that is up.
     struct Visit {
         std::optional<std::size_t> kind;
         std::uint64_t firstFrame = 0;
+        /// Whether the last screen of its kind showed anything, by which the pictures to keep are known.
         bool hasHistory = false;
+        /// Whether what it does not show has been let go.
         bool settled = false;
     };
 
