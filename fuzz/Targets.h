@@ -20,10 +20,10 @@ struct Target {
     bool (*run)(std::string_view input);
 };
 
-extern const Target kLevels, kRecords, kProtectedFiles, kSkeletons, kSheets, kFonts, kMaps, kRichText, kWebReplies,
-    kSaves;
+extern const Target kLevels, kRecords, kProtectedFiles, kSkeletons, kSheets, kPictures, kFonts, kMaps, kRichText,
+    kWebReplies, kSaves;
 
-inline constexpr std::array kTargets{&kLevels, &kRecords, &kProtectedFiles, &kSkeletons,  &kSheets,
+inline constexpr std::array kTargets{&kLevels, &kRecords, &kProtectedFiles, &kSkeletons,  &kSheets, &kPictures,
                                      &kFonts,  &kMaps,    &kRichText,       &kWebReplies, &kSaves};
 
 }  // namespace fuzz

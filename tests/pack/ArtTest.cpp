@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/BlockImage.h"
 #include "pack/art/AtlasPage.h"
 #include "pack/art/ContactSheet.h"
 #include "pack/art/SvgReader.h"
@@ -68,15 +69,18 @@ TEST(Art, AtlasRegionsKeepTheirOwnEdgeAroundThem) {
 }
 
 TEST(Art, TheNameAndSheetDecideWhatShips) {
-    const support::Content content({{"art/a.svg", R"(<svg size="4 6"><svg id="sky.jpg"/><svg id="part"/>
+    const support::Content content(
+        {{"art/a.svg", R"(<svg size="4 6"><svg id="sky.jpg"/><svg id="sea.dxt"/><svg id="part"/>
         <g sheet="imgs"><svg id="img/1.png"/><svg id="img/2.png" file="true"/></g></svg>)"}});
     const auto& out = content.out();
     EXPECT_TRUE(out.read("sky.jpg").starts_with("\xFF\xD8"));
+    EXPECT_TRUE(engine::BlockImage::measure(out.read("sea.dxt")));
     EXPECT_TRUE(out.read("img/2.png").starts_with("\x89PNG"));
     EXPECT_FALSE(out.has("img/1.png") || out.has("part"));
     EXPECT_THAT(out.read("plist/imgs.plist"),
                 testing::AllOf(HasSubstr("<key>img/1.png</key>"), HasSubstr("{{2,2},{4,6}}")));
-    EXPECT_TRUE(out.has("plist/imgs.png"));
+    EXPECT_THAT(out.read("plist/imgs.plist"), HasSubstr("<string>imgs.dxt</string>"));
+    EXPECT_EQ(engine::BlockImage::measure(out.read("plist/imgs.dxt")), (engine::PixelSize{16, 10}));
 }
 
 TEST(Art, GlyphsAreSpacedByTheirInkUnlessGivenAnAdvance) {

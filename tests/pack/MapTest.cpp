@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/render/BlockImage.h"
 #include "support/component/Content.h"
 
 namespace {
@@ -26,9 +27,11 @@ struct Page {
     }
 };
 
-TEST(Maps, APageShipsWithItsPicturesNamedFromWhereItLands) {
+TEST(Maps, APageShipsWithItsPicturesAsBlocksNamedFromWhereTheyLand) {
     const support::Content content(Page().files());
-    EXPECT_THAT(content.out().read("background/background2.tmx"), testing::HasSubstr("source=\"grass.png\""));
+    EXPECT_THAT(content.out().read("background/background2.tmx"), testing::HasSubstr("source=\"grass.dxt\""));
+    EXPECT_TRUE(engine::BlockImage::measure(content.out().read("background/grass.dxt")));
+    EXPECT_TRUE(engine::Image::measure(content.out().read("background/grass.png"))) << "for the editor";
 }
 
 TEST(Maps, MistakesNameTheirLine) {

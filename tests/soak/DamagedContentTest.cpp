@@ -83,7 +83,7 @@ Use useOf(const fs::path& file) {
             engine::Audio::instance().play(file);
         };
     }
-    if (type == ".png" || type == ".jpg") {
+    if (type == ".png" || type == ".jpg" || type == ".dxt") {
         return [file](drive::Driver&) {
             engine::TextureCache::instance().addImage(file);
             engine::Image::decode(engine::FileSystem::instance().read(file.string()).value_or(""));
@@ -152,7 +152,7 @@ private:
 TEST_F(DamagedContent, IsNamedInTheLogAndSurvived) {
     // Half of any of the first three reads well, and the next two look optional.
     const std::pair<const char*, Damage> cases[] = {
-        {"sounds/tap.mp3", Damage::Halved},       {"background/brook.jpg", Damage::Halved},
+        {"sounds/tap.mp3", Damage::Halved},       {"background/brook.dxt", Damage::Halved},
         {"EFFECT/atlas.map", Damage::Halved},     {"ANIMATION/bank.sp", Damage::Removed},
         {"plist/imgs.plist", Damage::Removed},    {"UI/uiform.bin", Damage::Halved},
         {"resourceConfig.json", Damage::Removed},
@@ -187,7 +187,7 @@ struct Kind {
 
 constexpr Kind kKinds[] = {
     {"EFFECT/", ".json", Damage::Removed}, {"", ".sp", Damage::Removed},  {"", ".sp", Damage::Halved},
-    {"", ".png", Damage::Removed},         {"", ".jpg", Damage::Removed}, {"", ".mp3", Damage::Removed},
+    {"", ".png", Damage::Removed},         {"", ".dxt", Damage::Removed}, {"", ".mp3", Damage::Removed},
     {"", ".fnt", Damage::Removed},         {"", ".tmx", Damage::Removed}, {"", ".plist", Damage::Removed},
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/base/MissingAssets.h"
+#include "engine/render/BlockImage.h"
 
 namespace engine {
 
@@ -13,7 +14,7 @@ RefPtr<Texture> Texture::fromImage(Image image) {
 }
 
 RefPtr<Texture> Texture::fromEncoded(std::string encoded, std::string name) {
-    const auto size = Image::measure(encoded);
+    const auto size = BlockImage::isOne(encoded) ? BlockImage::measure(encoded) : Image::measure(encoded);
     if (!size) {
         MissingAssets::instance().report(name, "not a usable picture");
         return nullptr;

@@ -40,7 +40,7 @@ public:
 
     /// From pixels with straight alpha.
     static RefPtr<Texture> fromImage(Image image);
-    /// From the bytes of a PNG or JPEG file. If they are neither, logs `name` and gives null.
+    /// From the bytes of a PNG or JPEG file, or of a BlockImage. If they are none of these, logs `name` and gives null.
     static RefPtr<Texture> fromEncoded(std::string encoded, std::string name);
 
     /// A transparent texture.

@@ -5,6 +5,7 @@
 
 #include <sstream>
 
+#include "engine/render/BlockImage.h"
 #include "pack/art/AtlasPage.h"
 
 namespace pack {
@@ -50,18 +51,16 @@ std::string describeSheet(const AtlasPage& page, const std::string& textureName)
 }
 
 void addFile(Output& output, const Picture& picture) {
-    const auto draw = [picture] {
-        const auto image = rasterise(picture);
-        return picture.name.ends_with(".jpg") ? image.jpeg() : image.png();
-    };
+    const auto draw = [picture] { return rasterise(picture).fileNamed(picture.name); };
     output.addRecipe(picture.name, Hash().add(picture.svg), draw, picture.where);
 }
 
 void addSheet(Output& output, const std::string& name, const std::vector<const Picture*>& pictures) {
     const auto& where = pictures.front()->where;
     const AtlasPage page(pictures, where);
-    page.addTo(output, "plist/" + name + ".png");
-    output.add("plist/" + name + ".plist", describeSheet(page, name + ".png"), where);
+    const std::string texture = name + std::string(engine::BlockImage::kExtension);
+    page.addTo(output, "plist/" + texture);
+    output.add("plist/" + name + ".plist", describeSheet(page, texture), where);
 }
 
 }  // namespace

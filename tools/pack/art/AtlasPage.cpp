@@ -71,7 +71,7 @@ Hash AtlasPage::fingerprint() const {
 
 void AtlasPage::addTo(Output& output, const std::string& path) const {
     output.addRecipe(
-        path, fingerprint(), [page = *this] { return page.paint().png(); }, where_);
+        path, fingerprint(), [page = *this, path] { return page.paint().fileNamed(path); }, where_);
 }
 
 }  // namespace pack

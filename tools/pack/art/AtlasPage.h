@@ -33,7 +33,7 @@ public:
     Image paint() const;
     /// Covers all that `paint` depends on.
     Hash fingerprint() const;
-    /// Ships the texture as a PNG file.
+    /// Ships the texture in the kind of file that the extension of `path` names (Image::fileNamed).
     void addTo(Output& output, const std::string& path) const;
 
 private:

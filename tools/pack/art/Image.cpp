@@ -8,6 +8,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/render/BlockImage.h"
 #include "pack/art/Gallery.h"
 
 namespace pack {
@@ -71,6 +72,17 @@ std::string Image::jpeg() const {
         throw std::runtime_error("a picture could not be encoded");
     }
     return file;
+}
+
+std::string Image::blocks() const {
+    engine::Image pixels({width_, height_});
+    std::ranges::transform(pixels_, pixels.pixels().begin(), engine::Rgba::fromArgb);
+    return engine::BlockImage(pixels).encode();
+}
+
+std::string Image::fileNamed(std::string_view name) const {
+    if (name.ends_with(".jpg")) return jpeg();
+    return name.ends_with(engine::BlockImage::kExtension) ? blocks() : png();
 }
 
 int scaled(int length, double scale) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace pack {
@@ -27,6 +28,10 @@ public:
     std::string png() const;
     /// Transparency comes out black.
     std::string jpeg() const;
+    /// S3TC blocks with their mipmaps, which the GPU keeps in a quarter or less of the memory (engine::BlockImage).
+    std::string blocks() const;
+    /// As the extension of `name` says: JPEG, blocks or else PNG.
+    std::string fileNamed(std::string_view name) const;
 
 private:
     std::size_t index(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }

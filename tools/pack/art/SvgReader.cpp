@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/BlockImage.h"
 #include "pack/art/SvgExpander.h"
 #include "pack/source/Text.h"
 
@@ -132,7 +133,9 @@ void takeGeometry(SvgElement& element, Picture& picture) {
 void takeShipping(SvgElement& element, Picture& picture) {
     const auto sheet = element.take("sheet").text("");
     const bool isFile = element.take("file").flag(sheet.empty());
-    if (!picture.name.ends_with(".png") && !picture.name.ends_with(".jpg")) return;
+    const bool shipped = picture.name.ends_with(".png") || picture.name.ends_with(".jpg") ||
+                         picture.name.ends_with(engine::BlockImage::kExtension);
+    if (!shipped) return;
     picture.sheet = sheet;
     picture.isFile = isFile;
 }

@@ -5,6 +5,10 @@
 #include <filesystem>
 #include <sstream>
 
+#include "engine/render/BlockImage.h"
+#include "pack/art/Image.h"
+#include "pack/core/Hash.h"
+#include "pack/core/Output.h"
 #include "pack/source/Text.h"
 #include "pack/source/XmlFile.h"
 
@@ -39,14 +43,21 @@ Value property(const XmlFile& map, pugi::xml_node object, const char* name) {
     return custom ? map.attribute(custom, "value") : map.attribute(object, name);
 }
 
-void resolvePictures(const XmlFile& file, const Gallery& gallery) {
+/// The game reads each picture as blocks, which take the GPU far less memory. The editor cannot read those, so it
+/// goes on finding the picture in its own kind of file beside them.
+void resolvePictures(const XmlFile& file, Build& build) {
     for (const auto& image : file.root().select_nodes("//image")) {
         const auto source = file.attribute(image.node(), "source");
         const auto& written = source.text();
         const auto path = written.starts_with(kEditorsWay) ? fs::path(written.substr(kEditorsWay.size()))
                                                            : (fs::path(kOutputFolder) / written).lexically_normal();
-        gallery.file(Value::scalar(path.string(), source.where()));
-        image.node().attribute("source") = path.lexically_relative(kOutputFolder).c_str();
+        const Picture& picture = build.gallery.file(Value::scalar(path.string(), source.where()));
+        const std::string blocks = fs::path(path).replace_extension(engine::BlockImage::kExtension).string();
+        if (!build.output.has(blocks)) {
+            build.output.addRecipe(
+                blocks, Hash().add(picture.svg), [picture] { return rasterise(picture).blocks(); }, picture.where);
+        }
+        image.node().attribute("source") = fs::path(blocks).lexically_relative(kOutputFolder).c_str();
     }
 }
 
@@ -87,7 +98,7 @@ void checkPage(const XmlFile& map, bool isFirst, const Names& names) {
 }
 
 void ship(const XmlFile& file, const fs::path& path, Build& build) {
-    resolvePictures(file, build.gallery);
+    resolvePictures(file, build);
     std::ostringstream text;
     file.root().print(text, " ");
     build.output.add(kOutputFolder / path.filename(), text.str(), build.sources.locate(path));

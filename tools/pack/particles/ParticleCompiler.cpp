@@ -17,7 +17,7 @@ using PlayMode = cc::ParticleDynamicTextrueData::PlayMode;
 constexpr auto kParticleFile = "ParticleEx/particle.bin";
 constexpr auto kPresetFile = "Scene/flyer.bin";
 constexpr auto kAtlasName = "particles";
-constexpr auto kAtlasFile = "ParticleEx/particles.png";
+constexpr auto kAtlasFile = "ParticleEx/particles.dxt";
 constexpr auto kOnlyLayer = "main";
 constexpr int kDefaultTicksPerPage = 4;
 /// Zone points are stored unsigned, from this origin.

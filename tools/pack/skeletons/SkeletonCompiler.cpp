@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/render/BlockImage.h"
 #include "pack/skeletons/SkeletonBuilder.h"
 #include "pack/skeletons/SkeletonWriter.h"
 #include "pack/source/Text.h"
@@ -44,8 +45,9 @@ void addAtlas(const std::string& name, const std::vector<SkeletonDraft>& users, 
         }
     }
     const AtlasPage page(pictures, users.front().where);
-    page.addTo(output, "EFFECT/" + name + ".png");
-    output.add("EFFECT/" + name + ".atlas", skeletons::atlasJson(page, name + ".png"));
+    const std::string texture = name + std::string(engine::BlockImage::kExtension);
+    page.addTo(output, "EFFECT/" + texture);
+    output.add("EFFECT/" + name + ".atlas", skeletons::atlasJson(page, texture));
 }
 
 }  // namespace

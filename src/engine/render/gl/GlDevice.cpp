@@ -47,6 +47,7 @@ GlDevice::GlDevice()
     : context_(std::make_shared<char>()),
       anySizeTextures_(hasExtension("GL_OES_texture_npot")),
       borderClamp_(hasExtension("_texture_border_clamp")),
+      blockTextures_(hasExtension("GL_EXT_texture_compression_s3tc")),
       vertexBuffer_(createBuffer(GL_ARRAY_BUFFER, context_)),
       indexBuffer_(createBuffer(GL_ELEMENT_ARRAY_BUFFER, context_)),
       white_(Texture::fromImage(Image({1, 1}, kNoTint))) {

@@ -42,6 +42,9 @@ public:
 private:
     // Textures: GlDeviceTextures.cpp.
     void create(Texture& texture);
+    bool createFromPicture(Texture& texture);
+    bool createFromBlocks(Texture& texture);
+    static void uploadPixels(const Image& image);
     void bind(Texture& texture, bool shrunk);
     void countShrunkFrame(Texture& texture) const;
     void applySampling(Texture& texture, bool mipmaps) const;
@@ -61,6 +64,8 @@ private:
     bool anySizeTextures_;
     std::uint64_t frame_ = 0;
     bool borderClamp_;
+    /// Whether the GPU samples S3TC blocks as they are.
+    bool blockTextures_;
 
     GlObject vertexBuffer_;
     GlObject indexBuffer_;

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "engine/base/MissingAssets.h"
+#include "engine/render/BlockImage.h"
 #include "engine/render/Vertex.h"
 #include "engine/render/gl/GlDevice.h"
 
@@ -30,26 +31,54 @@ bool isPowerOfTwo(PixelSize size) {
 }  // namespace
 
 void GlDevice::create(Texture& texture) {
-    std::optional<Image> image;
-    if (!texture.encoded_.empty()) {
-        image = Image::decode(texture.encoded_);
-        if (image) {
-            image->premultiplyAlpha();
-        } else {
-            MissingAssets::instance().report(texture.name_, "not a usable picture");
-            texture.bytesCanBeReadAgain_ = false;
-        }
-        if (!image || texture.bytesCanBeReadAgain_) std::string().swap(texture.encoded_);  // Frees them.
-    }
-    if (!image) image.emplace(texture.size_);
-
     GLuint name = 0;
     glGenTextures(1, &name);
     texture.object_ = {name, [](unsigned object) { glDeleteTextures(1, &object); }, context_};
     texture.appliedSampling_.reset();
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image->width(), image->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 image->pixels().data());
+
+    if (texture.encoded_.empty()) return uploadPixels(Image(texture.size_));
+    const bool unpacked = BlockImage::isOne(texture.encoded_) ? createFromBlocks(texture) : createFromPicture(texture);
+    if (!unpacked) {
+        MissingAssets::instance().report(texture.name_, "not a usable picture");
+        texture.bytesCanBeReadAgain_ = false;
+        uploadPixels(Image(texture.size_));
+    }
+    if (!unpacked || texture.bytesCanBeReadAgain_) std::string().swap(texture.encoded_);  // Frees them.
+}
+
+bool GlDevice::createFromPicture(Texture& texture) {
+    auto image = Image::decode(texture.encoded_);
+    if (!image) return false;
+    image->premultiplyAlpha();
+    uploadPixels(*image);
+    return true;
+}
+
+bool GlDevice::createFromBlocks(Texture& texture) {
+    const auto blocks = BlockImage::decode(texture.encoded_);
+    if (!blocks) return false;
+    if (!blockTextures_ || !texture.patches_.empty()) {
+        uploadPixels(blocks->toImage());
+        return true;
+    }
+    const GLenum format = blocks->kind() == BlockImage::Kind::Opaque ? GL_COMPRESSED_RGBA_S3TC_DXT1_EXT
+                                                                     : GL_COMPRESSED_RGBA_S3TC_DXT5_EXT;
+    // Without mipmaps for every size, a picture of any other can have only its largest level.
+    const int levels = anySizeTextures_ || isPowerOfTwo(texture.size_) ? blocks->levels() : 1;
+    for (int level = 0; level < levels; ++level) {
+        const PixelSize size = blocks->levelSize(level);
+        const std::string_view bytes = blocks->levelBlocks(level);
+        glCompressedTexImage2D(GL_TEXTURE_2D, level, format, size.width, size.height, 0,
+                               static_cast<GLsizei>(bytes.size()), bytes.data());
+    }
+    texture.hasMipmaps_ = levels > 1;
+    return true;
+}
+
+void GlDevice::uploadPixels(const Image& image) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width(), image.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels().data());
 }
 
 void GlDevice::upload(Texture& texture) {
