@@ -25,7 +25,7 @@ RefPtr<Texture> Texture::fromEncoded(std::string encoded, std::string name) {
     return texture;
 }
 
-Texture::Texture(PixelSize size) : size_(size) {}
+Texture::Texture(PixelSize size, PixelFormat format) : size_(size), format_(format) {}
 
 Rect Texture::texCoordsOf(const Rect& pixels) const {
     const Size whole = getContentSize();

@@ -18,6 +18,14 @@ enum class TextureFilter { Linear, Nearest };
 /// What lies beyond a texture's edge. The values are those of layout files.
 enum class TextureWrap { Repeat = 0, MirroredRepeat = 1, ClampToEdge = 2, ClampToBorder = 3 };
 
+/// What a texture keeps of each pixel.
+enum class PixelFormat {
+    Rgba,
+    /// White, opaque by degrees, as glyphs are: only the opacity is kept, in half the memory. Pixels written to it must
+    /// be premultiplied white.
+    Coverage,
+};
+
 struct Sampling {
     TextureFilter filter = TextureFilter::Linear;
     TextureWrap wrapX = TextureWrap::ClampToEdge;
@@ -44,7 +52,7 @@ public:
     static RefPtr<Texture> fromEncoded(std::string encoded, std::string name);
 
     /// A transparent texture.
-    explicit Texture(PixelSize size);
+    explicit Texture(PixelSize size, PixelFormat format = PixelFormat::Rgba);
 
     PixelSize getPixelSize() const { return size_; }
     int getPixelsWide() const { return size_.width; }
@@ -85,6 +93,7 @@ private:
     };
 
     PixelSize size_;
+    PixelFormat format_;
     Sampling sampling_;
     std::string name_;
 

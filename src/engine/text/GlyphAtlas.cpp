@@ -27,7 +27,7 @@ void GlyphAtlas::makeRoomFor(PixelSize size) {
         shelfTop_ = shelfBottom_;
     }
     if (page_ && shelfTop_ + size.height <= kPageSize.height) return;
-    page_ = make<Texture>(kPageSize);
+    page_ = make<Texture>(kPageSize, PixelFormat::Coverage);
     glyphs_.clear();
     nextX_ = shelfTop_ = shelfBottom_ = 0;
 }

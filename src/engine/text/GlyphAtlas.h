@@ -17,7 +17,8 @@ public:
 
     const GlyphPicture* find(const Key& key) const;
 
-    /// Stores premultiplied pixels that cover `area`. Null if they are too large for any atlas.
+    /// Stores premultiplied white pixels that cover `area`, keeping only their opacity. Null if they are too large for
+    /// any atlas.
     const GlyphPicture* add(const Key& key, Image pixels, const Rect& area);
 
 private:

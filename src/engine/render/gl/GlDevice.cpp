@@ -56,6 +56,8 @@ GlDevice::GlDevice()
     describeAttribute(kTexCoord, 2, GL_FLOAT, offsetof(Vertex, texCoord));
     glEnable(GL_BLEND);
     glDisable(GL_DITHER);
+    // Rows of coverage are two bytes a pixel, so they need not start on a word.
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     createBuiltInPrograms();
 }
 

@@ -5,6 +5,7 @@
 
 #include <bit>
 #include <utility>
+#include <vector>
 
 #include "engine/base/MissingAssets.h"
 #include "engine/render/BlockImage.h"
@@ -23,6 +24,16 @@ GLint glWrapOf(TextureWrap wrap, bool borderClamp) {
     }
 }
 
+constexpr std::size_t kCoverageBytes = 2;
+
+/// The opacity twice a pixel: luminance and alpha then sample as (a, a, a, a), which is premultiplied white.
+std::vector<std::uint8_t> coverageOf(const Image& pixels) {
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(kCoverageBytes * pixels.pixels().size());
+    for (const Rgba pixel : pixels.pixels()) bytes.insert(bytes.end(), kCoverageBytes, pixel.a);
+    return bytes;
+}
+
 bool isPowerOfTwo(PixelSize size) {
     return std::has_single_bit(static_cast<unsigned>(size.width)) &&
            std::has_single_bit(static_cast<unsigned>(size.height));
@@ -37,6 +48,12 @@ void GlDevice::create(Texture& texture) {
     texture.appliedSampling_.reset();
     glBindTexture(GL_TEXTURE_2D, name);
 
+    if (texture.format_ == PixelFormat::Coverage) {
+        const std::vector<std::uint8_t> clear(kCoverageBytes * texture.size_.width * texture.size_.height);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, texture.size_.width, texture.size_.height, 0,
+                     GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE, clear.data());
+        return;
+    }
     if (texture.encoded_.empty()) return uploadPixels(Image(texture.size_));
     const bool unpacked = BlockImage::isOne(texture.encoded_) ? createFromBlocks(texture) : createFromPicture(texture);
     if (!unpacked) {
@@ -90,8 +107,13 @@ void GlDevice::upload(Texture& texture) {
         create(texture);
     }
     for (const auto& [x, y, pixels] : std::exchange(texture.patches_, {})) {
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE,
-                        pixels.pixels().data());
+        if (texture.format_ == PixelFormat::Coverage) {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), pixels.height(), GL_LUMINANCE_ALPHA,
+                            GL_UNSIGNED_BYTE, coverageOf(pixels).data());
+        } else {
+            glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, pixels.width(), pixels.height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                            pixels.pixels().data());
+        }
     }
 }
 
