@@ -27,8 +27,8 @@ constexpr float kBlackSeconds = 0.5f;
 constexpr int kStartsOfOneSoundPerTick = 2;
 
 constexpr const char* kSpriteSheets[] = {
-    "plist/bubbles.plist", "plist/targets.plist", "plist/imgs.plist",   "plist/paved.plist",
-    "plist/zombie.plist",  "plist/flag.plist",    "plist/avatar.plist",
+    "plist/bubbles.plist", "plist/targets.plist", "plist/imgs.plist", "plist/floor.plist",
+    "plist/paved.plist",   "plist/zombie.plist",  "plist/flag.plist", "plist/avatar.plist",
 };
 
 void loadEditorData() {

@@ -34,7 +34,8 @@ using namespace engine;
 namespace support {
 namespace {
 
-constexpr const char* kSheets[]{"plist/bubbles.plist", "plist/imgs.plist", "plist/paved.plist", "plist/zombie.plist"};
+constexpr const char* kSheets[]{"plist/bubbles.plist", "plist/imgs.plist", "plist/floor.plist", "plist/paved.plist",
+                                "plist/zombie.plist"};
 constexpr int kLongestEffectTicks = 6 * kTicksPerSecond;
 
 const char* shotsFolder() {

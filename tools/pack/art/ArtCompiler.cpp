@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <pugixml.hpp>
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/render/BlockImage.h"
@@ -58,7 +59,8 @@ void addFile(Output& output, const Picture& picture) {
 void addSheet(Output& output, const std::string& name, const std::vector<const Picture*>& pictures) {
     const auto& where = pictures.front()->where;
     const AtlasPage page(pictures, where);
-    const std::string texture = name + std::string(engine::BlockImage::kExtension);
+    const bool inBlocks = std::ranges::all_of(pictures, &Picture::sheetInBlocks);
+    const std::string texture = name + std::string(inBlocks ? engine::BlockImage::kExtension : ".png");
     page.addTo(output, "plist/" + texture);
     output.add("plist/" + name + ".plist", describeSheet(page, texture), where);
 }

@@ -30,6 +30,10 @@ struct Picture {
     Point origin;
     /// The sheet "plist/<sheet>.plist" has it as a frame; empty if none has.
     std::string sheet;
+    /// Whether its sheet is shipped as S3TC blocks, as all are unless one of their pictures says otherwise. A GPU
+    /// without its own memory samples blocks more slowly, so the few pictures that cover much of the screen are kept
+    /// apart, plain.
+    bool sheetInBlocks = true;
     /// Whether it is shipped as a file of its own.
     bool isFile = false;
     std::optional<Glyph> glyph;

@@ -133,10 +133,12 @@ void takeGeometry(SvgElement& element, Picture& picture) {
 void takeShipping(SvgElement& element, Picture& picture) {
     const auto sheet = element.take("sheet").text("");
     const bool isFile = element.take("file").flag(sheet.empty());
+    const bool inBlocks = element.take("blocks").flag(true);
     const bool shipped = picture.name.ends_with(".png") || picture.name.ends_with(".jpg") ||
                          picture.name.ends_with(engine::BlockImage::kExtension);
     if (!shipped) return;
     picture.sheet = sheet;
+    picture.sheetInBlocks = inBlocks;
     picture.isFile = isFile;
 }
 
