@@ -71,7 +71,8 @@ TEST(Art, AtlasRegionsKeepTheirOwnEdgeAroundThem) {
 TEST(Art, TheNameAndSheetDecideWhatShips) {
     const support::Content content(
         {{"art/a.svg", R"(<svg size="4 6"><svg id="sky.jpg"/><svg id="sea.dxt"/><svg id="part"/>
-        <g sheet="imgs"><svg id="img/1.png"/><svg id="img/2.png" file="true"/></g></svg>)"}});
+        <g sheet="imgs"><svg id="img/1.png"/><svg id="img/2.png" file="true"/></g>
+        <g sheet="floor" blocks="false"><svg id="img/floor.png"/></g></svg>)"}});
     const auto& out = content.out();
     EXPECT_TRUE(out.read("sky.jpg").starts_with("\xFF\xD8"));
     EXPECT_TRUE(engine::BlockImage::measure(out.read("sea.dxt")));
@@ -81,6 +82,8 @@ TEST(Art, TheNameAndSheetDecideWhatShips) {
                 testing::AllOf(HasSubstr("<key>img/1.png</key>"), HasSubstr("{{2,2},{4,6}}")));
     EXPECT_THAT(out.read("plist/imgs.plist"), HasSubstr("<string>imgs.dxt</string>"));
     EXPECT_EQ(engine::BlockImage::measure(out.read("plist/imgs.dxt")), (engine::PixelSize{16, 10}));
+    EXPECT_THAT(out.read("plist/floor.plist"), HasSubstr("<string>floor.png</string>"));
+    EXPECT_TRUE(out.read("plist/floor.png").starts_with("\x89PNG"));
 }
 
 TEST(Art, GlyphsAreSpacedByTheirInkUnlessGivenAnAdvance) {
