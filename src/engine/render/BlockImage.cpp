@@ -173,10 +173,10 @@ BlockImage::BlockImage(const Image& premultiplied)
       levels_(chainLength(size_)) {
     blocks_.reserve(chainBytes(kind_, size_));
     appendLevel(blocks_, premultiplied, kind_);
-    Image level = premultiplied;
+    std::optional<Image> level;
     for (int i = 1; i < levels_; ++i) {
-        level = halved(level);
-        appendLevel(blocks_, level, kind_);
+        level = halved(level ? *level : premultiplied);
+        appendLevel(blocks_, *level, kind_);
     }
 }
 
