@@ -43,7 +43,8 @@ class Texture : public Ref {
 public:
     /// Mipmaps take a third more memory, and a picture that is shrunk only for a moment, like a piece that bursts,
     /// looks no different without them. So only a picture shown shrunk in this many frames in a row gets them. It keeps
-    /// them, and gets them again as soon as it is shown shrunk after being uploaded once more.
+    /// them, and gets them again as soon as it is shown shrunk after being uploaded once more. A picture in blocks
+    /// brings its own, since GL cannot make them from blocks, and is drawn from them on the same terms.
     static constexpr int kShrunkFramesBeforeMipmaps = 30;
 
     /// From pixels with straight alpha.
