@@ -19,8 +19,8 @@ struct Glyph {
 
 /// A named drawing from content/art.
 ///
-/// One whose name ends in ".png" or ".jpg" is shipped under that name, as a file or as a frame of a sheet. Any other
-/// is a part, which is shipped only where a skeleton or the like puts it in its own atlas.
+/// One whose name ends in ".png", ".jpg" or ".dxt" is shipped under that name, as a file or as a frame of a sheet. Any
+/// other is a part, which is shipped only where a skeleton or the like puts it in its own atlas.
 struct Picture {
     std::string name;
     Location where;
