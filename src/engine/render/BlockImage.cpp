@@ -147,8 +147,10 @@ void unpackColours(std::string_view bytes, bool translucent, Block& block) {
     }
 }
 
+/// The opacity half of a translucent block: two ends, then three bits a pixel that pick one of eight values.
 void unpackAlpha(std::string_view bytes, Block& block) {
     constexpr int kSteps = 7, kFewerSteps = 5;
+    constexpr int kEnds = 2, kIndexBytes = 6, kIndexBits = 3;
     const int first = static_cast<unsigned char>(bytes[0]), second = static_cast<unsigned char>(bytes[1]);
     std::array<int, 8> palette{first, second};
     if (first > second) {
@@ -159,8 +161,10 @@ void unpackAlpha(std::string_view bytes, Block& block) {
         palette[7] = kOpaque;
     }
     std::uint64_t indices = 0;
-    for (int i = 5; i >= 0; --i) indices = indices << 8 | static_cast<unsigned char>(bytes[2 + i]);
-    for (int i = 0; i < kBlockPixels; ++i) block[i].a = static_cast<std::uint8_t>(palette[indices >> (3 * i) & 7]);
+    for (int i = kIndexBytes - 1; i >= 0; --i) indices = indices << 8 | static_cast<unsigned char>(bytes[kEnds + i]);
+    for (int i = 0; i < kBlockPixels; ++i) {
+        block[i].a = static_cast<std::uint8_t>(palette[indices >> (kIndexBits * i) & (palette.size() - 1)]);
+    }
 }
 
 }  // namespace
