@@ -4,7 +4,9 @@
 #include "component/particles/ExtendParticleDataManager.h"
 #include "component/particles/ParticleLayer.h"
 #include "component/particles/emitter/ParticleSystemQuadExtend.h"
+#include "component/particles/emitter/SpreadDraws.h"
 #include "engine/base/MissingAssets.h"
+#include "engine/base/Random.h"
 #include "support/component/Content.h"
 #include "support/engine/PixelTest.h"
 
@@ -113,6 +115,24 @@ TEST_F(ParticleEffects, AFanIsEvenAndItsParticlesFallAndFollowTheirCurves) {
     const engine::Quad quad = emitter.updateParticleQuads().front();
     EXPECT_LT(engine::distance(quad.topRight.position - quad.bottomLeft.position, {5, 20}), 0.01f);
     EXPECT_THAT(quad.topLeft.color, support::IsColor({64, 0, 64, 128}));
+}
+
+TEST_F(ParticleEffects, ABurstIsSpreadFromOneDrawOfTheLooksStream) {
+    engine::Random::seed(77);
+    engine::RandomStream looks = engine::Random::looks();
+    Emitter& emitter = playEmitter("burst: 6, life: 1~3");
+    tick();
+
+    // The burst took the stream's first draw as its seed, and no other.
+    const auto seed = static_cast<std::uint16_t>(looks.next());
+    EXPECT_EQ(engine::Random::looks().next(), looks.next());
+    ASSERT_EQ(emitter.getParticleCount(), 6);
+    // A life of 1~3 is 2, spread by 1: the first draw is the first life's, and every life is on the grid.
+    EXPECT_EQ(emitter.getParticles()[0].life, 2 + SpreadDraws(seed).next());
+    for (const ParticleDataExtend& particle : emitter.getParticles()) {
+        const float step = (particle.life - 1) * SpreadDraws::kStepsPerUnit;
+        EXPECT_EQ(step, std::round(step)) << particle.life;
+    }
 }
 
 TEST_F(ParticleEffects, ParticlesAreBornInTheirShapeOrCircleTheEmitter) {

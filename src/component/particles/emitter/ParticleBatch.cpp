@@ -19,12 +19,8 @@ constexpr float kSameAsStart = -1;
 /// From a start line to its end line.
 constexpr int kToEnd = 2;
 
-float spread() {
-    return Random::looks().signedUnit();
-}
-
-float eitherSign() {
-    return spread() < 0 ? -1 : 1;
+float signOf(float draw) {
+    return draw < 0 ? -1 : 1;
 }
 
 template <class T>
@@ -37,22 +33,25 @@ int anyIndexOf(const std::vector<Element>& list) {
     return Random::looks().below(static_cast<int>(list.size()));
 }
 
+}  // namespace
+
+ParticleBatch::ParticleBatch(const Birthplace& place, int count)
+    : place_(place), data_(place.data), count_(count), spread_(static_cast<std::uint16_t>(Random::looks().next())) {}
+
 /// A point on the outline of the square from -1 to 1, or of the circle in it. Longer sides get more of them.
-Vec2 onOutline(Vec2 half, bool round) {
+Vec2 ParticleBatch::onOutline(Vec2 half, bool round) {
     const float sum = half.x + half.y;
     const bool alongX = sum == 0 || std::abs(spread()) < half.x / sum;
     const float along = spread();
-    const float across = eitherSign() * (round ? std::sqrt(1 - along * along) : 1);
+    const float across = signOf(spread()) * (round ? std::sqrt(1 - along * along) : 1);
     return alongX ? Vec2(along, across) : Vec2(across, along);
 }
-
-}  // namespace
 
 float ParticleBatch::line(Line type) const {
     return data_.getTimeLineByType(type).getTimeLineValue(place_.loopTime, data_.duration);
 }
 
-float ParticleBatch::vary(Line type) const {
+float ParticleBatch::vary(Line type) {
     return line(type) + line(type + 1) * spread();
 }
 
@@ -80,10 +79,10 @@ ParticleDataExtend ParticleBatch::next() {
     return particle;
 }
 
-Vec2 ParticleBatch::drawPosition() const {
+Vec2 ParticleBatch::drawPosition() {
     using Shape = ExtendParticleData::SpawnShape;
     const Vec2 half = Vec2(line(Line::AreaWidth), line(Line::AreaHeight)) / 2.f;
-    const auto anywhere = [half] { return half * Vec2{spread(), spread()}; };
+    const auto anywhere = [this, half] { return half * Vec2{spread(), spread()}; };
 
     switch (data_.spawnShape) {
         case Shape::Rectangle: return data_.edgeOnly ? half * onOutline(half, false) : anywhere();
@@ -100,7 +99,7 @@ Vec2 ParticleBatch::drawPosition() const {
     return {0, 0};
 }
 
-Vec4 ParticleBatch::drawColour(Line first, Line firstSpread) const {
+Vec4 ParticleBatch::drawColour(Line first, Line firstSpread) {
     Vec4 colour{1, 1, 1, 1};
     if (!data_.getTimeLineByType(Line::StartColour).exists()) return colour;
     for (int channel = 0; channel < Vec4::length(); ++channel) {
@@ -132,7 +131,7 @@ Drifting<Vec2> ParticleBatch::drawSizes(float life) {
     return drifting(*startSize_, keeps ? *startSize_ : drawSize(kToEnd), life);
 }
 
-void ParticleBatch::drawOrbit(ParticleDataExtend& particle) const {
+void ParticleBatch::drawOrbit(ParticleDataExtend& particle) {
     const float radius = vary(Line::StartRadius);
     const bool keepsRadius = line(Line::EndRadius) == kSameAsStart;
     particle.radius = drifting(radius, keepsRadius ? radius : vary(Line::EndRadius), particle.life);

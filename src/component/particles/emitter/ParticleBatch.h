@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "component/particles/emitter/Particle.h"
+#include "component/particles/emitter/SpreadDraws.h"
 
 namespace cc {
 
@@ -19,20 +20,24 @@ public:
         float loopTime;
     };
 
-    ParticleBatch(const Birthplace& place, int count) : place_(place), data_(place.data), count_(count) {}
+    /// Takes the seed of its spread from the looks stream.
+    ParticleBatch(const Birthplace& place, int count);
 
     ParticleDataExtend next();
 
 private:
     float line(TimeLineType type) const;
+    /// In [-1, 1).
+    float spread() { return spread_.next(); }
     /// A line's value, spread by the line that follows it.
-    float vary(TimeLineType type) const;
+    float vary(TimeLineType type);
 
-    engine::Vec2 drawPosition() const;
-    engine::Vec4 drawColour(TimeLineType first, TimeLineType firstSpread) const;
+    engine::Vec2 onOutline(engine::Vec2 half, bool round);
+    engine::Vec2 drawPosition();
+    engine::Vec4 drawColour(TimeLineType first, TimeLineType firstSpread);
     Drifting<engine::Vec4> drawColours(float life);
     Drifting<engine::Vec2> drawSizes(float life);
-    void drawOrbit(ParticleDataExtend& particle) const;
+    void drawOrbit(ParticleDataExtend& particle);
     void drawFlight(ParticleDataExtend& particle);
     float drawFanAngle();
 
@@ -40,6 +45,7 @@ private:
     const ExtendParticleData& data_;
     int count_;
     int born_ = 0;
+    SpreadDraws spread_;
 
     // What the first particle draws for all.
     std::optional<engine::Vec4> startColour_;
