@@ -88,6 +88,8 @@ TEST_F(DataActions, EachTweenEndsWhereItsValuesSay) {
         {"spline_by: [1, [[0, 0], [5, 6]]]", position, {15, 16}},
         {"cardinal_to: [1, 0.5, [[1, 2]]]", position, {1, 2}},
         {"cardinal_by: [2, 1, [[0, 0], [8, 0]]]", position, {14, 10}},
+        // A quarter of the way, where a tension of 1 has come 1.25 of 8 from rest (0 would be 1.625).
+        {"cardinal_by: [4, 1, [[0, 0], [8, 0]]]", position, {11.25, 10}},
         {"steps: [{scale_to: [0.5, [2, 3]]}, {scale_by: [0.5, 2]}]", scale, {4, 6}},
         {"steps: [{skew_to: [0.5, [2, 3]]}, {skew_by: [0.5, 2]}]", skew, {4, 5}},
         {"steps: [{rotate_to: [0.5, [0, 20, 30]]}, {rotate_by: [0.5, 400]}]", turn, {20, 430}},
