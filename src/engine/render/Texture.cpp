@@ -14,7 +14,7 @@ RefPtr<Texture> Texture::fromImage(Image image) {
 }
 
 RefPtr<Texture> Texture::fromEncoded(std::string encoded, std::string name) {
-    const auto size = BlockImage::isOne(encoded) ? BlockImage::measure(encoded) : Image::measure(encoded);
+    const auto size = measurePicture(encoded);
     if (!size) {
         MissingAssets::instance().report(name, "not a usable picture");
         return nullptr;

@@ -10,6 +10,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/Files.h"
 #include "engine/io/TextValue.h"
+#include "engine/render/BlockImage.h"
 #include "engine/tmx/TmxTileData.h"
 
 namespace engine {
@@ -49,6 +50,14 @@ std::string imagePath(Element owner, const std::string& folder) {
     return source.empty() ? source : normalPath(folder + source);
 }
 
+/// The width that the file gives, or else that of the picture itself; 0 if neither can be had.
+float sheetWidth(Element image, const std::string& path) {
+    if (const float written = number(image, "width"); written > 0) return written;
+    const auto bytes = path.empty() ? std::nullopt : FileSystem::instance().read(path);
+    const auto size = bytes ? measurePicture(*bytes) : std::nullopt;
+    return size ? static_cast<float>(size->width) : 0;
+}
+
 TmxProperties propertiesOf(Element owner) {
     TmxProperties properties;
     for (const Element property : owner.child("properties").children("property")) {
@@ -68,7 +77,7 @@ TmxTileSet tileSetFrom(Element element, const std::string& folder) {
                    .spacing = number(element, "spacing")};
     if (set.columns == 0) {
         // Older versions of the editor leave the count to be worked out.
-        const float room = number(element.child("image"), "width") - set.margin + set.spacing;
+        const float room = sheetWidth(element.child("image"), set.sheet) - set.margin + set.spacing;
         const float fitting = room / (set.tileSize.width + set.spacing);
         if (fitting >= 1 && fitting <= kMaxTilesPerLayer) set.columns = static_cast<std::uint32_t>(fitting);
     }

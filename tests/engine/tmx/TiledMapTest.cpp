@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "engine/io/FileSystem.h"
+#include "engine/render/BlockImage.h"
 #include "engine/tmx/TmxReader.h"
 #include "support/engine/PixelTest.h"
 #include "support/files/TempDir.h"
@@ -84,6 +85,30 @@ TEST_F(TmxReaderTest, PicturesAreFoundRelativeToTheFileThatNamesThem) {
     EXPECT_EQ(map->pictureOf({2}).value().region, (Rect{53, 1, 50, 50}));
     EXPECT_EQ(map->pictureOf({7}).value().path, "sets/oak.png");
     EXPECT_FALSE(map->pictureOf({3}));
+}
+
+TEST_F(TmxReaderTest, ASheetWithoutColumnsIsCutByTheSizeOfItsPicture) {
+    // Older versions of the editor write neither the columns nor the picture's size.
+    const Image sheet({104, 52});
+    dir.write("art/plain.png", sheet.encodePng());
+    Image premultiplied = sheet;
+    premultiplied.premultiplyAlpha();
+    dir.write("art/blocks.dxt", BlockImage(premultiplied).encode());
+    const std::pair<const char*, const char*> sheets[] = {
+        {R"(columns="2")", "plain.png"},
+        {"", R"(plain.png" width="104)"},
+        {"", "plain.png"},
+        {"", "blocks.dxt"},
+    };
+    for (const auto& [columns, image] : sheets) {
+        const auto map = read(mapWith(fmt::format(
+            R"(<tileset firstgid="1" tilewidth="50" tileheight="50" margin="1" spacing="2" {}>
+                 <image source="../art/{}"/></tileset>
+               <layer><data encoding="csv">1,2,2,1</data></layer>)",
+            columns, image)));
+        ASSERT_TRUE(map) << columns << image;
+        EXPECT_EQ(map->pictureOf({2}).value().region, (Rect{53, 1, 50, 50})) << columns << image;
+    }
 }
 
 TEST_F(TmxReaderTest, ABadMapGivesNothingAndOneLineThatNamesIt) {
