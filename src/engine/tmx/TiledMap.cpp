@@ -1,8 +1,11 @@
 #include "engine/tmx/TiledMap.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 
+#include "engine/io/Assets.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/TextureCache.h"
 #include "engine/tmx/TmxReader.h"
@@ -12,9 +15,31 @@ namespace {
 
 constexpr float kQuarterTurn = 90;
 
-Sprite* spriteOf(const TmxPicture& picture) {
-    if (!picture.region) return Sprite::create(picture.path);
-    return Sprite::createWithTexture(TextureCache::instance().addImage(picture.path), *picture.region);
+void clearKeyColour(Image& image, Color key) {
+    for (Rgba& pixel : image.pixels()) {
+        if (pixel.color() == key) pixel = {0, 0, 0, 0};
+    }
+}
+
+/// A picture with a key colour is cached apart from the plain one, which other maps may show as it is.
+Texture* textureOf(const TmxImage& image) {
+    TextureCache& cache = TextureCache::instance();
+    if (!image.keyColour) return cache.addImage(image.path);
+    const Color key = *image.keyColour;
+    const std::string name = fmt::format("{} keyed {:02x}{:02x}{:02x}", image.path, key.r, key.g, key.b);
+    if (Texture* keyed = cache.getTextureForKey(name)) return keyed;
+
+    const auto bytes = readAsset(image.path);
+    auto pixels = bytes ? Image::decode(*bytes) : std::nullopt;
+    // Blocks keep no exact colours to key, so such a picture, like a damaged one, is left to the cache as it is.
+    if (!pixels) return cache.addImage(image.path);
+    clearKeyColour(*pixels, key);
+    return cache.addEncodedImage(pixels->encodePng(), name);
+}
+
+Sprite* spriteOf(const TmxImage& image, const std::optional<Rect>& region = std::nullopt) {
+    if (region) return Sprite::createWithTexture(textureOf(image), *region);
+    return image.keyColour ? Sprite::createWithTexture(textureOf(image)) : Sprite::create(image.path);
 }
 
 /// Mirrors the sprite as the tile says, and puts the lower left of the result at `corner`.
@@ -63,7 +88,7 @@ void TiledMap::addTiles(const TmxLayer& layer, Node& parent) const {
     for (int index = 0; index < std::ssize(layer.tiles); ++index) {
         const TmxTile tile = layer.tiles[index];
         const auto picture = map_.pictureOf(tile);
-        Sprite* sprite = picture ? spriteOf(*picture) : nullptr;
+        Sprite* sprite = picture ? spriteOf(picture->image, picture->region) : nullptr;
         if (!sprite) continue;
 
         const Vec2 cell(index % map_.columns, map_.rows - 1 - index / map_.columns);
@@ -73,7 +98,7 @@ void TiledMap::addTiles(const TmxLayer& layer, Node& parent) const {
 }
 
 void TiledMap::addImage(const TmxLayer& layer, Node& parent) const {
-    Sprite* sprite = layer.image.empty() ? nullptr : Sprite::create(layer.image);
+    Sprite* sprite = layer.image.path.empty() ? nullptr : spriteOf(layer.image);
     if (!sprite) return;
     sprite->setAnchorPoint({0, 1});
     sprite->setPosition(layer.offset + Vec2{0, map_.size().height});
@@ -89,7 +114,7 @@ void TiledMap::addTileObjects(const TmxLayer& layer, Node& parent) const {
 
     for (const TmxObject* object : objects) {
         const auto picture = object->visible ? map_.pictureOf(object->tile) : std::nullopt;
-        Sprite* sprite = picture ? spriteOf(*picture) : nullptr;
+        Sprite* sprite = picture ? spriteOf(picture->image, picture->region) : nullptr;
         if (!sprite) continue;
 
         if (object->bounds.size() != Size{}) sprite->setContentSize(object->bounds.size());

@@ -9,7 +9,7 @@ std::optional<TmxPicture> pictureIn(const TmxTileSet& set, std::uint32_t index) 
     if (const auto own = set.pictures.find(index); own != set.pictures.end()) {
         return TmxPicture{own->second, std::nullopt, set.offset};
     }
-    if (set.sheet.empty() || set.columns == 0 || index >= set.tileCount) return std::nullopt;
+    if (set.sheet.path.empty() || set.columns == 0 || index >= set.tileCount) return std::nullopt;
 
     const Vec2 cell(index % set.columns, index / set.columns);
     const Vec2 corner = cell * (set.tileSize.toVec2() + set.spacing) + set.margin;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 
 /// A map from the Tiled editor, as plain data. Lengths are pixels with y up; paths are relative to the content root.
@@ -25,8 +26,14 @@ struct TmxTile {
     bool operator==(const TmxTile&) const = default;
 };
 
-struct TmxPicture {
+/// A picture file, and the colour that the editor was told to show as clear in it, if any.
+struct TmxImage {
     std::string path;
+    std::optional<Color> keyColour;
+};
+
+struct TmxPicture {
+    TmxImage image;
     /// The part of it to show, measured from the top left; nothing for all of it.
     std::optional<Rect> region;
     Vec2 offset;
@@ -37,7 +44,7 @@ struct TmxTileSet {
     std::uint32_t firstId = 1;
     Vec2 offset;
 
-    std::string sheet;
+    TmxImage sheet;
     Size tileSize;
     std::uint32_t tileCount = 0;
     std::uint32_t columns = 0;
@@ -45,7 +52,7 @@ struct TmxTileSet {
     float spacing = 0;
 
     /// By the tile's number within the set.
-    std::map<std::uint32_t, std::string> pictures;
+    std::map<std::uint32_t, TmxImage> pictures;
 };
 
 struct TmxObject {
@@ -77,7 +84,7 @@ struct TmxLayer {
     /// Row by row, from the top.
     std::vector<TmxTile> tiles;
     /// Its top left corner is at the map's, plus the offset.
-    std::string image;
+    TmxImage image;
     /// In file order.
     std::vector<TmxObject> objects;
     /// Whether tile objects are drawn from the highest on the map to the lowest, and not in file order.

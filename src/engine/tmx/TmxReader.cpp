@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <pugixml.hpp>
 
@@ -45,9 +46,24 @@ Vec2 offsetOf(Element element, const char* x, const char* y) {
     return {number(element, x), -number(element, y)};
 }
 
-std::string imagePath(Element owner, const std::string& folder) {
-    const std::string source(text(owner.child("image"), "source"));
-    return source.empty() ? source : normalPath(folder + source);
+/// Written as the editor writes it, "ff00ff", or as "#ff00ff".
+std::optional<Color> keyColourOf(Element image) {
+    constexpr std::size_t kDigits = 6;
+    constexpr int kHexadecimal = 16;
+    std::string_view written = text(image, "trans");
+    if (written.starts_with('#')) written.remove_prefix(1);
+    if (written.size() != kDigits) return std::nullopt;
+
+    std::uint32_t rgb = 0;
+    const char* end = written.data() + written.size();
+    const auto result = std::from_chars(written.data(), end, rgb, kHexadecimal);
+    return result.ec == std::errc() && result.ptr == end ? std::optional(Color::fromRgb(rgb)) : std::nullopt;
+}
+
+TmxImage imageOf(Element owner, const std::string& folder) {
+    const Element image = owner.child("image");
+    const std::string source(text(image, "source"));
+    return {source.empty() ? source : normalPath(folder + source), keyColourOf(image)};
 }
 
 /// The width that the file gives, or else that of the picture itself; 0 if neither can be had.
@@ -69,7 +85,7 @@ TmxProperties propertiesOf(Element owner) {
 
 TmxTileSet tileSetFrom(Element element, const std::string& folder) {
     TmxTileSet set{.offset = offsetOf(element.child("tileoffset"), "x", "y"),
-                   .sheet = imagePath(element, folder),
+                   .sheet = imageOf(element, folder),
                    .tileSize = {number(element, "tilewidth"), number(element, "tileheight")},
                    .tileCount = element.attribute("tilecount").as_uint(kTileIdBits),
                    .columns = element.attribute("columns").as_uint(),
@@ -77,12 +93,12 @@ TmxTileSet tileSetFrom(Element element, const std::string& folder) {
                    .spacing = number(element, "spacing")};
     if (set.columns == 0) {
         // Older versions of the editor leave the count to be worked out.
-        const float room = sheetWidth(element.child("image"), set.sheet) - set.margin + set.spacing;
+        const float room = sheetWidth(element.child("image"), set.sheet.path) - set.margin + set.spacing;
         const float fitting = room / (set.tileSize.width + set.spacing);
         if (fitting >= 1 && fitting <= kMaxTilesPerLayer) set.columns = static_cast<std::uint32_t>(fitting);
     }
     for (const Element tile : element.children("tile")) {
-        if (tile.child("image")) set.pictures[tile.attribute("id").as_uint()] = imagePath(tile, folder);
+        if (tile.child("image")) set.pictures[tile.attribute("id").as_uint()] = imageOf(tile, folder);
     }
     return set;
 }
@@ -167,7 +183,7 @@ private:
             if (!readObjects(element, layer)) return false;
         } else if (tag == "imagelayer") {
             layer.kind = TmxLayer::Kind::Image;
-            layer.image = imagePath(element, folder_);
+            layer.image = imageOf(element, folder_);
         } else {
             return true;
         }

@@ -81,9 +81,9 @@ TEST_F(TmxReaderTest, PicturesAreFoundRelativeToTheFileThatNamesThem) {
     const auto map = read(mapWith(std::string(kTileSet) + R"(<tileset firstgid="3" source="../sets/trees.tsx"/>)"));
     ASSERT_TRUE(map);
 
-    EXPECT_EQ(map->pictureOf({2}).value().path, "art/sheet.png");
+    EXPECT_EQ(map->pictureOf({2}).value().image.path, "art/sheet.png");
     EXPECT_EQ(map->pictureOf({2}).value().region, (Rect{53, 1, 50, 50}));
-    EXPECT_EQ(map->pictureOf({7}).value().path, "sets/oak.png");
+    EXPECT_EQ(map->pictureOf({7}).value().image.path, "sets/oak.png");
     EXPECT_FALSE(map->pictureOf({3}));
 }
 
@@ -190,6 +190,37 @@ TEST_F(TiledMapTest, DrawsImageLayersAndTileObjectsInLayerOrder) {
     EXPECT_THAT(pixelAt({50, 70}), IsColor({0, 128, 0}));
     EXPECT_THAT(pixelAt({70, 70}), IsColor(kBlue));
     EXPECT_EQ(countPixels(kBlue), 20 * 20);
+}
+
+TEST_F(TiledMapTest, APicturesKeyColourIsClearWhereverThePictureIsUsed) {
+    const std::string keyed[] = {
+        R"(<tileset firstgid="1" tilewidth="50" tileheight="50" columns="2" margin="1" spacing="2">
+             <image source="../art/sheet.png" trans="ff0000"/></tileset>
+           <layer><data encoding="csv">1,0,0,0</data></layer>)",
+        R"(<tileset firstgid="1" tilewidth="50" tileheight="50" columns="2" margin="1" spacing="2">
+             <image source="../art/sheet.png" trans="#FF0000"/></tileset>
+           <layer><data encoding="csv">1,0,0,0</data></layer>)",
+        R"(<tileset firstgid="1" tilewidth="104" tileheight="52">
+             <tile id="0"><image source="../art/sheet.png" trans="ff0000"/></tile></tileset>
+           <objectgroup><object gid="1" x="0" y="60" width="104" height="52"/></objectgroup>)",
+        R"(<imagelayer><image source="../art/sheet.png" trans="ff0000"/></imagelayer>)",
+    };
+    for (const std::string& contents : keyed) {
+        show(mapWith(contents));
+        EXPECT_EQ(countPixels(kRed), 0) << contents;
+        EXPECT_GT(countPixels(kBlue), 40 * 40) << contents;
+    }
+}
+
+TEST_F(TiledMapTest, AKeyColourClearsOnlyTheTileSetThatNamesIt) {
+    show(mapWith(std::string(kTileSet) + R"(
+        <tileset firstgid="3" tilewidth="50" tileheight="50" columns="2" margin="1" spacing="2">
+          <image source="../art/sheet.png" trans="ff0000"/></tileset>
+        <layer><data encoding="csv">1,3,0,0</data></layer>)"));
+
+    EXPECT_THAT(pixelAt({15, 95}), IsColor(kRed));
+    EXPECT_THAT(pixelAt({65, 95}), IsColor({0, 0, 0}));
+    EXPECT_THAT(pixelAt({85, 95}), IsColor(kBlue));
 }
 
 }  // namespace
