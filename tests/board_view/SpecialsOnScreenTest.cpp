@@ -1,3 +1,4 @@
+#include "board/rules/hits/BombItemLogic.h"
 #include "component/animation/Spine.h"
 #include "support/board_view/BoardViewTest.h"
 #include "tiles/TileSprite.h"
@@ -93,6 +94,24 @@ TEST_F(ButterflyOnScreen, CarriesItsLoadToTheCellThatItClaims) {
     ASSERT_GE(tickUntil([&] { return !flier->getParent(); }), 0);
     EXPECT_LT(engine::distance(flier->getPosition(), cell(coin).centre()), 1);
     EXPECT_EQ(board().itemAt(coin).butterflyAimCount, 0);
+}
+
+TEST_F(ButterflyOnScreen, EachLandingGivesUpOneClaim) {
+    // Deep snow on ice over an animal has hits enough for two butterflies, so both aim at it.
+    open({"R% R . R # A2 S3i # ."}, {.mode = GameModeId::SeaOrder});
+    const IntCoord snow{0, 6};
+    const int& claims = board().itemAt(snow).butterflyAimCount;
+    dragSwap({0, 3}, {0, 2});
+    ASSERT_GE(tickUntil([&] { return claims == 1; }), 0);
+    tickSeconds(0.5f);
+    BombItemLogic::bombItemToChange(board(), {0, 8}, Special::Butterfly, {});
+    ASSERT_GE(tickUntil([&] { return claims == 2; }), 0);
+
+    ASSERT_GE(tickUntil([&] { return board().itemAt(snow).snow != TileConst::Snow3; }), 0);
+    EXPECT_EQ(claims, 1) << "the second butterfly is still on its way";
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(claims, 0);
+    EXPECT_EQ(oddities(), "");
 }
 
 }  // namespace

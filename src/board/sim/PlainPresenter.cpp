@@ -120,11 +120,8 @@ void PlainPresenter::startGameAction(GameBoardActionDataSet& record) {
 }
 
 void PlainPresenter::flyButterfly(GameBoardActionDataSet& record, ActionPhase onLanding) {
-    const std::optional<IntCoord> target = ButterflyAim::takeOff(board_, record);
-    animate(record, kButterflySeconds, [this, target, onLanding](GameBoardActionDataSet& flight) {
-        if (target) ButterflyAim::arrive(board_, *target);
-        flight.phase = onLanding;
-    });
+    ButterflyAim::takeOff(board_, record);
+    answer(record, kButterflySeconds, onLanding);
 }
 
 void PlainPresenter::animate(GameBoardActionDataSet& record, float seconds, Completion completion) {

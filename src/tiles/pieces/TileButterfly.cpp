@@ -69,7 +69,7 @@ TileSprite::Step TileButterfly::takeOff(const Animation& step) {
     setLocalZOrder(boardZOrder_);
     previousPosition_ = getPosition();
     scheduleUpdate();
-    return playAction(flightTo(point), [this, stage, target] { arrive(*stage, *target); });
+    return playAction(flightTo(point), [this, stage] { arrive(*stage); });
 }
 
 void TileButterfly::beatWings(const GameBoardActionDataSet& record) {
@@ -113,8 +113,7 @@ void TileButterfly::markTarget(TileStage& stage, Vec2 target) {
     stage.boardNode().addChild(aimMarker_, boardZOrder_ - 1);
 }
 
-void TileButterfly::arrive(TileStage& stage, IntCoord target) {
-    ButterflyAim::arrive(stage.logic(), target);
+void TileButterfly::arrive(TileStage& stage) {
     unscheduleUpdate();
     if (aimMarker_) aimMarker_->removeFromParent();
     aimMarker_.reset();

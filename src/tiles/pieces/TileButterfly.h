@@ -20,7 +20,7 @@ private:
     void addAttach(const GameBoardActionDataSet& record, int slot);
     engine::Action* flightTo(engine::Vec2 target) const;
     void markTarget(TileStage& stage, engine::Vec2 target);
-    void arrive(TileStage& stage, IntCoord target);
+    void arrive(TileStage& stage);
 
     engine::RefPtr<cc::Spine> aimMarker_;
 };

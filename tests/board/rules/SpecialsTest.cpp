@@ -213,6 +213,22 @@ TEST(Butterfly, AMatchedOneFliesOffAndHitsItsTarget) {
     EXPECT_EQ(board.itemAt({0, 5}).butterflyAimCount, 0);
 }
 
+TEST(Butterfly, EachLandingGivesUpOneClaim) {
+    // Deep snow on ice over an animal has hits enough for two butterflies, so both aim at it.
+    auto board = boardFrom({"R% R . R # A2 S3i # ."}, {.mode = GameModeId::SeaOrder});
+    const int& claims = board.itemAt({0, 6}).butterflyAimCount;
+    ASSERT_TRUE(board.board().trySwapItem({0, 3}, {0, 2}));
+    board.stepUntil([&] { return claims == 1; });
+    board.step(kFramesPerSecond / 2);
+    BombItemLogic::bombItemToChange(board.board(), {0, 8}, Special::Butterfly, {});
+    board.stepUntil([&] { return claims == 2; });
+
+    board.stepUntil([&] { return board.itemAt({0, 6}).snow != TileConst::Snow3; });
+    EXPECT_EQ(claims, 1) << "the second butterfly is still on its way";
+    board.stepUntil([&] { return board.board().boardStable; });
+    EXPECT_EQ(claims, 0);
+}
+
 TEST(Butterfly, CarriesTheSpecialItIsSwappedWith) {
     const struct {
         std::string pair, after;

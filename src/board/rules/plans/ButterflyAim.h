@@ -9,7 +9,8 @@ class GameBoardLogic;
 struct GameItemData;
 
 /// Where a butterfly flies. A presenter calls `takeOff` when it starts a `Butterfly` plan or the `BreakItem` record of
-/// a butterfly piece, and `arrive` at the end of the flight, before it writes the record's closing phase.
+/// a butterfly piece, and writes the record's closing phase when the flight ends. The landing, which the board plays on
+/// that phase, calls `arrive`: a butterfly gives up its claim once, however it is shown.
 class ButterflyAim {
 public:
     /// The best target, or null: something under an ingredient, else something that an open order wants, else a
