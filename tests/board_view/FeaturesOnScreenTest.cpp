@@ -9,6 +9,18 @@ namespace {
 using Type = GameItemActionType;
 using Layer = ItemSpriteType;
 
+/// Looks at the board in each tick between the engine's actions, which answer records, and the board's own step.
+class BeforeTheBoard : public engine::Node {
+public:
+    static constexpr int kPriority = -1;
+
+    explicit BeforeTheBoard(std::function<void()> look) : look_(std::move(look)) { scheduleUpdate(kPriority); }
+    void update(float) override { look_(); }
+
+private:
+    std::function<void()> look_;
+};
+
 class FeaturesOnScreen : public support::BoardViewTest {
 protected:
     /// Below the drawing is a row for the player's move, which is made, and played until the feature starts.
@@ -79,6 +91,35 @@ TEST_F(FeaturesOnScreen, PaintRecoloursAPieceUnderItsSplashAndStays) {
     expectAllIsWell();
     EXPECT_EQ(piece->getColour(), Colour::Purple);
     EXPECT_EQ(spriteAt({0, 0}), piece.get());
+}
+
+TEST_F(FeaturesOnScreen, ABeltEndsItsMoveBeforeItsLoadChangesCells) {
+    // The middle cell's load slides on; the last cell's goes off the board and comes back on at the first.
+    constexpr IntCoord kMiddle{0, 1};
+    constexpr IntCoord kLast{0, 2};
+    std::map<IntCoord, engine::RefPtr<TileSprite>> loads;
+    playUntil(Type::Conveyor, {"Gb>) Bb> Yb>("}, [&] {
+        for (IntCoord from : {kMiddle, kLast}) loads[from] = spriteAt(from);
+    });
+    std::map<IntCoord, std::vector<std::string>> phases;
+    std::map<IntCoord, bool> arrivedEarly;
+    add<BeforeTheBoard>([&] {
+        board().gameActionList.forEach([&](const GameBoardActionDataSet& move) {
+            if (!move.is(Type::Conveyor) || !loads.contains(move.firstPos)) return;
+            std::vector<std::string>& seen = phases[move.firstPos];
+            if (seen.empty() || seen.back() != move.phase.text) seen.emplace_back(move.phase.text);
+            if (move.phase == phase::kMoveOver) arrivedEarly[move.firstPos] = spriteAt(move.secondPos) != nullptr;
+        });
+    });
+    expectAllIsWell();
+
+    for (const auto& [from, load] : loads) {
+        SCOPED_TRACE(testing::PrintToString(from));
+        EXPECT_THAT(phases[from], testing::ElementsAre("", "moveOver", "over"));
+        EXPECT_FALSE(arrivedEarly[from]) << "the load is handed on only once the board has seen its move end";
+    }
+    EXPECT_EQ(spriteAt({0, 2}), loads[kMiddle]);
+    EXPECT_EQ(spriteAt({0, 0}), loads[kLast]);
 }
 
 TEST_F(FeaturesOnScreen, AFurballHopsToItsNeighbour) {

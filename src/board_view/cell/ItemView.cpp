@@ -239,6 +239,14 @@ void ItemView::exchangeItems(ItemView& other) {
     other.put(std::move(own));
 }
 
+void ItemView::ship(Shipment shipment) {
+    shipment_ = std::move(shipment);
+}
+
+std::optional<ItemView::Shipment> ItemView::takeShipment() {
+    return std::exchange(shipment_, std::nullopt);
+}
+
 ClipWindow* ItemView::openWindow(float height, ItemSpriteType depth) {
     auto* window = engine::make<ClipWindow>(engine::Rect::at(area().origin(), {kCellSize, height}));
     parent_.addChild(window, zOrderOf(depth));

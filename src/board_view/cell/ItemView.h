@@ -2,6 +2,7 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -82,6 +83,17 @@ public:
     void put(Cargo cargo);
     void exchangeItems(ItemView& other);
 
+    /// A belt's load, from the start of its move until it is handed to the next cell.
+    struct Shipment {
+        Cargo cargo;
+        engine::RefPtr<ClipWindow> window;  ///< Where the load comes back on, at the far end of a belt with portals.
+    };
+    /// The cell keeps what a belt carries away from it, so that the board can see the move end before the load
+    /// changes cells.
+    void ship(Shipment shipment);
+    /// Nothing if no belt has moved from this cell since the last time.
+    std::optional<Shipment> takeShipment();
+
     // An item is clipped while it comes out of a producer or a portal, and while it sinks into a portal.
 
     /// The item's sprites are about to slide in from above.
@@ -114,6 +126,7 @@ private:
     engine::RefPtr<ClipWindow> exitClip_;
     engine::RefPtr<ClipWindow> entranceClip_;
     engine::RefPtr<engine::Node> sinking_;
+    std::optional<Shipment> shipment_;
     bool isBuilt_ = false;
     bool isFlipped_ = false;
     bool isVisible_ = true;

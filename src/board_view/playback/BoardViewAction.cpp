@@ -216,6 +216,8 @@ void BoardViewAction::runGameItemAction(GameBoardView& view, Record& record) {
         popUpScore(view, record);
     } else if (record.is(Type::WormHoleSwap) && record.phase == phase::kSwap) {
         closeWormHoles(cells, record);
+    } else if (record.is(Type::Conveyor) && record.phase == phase::kMoveOver) {
+        ConveyorMove::handOver(cells, record);
     }
 }
 

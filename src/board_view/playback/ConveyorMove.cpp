@@ -80,31 +80,35 @@ void runBelt(const ItemView& view) {
 
 void ConveyorMove::play(BoardCells& cells, GameBoardActionDataSet& record) {
     const GameBoardLogic& board = cells.logic();
-    const RecordReply reply(record);
+    const RecordReply reply(record, phase::kMoveOver);
     const auto belt = tiles::kBeltTrack.shapeOf(record.cellCopy->conveyorFloor);
     ItemView& source = cells.at(record.firstPos);
     runBelt(source);
     if (!belt || !board.isUsed(record.secondPos)) return;
 
-    ItemView& target = cells.at(record.secondPos);
-    ItemView::Cargo cargo = source.take(kCarriedLayers);
-    const std::vector<Node*> load = nodesOf(cargo);
-    RefPtr<ClipWindow> window;
+    const ItemView& target = cells.at(record.secondPos);
+    ItemView::Shipment shipment{.cargo = source.take(kCarriedLayers)};
+    const std::vector<Node*> load = nodesOf(shipment.cargo);
     if (record.cellCopy->conveyorPortalEnter == TileConst::None) {
         for (Node* node : load) slide(*node, source.centre(), target.centre());
     } else {
         const auto exitBelt = tiles::kBeltTrack.shapeOf(board.cellAt(target.cell()).conveyorFloor);
         transToOut(source, load, strideTowards(belt->leaving));
-        window = transToIn(target, load, exitBelt ? strideTowards(exitBelt->entering) : Vec2{0, 0});
+        shipment.window = transToIn(target, load, exitBelt ? strideTowards(exitBelt->entering) : Vec2{0, 0});
     }
+    source.ship(std::move(shipment));
+    cells.boardNode().runAction(act::after(kMoveSeconds, reply));
+}
 
-    cells.boardNode().runAction(act::after(kMoveSeconds, [&target, cargo, window, reply] {
-        for (Node* node : nodesOf(cargo)) {
-            node->stopActionByTag(ItemView::kNudgeTag);
-            node->setPosition(target.centre());
-        }
-        target.put(cargo);
-        if (window) window->removeFromParent();
-        reply();
-    }));
+void ConveyorMove::handOver(BoardCells& cells, GameBoardActionDataSet& record) {
+    record.phase = phase::kOver;
+    std::optional<ItemView::Shipment> shipment = cells.at(record.firstPos).takeShipment();
+    if (!shipment) return;
+    ItemView& target = cells.at(record.secondPos);
+    for (Node* node : nodesOf(shipment->cargo)) {
+        node->stopActionByTag(ItemView::kNudgeTag);
+        node->setPosition(target.centre());
+    }
+    target.put(std::move(shipment->cargo));
+    if (shipment->window) shipment->window->removeFromParent();
 }
