@@ -1,7 +1,6 @@
 // Where the board stands, how it comes and goes, and what it shows on the way.
 
 #include "board/modes/DigMoveMode.h"
-#include "board_view/ZOrder.h"
 #include "board_view/effects/CommonEffect.h"
 #include "board_view/effects/DigScroll.h"
 #include "board_view/frame/BoardFrame.h"
@@ -12,6 +11,7 @@
 #include "support/board_view/BoardViewTest.h"
 #include "support/files/TempDir.h"
 #include "tiles/TileSprite.h"
+#include "tiles/ZOrder.h"
 
 using engine::Node;
 using engine::Vec2;

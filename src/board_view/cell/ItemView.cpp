@@ -4,13 +4,13 @@
 
 #include "board/model/GameBoardData.h"
 #include "board/model/GameItemData.h"
-#include "board_view/ZOrder.h"
 #include "board_view/cell/ClipWindow.h"
 #include "board_view/cell/LayerNodes.h"
 #include "component/animation/Spine.h"
 #include "engine/base/Log.h"
 #include "tiles/TileSprite.h"
 #include "tiles/TileStage.h"
+#include "tiles/ZOrder.h"
 #include "tiles/mechanisms/LinkedItemAnimation.h"
 
 using engine::Node;

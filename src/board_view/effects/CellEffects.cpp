@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "board/ports/BoardSounds.h"
-#include "board_view/ZOrder.h"
 #include "board_view/cell/ItemView.h"
 #include "board_view/effects/CommonEffect.h"
 #include "component/animation/AniPlayer.h"
@@ -12,6 +11,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Random.h"
 #include "tiles/TileSprite.h"
+#include "tiles/ZOrder.h"
 #include "tiles/dig/TileDigGround.h"
 #include "tiles/dig/TileDigJewel.h"
 

@@ -6,7 +6,6 @@
 #include "board/GameBoardLogic.h"
 #include "board_view/BoardViewScreen.h"
 #include "board_view/GameBoardView.h"
-#include "board_view/ZOrder.h"
 #include "board_view/effects/CommonEffect.h"
 #include "common/Tools.h"
 #include "common/tables/RDPropData.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Viewport.h"
+#include "tiles/ZOrder.h"
 
 namespace {
 

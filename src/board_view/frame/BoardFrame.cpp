@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "board/model/BoardMap.h"
-#include "board_view/ZOrder.h"
 #include "board_view/frame/RabbitHat.h"
 #include "engine/actions/Actions.h"
 #include "engine/nodes/Sprite.h"
 #include "tiles/TileStage.h"
+#include "tiles/ZOrder.h"
 
 using namespace engine;
 

@@ -3,7 +3,6 @@
 #include "board/GameBoardLogic.h"
 #include "board_view/BoardCells.h"
 #include "board_view/GameBoardView.h"
-#include "board_view/ZOrder.h"
 #include "board_view/effects/CellEffects.h"
 #include "board_view/effects/DigScroll.h"
 #include "board_view/frame/BoardFrame.h"
@@ -14,6 +13,7 @@
 #include "board_view/playback/PlanViewAction.h"
 #include "engine/actions/Actions.h"
 #include "tiles/TileSprite.h"
+#include "tiles/ZOrder.h"
 
 BoardPlayback::BoardPlayback(GameBoardView& view) : view_(view), cells_(view.cells()) {}
 

@@ -7,7 +7,6 @@
 #include "board/rules/features/ExploreLogic.h"
 #include "board_view/BoardViewScreen.h"
 #include "board_view/GameBoardView.h"
-#include "board_view/ZOrder.h"
 #include "board_view/effects/CellEffects.h"
 #include "board_view/effects/CommonEffect.h"
 #include "board_view/playback/ConveyorMove.h"
@@ -15,6 +14,7 @@
 #include "board_view/playback/Steps.h"
 #include "component/actions/ArcMoveTo.h"
 #include "engine/base/Clock.h"
+#include "tiles/ZOrder.h"
 
 using namespace engine;
 

@@ -4,13 +4,13 @@
 #include "board/hub/PlaybackLogic.h"
 #include "board/ports/BoardSounds.h"
 #include "board_view/GameBoardView.h"
-#include "board_view/ZOrder.h"
 #include "board_view/effects/CellEffects.h"
 #include "board_view/effects/CommonEffect.h"
 #include "board_view/frame/BoardFrame.h"
 #include "board_view/frame/RabbitHat.h"
 #include "board_view/playback/RecordReply.h"
 #include "board_view/playback/Steps.h"
+#include "tiles/ZOrder.h"
 
 namespace {
 

@@ -2,11 +2,11 @@
 
 #include "board/GameBoardLogic.h"
 #include "board/ports/BoardSounds.h"
-#include "board_view/ZOrder.h"
 #include "board_view/effects/CellEffects.h"
 #include "board_view/effects/CommonEffect.h"
 #include "board_view/playback/RecordReply.h"
 #include "board_view/playback/Steps.h"
+#include "tiles/ZOrder.h"
 
 using engine::Node;
 using engine::Vec2;

@@ -1,10 +1,9 @@
 #include "tiles/floors/TileDyeFloor.h"
 
 #include "tiles/TileStage.h"
+#include "tiles/ZOrder.h"
 
 namespace {
-
-constexpr int kSplashZOrder = 43;
 
 /// False if the cell has no item.
 bool dye(const TileAnimation& step, TileSprite::Done done = {}) {
@@ -23,7 +22,7 @@ void TileDyeFloor::initialize() {
     if (property_.level == 0) property_.level = tiles::kDyeFloors.levelOf(getKind());
     spineFiles_[State::Normal] = "floor_dyed";
     skin_ = "item" + std::to_string(property_.level);
-    boardZOrder_ = kSplashZOrder;
+    boardZOrder_ = z_order::kBlast;
 }
 
 void TileDyeFloor::layout() {

@@ -1,10 +1,6 @@
 #include "tiles/floors/TileIce.h"
 
-namespace {
-
-constexpr int kShardsZOrder = 42;
-
-}  // namespace
+#include "tiles/ZOrder.h"
 
 void TileIce::initialize() {
     setLayers(tiles::kIce, "icefloor");
@@ -13,5 +9,5 @@ void TileIce::initialize() {
 
 TileSprite::Step TileIce::redraw() {
     const Step redrawn = LayeredTile::redraw();
-    return addParticle(State::Effect, getParent(), kShardsZOrder, continuation()) ? Step::Playing : redrawn;
+    return addParticle(State::Effect, getParent(), z_order::kLifted, continuation()) ? Step::Playing : redrawn;
 }

@@ -9,6 +9,7 @@
 #include "component/animation/Spine.h"
 #include "engine/actions/Actions.h"
 #include "tiles/TileStage.h"
+#include "tiles/ZOrder.h"
 
 namespace act = engine::act;
 using engine::Vec2;
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int kFirstLevel = 1;
 constexpr float kFlightSeconds = 0.6f;
-constexpr int kFlyingZOrder = 38;
 
 std::string standName(int level) {
     return fmt::format("stand_{:02}", level);
@@ -94,7 +94,7 @@ TileSprite::Step TileDandelion::spread(TileStage& stage, const GameBoardActionDa
             if (then) then();
         };
         seed->setPosition(start);
-        stage.boardNode().addChild(seed, kFlyingZOrder);
+        stage.boardNode().addChild(seed, z_order::kFlyingSeed);
         seed->runAction(
             act::sequence({act::bezierTo(kFlightSeconds, {start, loftOf(start, end), end}), act::call(land)}));
     }

@@ -4,11 +4,11 @@
 #include "component/animation/Spine.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "tiles/ZOrder.h"
 
 namespace {
 
 constexpr auto kPairBlast = "ball_doublerelease";
-constexpr int kSpinningZOrder = 44;
 constexpr int kBehind = -1;
 
 }  // namespace
@@ -42,7 +42,7 @@ void TileBird::standAnimation() {
 
 TileSprite::Step TileBird::startSpinning() {
     addParticle(State::Active, this, kBehind);
-    setLocalZOrder(kSpinningZOrder);
+    setLocalZOrder(z_order::kSpinningBomb);
     const Step windUp = playOnce("ball_release_part1");
     if (spine_) spine_->addAnimation(0, "ball_release_part2", true);
     return windUp;

@@ -11,13 +11,13 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Random.h"
 #include "tiles/TileStage.h"
+#include "tiles/ZOrder.h"
 
 namespace act = engine::act;
 using engine::Vec2;
 
 namespace {
 
-constexpr int kFlightZOrder = 42;
 constexpr float kFlightSeconds = 1.5f;
 /// The flight first heads for a point up to this far to one side, and once to twice as far up.
 constexpr int kSwoop = 200;
@@ -35,7 +35,7 @@ Special loadOf(const GameBoardActionDataSet& flight) {
 void TileButterfly::initialize() {
     spineFiles_[State::Normal] = "butterfly";
     removeWhenDone_ = true;
-    boardZOrder_ = kFlightZOrder;
+    boardZOrder_ = z_order::kLifted;
     wear(getColour());
 }
 

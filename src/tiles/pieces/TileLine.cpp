@@ -1,13 +1,8 @@
 #include "tiles/pieces/TileLine.h"
 
 #include "engine/base/Random.h"
+#include "tiles/ZOrder.h"
 #include "tiles/pieces/PieceSkin.h"
-
-namespace {
-
-constexpr int kBlastZOrder = 43;
-
-}  // namespace
 
 void TileLine::initialize() {
     if (getColour() == Colour::None) property_.level = engine::Random::looks().between(1, kColourCount);
@@ -16,7 +11,7 @@ void TileLine::initialize() {
     particles_[State::Effect] = "qorm_hx";
     sounds_[State::Effect] = "sounds/battle_cross.mp3";
     removeWhenDone_ = true;
-    boardZOrder_ = kBlastZOrder;
+    boardZOrder_ = z_order::kBlast;
 }
 
 void TileColumn::initialize() {

@@ -7,7 +7,6 @@
 
 #include "board/sim/Bot.h"
 #include "board_view/GameBoardServices.h"
-#include "board_view/ZOrder.h"
 #include "board_view/cell/LayerNodes.h"
 #include "board_view/frame/BoardFrame.h"
 #include "board_view/frame/RabbitHat.h"
@@ -28,6 +27,7 @@
 #include "engine/scene/Viewport.h"
 #include "support/engine/RecordingAudio.h"
 #include "support/files/Paths.h"
+#include "tiles/ZOrder.h"
 
 using namespace engine;
 
