@@ -41,9 +41,14 @@ int TreatManager::getNextTreatLevel() const {
 }
 
 bool TreatManager::openNextStage(int startLevel) {
+    const bool hasStage = prepareNextStage(startLevel);
+    setTreatIsOpen(hasStage);
+    return hasStage;
+}
+
+bool TreatManager::prepareNextStage(int startLevel) {
     const int level = getNextTreatLevel();
-    setTreatIsOpen(level != kNoMoreStages);
-    if (!isOpen()) return false;
+    if (level == kNoMoreStages) return false;
 
     secondsLeft_ = getTreatDataByLevel(level).minutes * kSecondsPerMinute;
     setNowTreatLevel(level);

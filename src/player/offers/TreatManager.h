@@ -42,6 +42,9 @@ public:
 
     /// Opens the next stage with its full time. If there is none it closes the treat and returns false.
     bool openNextStage(int startLevel);
+    /// Writes the next stage, from this level and with its full time, and leaves the open flag as it is. False if there
+    /// is none.
+    bool prepareNextStage(int startLevel);
 
     bool isOpen() const { return open_.get(); }
     /// The treat form has shown that this stage's time ran out.

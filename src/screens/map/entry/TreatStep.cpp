@@ -40,6 +40,7 @@ void TreatStep::treatAniButtonAction() {
         mark(level_, Mark::TargetLeaves);
         Tools::doDelayAction(this, kSecondsBeforeClaim, [this] { showForm(); });
     } else {
+        beginEvent();
         mark(level_, Mark::TeaserLeaves);
         Tools::doDelayAction(this, kSecondsBeforeEvent, [this] { openEvent(); });
     }
@@ -50,9 +51,15 @@ void TreatStep::onExit() {
     Node::onExit();
 }
 
-void TreatStep::openEvent() {
-    treat().openNextStage(level_);
+// The stage is saved, and its time runs, from the start of the step: a player who leaves during the teaser has it
+// saved all the same. Only the opening waits for the teaser.
+void TreatStep::beginEvent() {
+    treat().prepareNextStage(level_);
     treat().isFirstShow = true;
+}
+
+void TreatStep::openEvent() {
+    treat().setTreatIsOpen(true);
 
     auto* tip = cc::popUp<zun::UIFormItemTip>(zun::UIFormItemTip::kName);
     if (tip) tip->flyMapIcon(MapSaleProductType::Treat, form_.findEmptyIconOr());

@@ -23,6 +23,7 @@ public:
     void onExit() override;
 
 private:
+    void beginEvent();
     void openEvent();
     void showForm();
     void panToTarget();
