@@ -7,7 +7,11 @@
 #include <cstring>
 #include <filesystem>
 #include <span>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/base/MissingAssets.h"
 #include "engine/io/FileSystem.h"
 #include "support/engine/EngineTest.h"
@@ -52,7 +56,10 @@ std::string toneMp3(int length = kToneLength) {
 
 struct AudioTest : support::EngineTest {
     AudioTest() { FileSystem::instance().setContentRoot(dir.path()); }
-    ~AudioTest() override { ::unsetenv("SDL_AUDIODRIVER"); }
+    ~AudioTest() override {
+        ::unsetenv("SDL_AUDIODRIVER");
+        ::unsetenv("AUDIODEV");
+    }
 
     static Audio& audio() { return Audio::instance(); }
 
@@ -173,6 +180,35 @@ TEST_F(AudioTest, WithNoDeviceItStillKeepsTrackOfLoopsAndMissingFiles) {
     EXPECT_FALSE(audio().isActive(tune));
     audio().play("absent.mp3");
     EXPECT_THAT(MissingAssets::instance().names(), ElementsAre("absent.mp3"));
+}
+
+TEST_F(AudioTest, AMissingDeviceIsOneWarningOfOursAndNothingOnStandardError) {
+    // ALSA fails on a device that it does not know as it fails on a machine with no sound card, and writes lines of
+    // its own to standard error either way.
+    ::setenv("AUDIODEV", "no-such-device", 1);
+    std::vector<std::pair<LogLevel, std::string>> logged;
+    setLogSink([&](LogLevel level, std::string_view message) {
+        if (level != LogLevel::Debug) logged.emplace_back(level, message);
+    });
+    const struct {
+        const char* driver;
+        bool opens;
+        std::vector<std::pair<LogLevel, std::string>> log;
+    } cases[] = {
+        {"alsa", false, {{LogLevel::Warning, "no sound device; playing silent"}}},
+        {"dummy", true, {}},
+    };
+    for (const auto& [driver, opens, log] : cases) {
+        SCOPED_TRACE(driver);
+        logged.clear();
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(openDevice(driver), opens);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+        EXPECT_EQ(logged, log);
+    }
+    dir.write("tone.mp3", toneMp3());
+    EXPECT_TRUE(audio().isActive(audio().play("tone.mp3")));
+    setLogSink({});
 }
 
 TEST_F(AudioTest, ResumingAllLeavesASoundThatWasPausedOnItsOwn) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/audio/sdl/AlsaLog.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileSystem.h"
 
@@ -47,10 +48,13 @@ bool isLong(const std::string& bytes) {
 std::unique_ptr<MixerAudio> MixerAudio::open() {
     // No change of format is allowed: resampling each file on its own would put a click at the seam of a loop.
     const bool started = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    if (started) sendAlsaMessagesToLog();
     if (started && Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kStereo, kBufferFrames, nullptr, 0) == 0) {
         return std::make_unique<MixerAudio>(DeviceIsOpen{});
     }
-    logError("playing without sound: {}", SDL_GetError());
+    // The game is whole without sound, so this is no error. Why the device did not open is for those who debug.
+    logWarning("no sound device; playing silent");
+    logDebug("the sound device did not open: {}", SDL_GetError());
     if (started) SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
 }
