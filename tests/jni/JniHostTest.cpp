@@ -3,10 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fmt/core.h>
+
+#include <map>
 #include <thread>
 
 #include "engine/base/Post.h"
 #include "host/KivoSDK.h"
+#include "player/results/ADsLogic.h"
+#include "player/results/PaymentLogic.h"
+#include "support/player/PlayerTest.h"
 
 // The machine catches segmentation faults of its own making, and frees nothing at exit.
 extern "C" const char* __asan_default_options() {
@@ -98,6 +104,45 @@ TEST_F(JniBridge, ResultsFromJavaThreadsArriveOnTheEngineThreadInOrder) {
 
     engine::runPosted();
     EXPECT_THAT(heard, ElementsAre("pay 0 106", "video 1 3", "social 1 0 7", "shown 2"));
+}
+
+/// The game's own handlers, given the results that Java reports.
+class JniResults : public support::PlayerTest {
+protected:
+    JniResults() {
+        launch();
+        PaymentLogic::init();
+        ADsLogic::init();
+        java.call("load", std::string(JNI_LIBRARY));
+        tick();  // Which installs the library's host.
+    }
+
+    /// All that a purchase or a video can give.
+    static std::map<std::string, double> holdings() {
+        const UserManager& user = UserManager::instance();
+        std::map<std::string, double> all{{"gems", user.gems()},
+                                          {"coins", user.coins()},
+                                          {"lives", user.lives()},
+                                          {"unlimited lives until", user.extendRef().notConsumeEnergyBuff},
+                                          {"money spent", user.statRef().payCash},
+                                          {"videos watched", user.statRef().allRewardAdSuccess}};
+        for (const auto& [item, count] : user.props()) all[fmt::format("item {}", static_cast<int>(item))] = count;
+        return all;
+    }
+
+    jni::JavaClass java{machine(), JniHost::kBridgeClass};
+};
+
+TEST_F(JniResults, AFailedOrCancelledPurchaseAndAnUnfinishedVideoGrantNothing) {
+    const auto before = holdings();
+    java.call("reportFailures", static_cast<int>(PayType::FirstPurchasePack), static_cast<int>(VideoType::Life));
+    tick(2);
+    EXPECT_EQ(holdings(), before);
+
+    // The same road with a purchase that is paid for: Java's results do reach the handlers.
+    KivoSDK::pay(PayType::FirstPurchasePack);
+    tick(2);
+    EXPECT_NE(holdings(), before);
 }
 
 }  // namespace

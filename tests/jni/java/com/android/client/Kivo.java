@@ -6,6 +6,9 @@ import java.util.List;
 /** A small host for the tests. It notes what it is asked, and on purpose lacks some of the methods. */
 public final class Kivo {
     private static final List<String> calls = new ArrayList<>();
+    private static final int PAID = 0;
+    private static final int FAILED = 1;
+    private static final int CANCELLED = 2;
 
     static void note(String call) { calls.add(call); }
 
@@ -29,12 +32,21 @@ public final class Kivo {
         });
     }
 
+    /** A purchase that failed, the same one cancelled, and a video that was closed before its end. */
+    public static void reportFailures(int payId, int videoType) throws InterruptedException {
+        onOwnThread(() -> {
+            pr(payId, FAILED);
+            pr(payId, CANCELLED);
+            rr(false, videoType);
+        });
+    }
+
     public static long lengthOf(String text) { return text.codePointCount(0, text.length()); }
     public static double parse(String text) { return Double.parseDouble(text); }
 
     // The host's services.
 
-    public static void pay(int payId) throws InterruptedException { onOwnThread(() -> pr(payId, 0)); }
+    public static void pay(int payId) throws InterruptedException { onOwnThread(() -> pr(payId, PAID)); }
     public static boolean hasRewardAd(String tag) { return tag.equals("freevideo"); }
     public static void showRewardAd(String tag, int type) { note("video " + tag + " " + type); }
     public static void trackEvent(String name, String parameters) { note("event " + name + " " + parameters); }
