@@ -164,22 +164,19 @@ void UIFormStandby::addBoosters(const LevelMapMeta& level) {
 }
 
 void UIFormStandby::onPlay() {
-    if (playPressed_ || !isTouchEnable()) return;
+    if (isStarting() || !isTouchEnable()) return;
     setTouchEnable(false);
     if (!LevelCatalogue::instance().isPlayable(levelId_)) return runOutAction();
 
-    playPressed_ = true;
-    if (canAffordToPlay()) {
-        start();
-    } else {
-        askForLife();
-    }
+    if (canAffordToPlay()) return start();
+    progress_ = Progress::BuyingLife;
+    askForLife();
 }
 
 void UIFormStandby::askForLife() {
     auto* shop = cc::popUp<UIFormLife>("life_shop");
     if (!shop) {
-        playPressed_ = false;
+        progress_ = Progress::Choosing;
         return runOutAction();
     }
     setVisible(false);
@@ -191,7 +188,7 @@ void UIFormStandby::askForLife() {
 }
 
 void UIFormStandby::start() {
-    started_ = true;
+    progress_ = Progress::Started;
     takeLife();
     doPrevPropLogic(levelId_);
     if (!replay_) {
@@ -236,8 +233,10 @@ void UIFormStandby::runOutActionBy(const ActionWrap& wrap) {
 }
 
 void UIFormStandby::onExit() {
-    if (!started_) clearChosenBoosters();
-    if (enterType_ == StandyByEnterType::AfterFail && !playPressed_) enterToNextScene(GameState::Map);
+    if (progress_ != Progress::Started) clearChosenBoosters();
+    if (enterType_ == StandyByEnterType::AfterFail && progress_ == Progress::Choosing) {
+        enterToNextScene(GameState::Map);
+    }
     UICustomBase::onExit();
 }
 

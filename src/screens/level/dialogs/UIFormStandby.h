@@ -23,13 +23,23 @@ public:
     void doPrevPropLogic(int levelId);
 
     /// Whether play has been pressed; the form can no longer be closed then.
-    bool isStarting() const { return playPressed_; }
+    bool isStarting() const { return progress_ != Progress::Choosing; }
 
     /// From here on play does nothing.
     void runOutActionBy(const ActionWrap& wrap) override;
     void onExit() override;
 
 private:
+    /// How far the player has gone towards the level. Leaving the form before the start gives up the chosen boosters;
+    /// leaving it while still choosing, after a lost level, goes back to the map.
+    enum class Progress {
+        Choosing,
+        /// Play was pressed with no life to pay, and the life shop is open over the form.
+        BuyingLife,
+        /// The life and the boosters are paid.
+        Started,
+    };
+
     void addWidgets();
     void addBoosters(const LevelMapMeta& level);
     void onPlay();
@@ -40,8 +50,7 @@ private:
     int levelId_ = 0;
     std::function<void()> replay_;
     StandyByEnterType enterType_ = StandyByEnterType::Map;
-    bool playPressed_ = false;
-    bool started_ = false;
+    Progress progress_ = Progress::Choosing;
 };
 
 }  // namespace zun
