@@ -177,7 +177,7 @@ UIBase* UIManager::runWithFormByName(const std::string& name, MainFormLayerIndex
     if (previous && previous.get() != form) previous->runOutAction();
     if (known) {
         form->runEnterAction();
-    } else if (layers_.mainForms) {
+    } else {
         layers_.mainForms->addChild(form, layer);
     }
     return form;
@@ -205,7 +205,7 @@ void UIManager::removeExistFormFromMapByName(const std::string& name, MainFormLa
 UIBase* UIManager::popUpFormByName(const std::string& name, bool blur) {
     if (!layers_.popUps) return nullptr;
     UIBase* container = createFormByName(name, true);
-    if (!container || !layers_.popUps) return nullptr;
+    if (!container) return nullptr;
 
     if (blur && popUps_.empty()) postBlur(true);
     layers_.popUps->addChild(container, 0);
