@@ -56,6 +56,9 @@ std::optional<Document> parse(std::string_view text, ParseError* error) {
     Document document;
     document.Parse(text.data(), text.size());
     if (document.HasParseError()) return fail(error, document.GetParseError(), document.GetErrorOffset());
+    // rapidjson takes a NUL for the end of the text, so it has not seen what follows one.
+    if (const auto nul = text.find('\0'); nul != std::string_view::npos)
+        return fail(error, rapidjson::kParseErrorDocumentRootNotSingular, nul);
     return document;
 }
 

@@ -25,7 +25,7 @@ struct ParseError {
     std::string describe() const;
 };
 
-/// Nothing if the text is not one JSON value. A leading byte order mark is skipped.
+/// Nothing if the text is not one JSON value. A leading byte order mark is skipped; a NUL anywhere is malformed.
 std::optional<Document> parse(std::string_view text, ParseError* error = nullptr);
 /// Nothing if the text is not one JSON object.
 std::optional<Document> parseObject(std::string_view text, ParseError* error = nullptr);

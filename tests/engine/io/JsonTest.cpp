@@ -15,6 +15,18 @@ TEST(Json, RefusesWhatIsNotOneValue) {
     EXPECT_EQ(error.offset, 3u);
 }
 
+TEST(Json, ANulIsMalformedWhereverItIs) {
+    // A reader that stopped at the NUL would take a value and drop whatever follows it unseen.
+    using namespace std::string_literals;
+    for (const std::string& text : {"{}\0"s, "{\"a\":1}\0<html>"s, "[1] \0 [2]"s, "\"a\0b\""s, "{\0}"s}) {
+        EXPECT_FALSE(parse(text)) << testing::PrintToString(text);
+    }
+
+    ParseError error;
+    EXPECT_FALSE(parseObject("{} \0{}"s, &error));
+    EXPECT_EQ(error.offset, 3u);
+}
+
 TEST(Json, RefusesNestingThatCouldOverflowTheStack) {
     const auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
     EXPECT_TRUE(parse(nested(kMaxDepth)));
