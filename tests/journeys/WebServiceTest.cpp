@@ -20,19 +20,15 @@
 #include "player/web/DcUtil.h"
 #include "support/journey/Journey.h"
 #include "support/server/GameServer.h"
+#include "support/server/ServicePaths.h"
 #include "support/web/LoopbackServer.h"
 
 namespace {
 
+using namespace support::service;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using zun::DataServerManager;
-
-constexpr auto kRegisterPath = "/api/Index/setUserInfo";
-constexpr auto kPullPath = "/api/Index/getUserData";
-constexpr auto kPushPath = "/api/Index/setUserData";
-constexpr auto kPacksPath = "/api/Active/getActiveInfo";
-constexpr auto kLevelsPath = "/api/Gamefile/getLevelFileAll";
 
 enum class Login { Pending, Refused, NotRegistered, NotPulled, Conflict, NoConflict };
 

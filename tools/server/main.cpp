@@ -15,7 +15,6 @@ namespace {
 constexpr auto kLoopback = "127.0.0.1";
 constexpr int kAnyPort = 0;
 constexpr int kLastPort = 65535;
-constexpr std::size_t kLargestRequest = std::size_t{4} << 20;
 
 /// The build puts the programs in bin/, beside content/.
 std::string samplePictures() {
@@ -48,7 +47,7 @@ int serve(int wantedPort, const std::string& folder) {
     const std::string root = fmt::format("http://{}:{}/", kLoopback, *port);
     server::addRoutes(http, root, accounts, shelf);
     for (const std::string name : server::Shelf::kFolders) http.set_mount_point("/" + name + "/", folder + "/" + name);
-    http.set_payload_max_length(kLargestRequest);
+    http.set_payload_max_length(server::kLargestRequest);
     // A connection that is kept alive would tie one of the few worker threads up.
     http.set_keep_alive_max_count(1);
 

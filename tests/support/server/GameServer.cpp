@@ -45,6 +45,11 @@ void GameServer::stop() {
     process_ = -1;
 }
 
+int GameServer::port() const {
+    const auto digits = url_.substr(url_.rfind(':') + 1);
+    return std::atoi(digits.c_str());
+}
+
 std::string GameServer::save() const {
     const auto saves = query(fmt::format("SELECT save FROM saves WHERE uid = '{}'", DesktopHost::kAccountId));
     return saves.empty() ? "" : saves.front();

@@ -22,6 +22,7 @@ public:
 
     /// With the closing slash. It changes when the server is started again.
     const std::string& url() const { return url_; }
+    int port() const;
     const TempDir& data() const { return data_; }
     void start();
     void stop();

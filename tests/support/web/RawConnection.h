@@ -1,0 +1,37 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <string_view>
+
+namespace support {
+
+/// A plain TCP connection to a port of 127.0.0.1, for requests that no well-behaved client sends: in pieces, with
+/// pauses, never finished, or not at all.
+///
+///     RawConnection connection(port);
+///     connection.send("GET / HTTP/1.1\r\n\r\n");
+///     EXPECT_EQ(RawConnection::statusOf(connection.receive()), 404);
+class RawConnection {
+public:
+    explicit RawConnection(int port);
+    ~RawConnection();
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    bool isOpen() const { return socket_ >= 0; }
+    /// False once the other end takes no more.
+    bool send(std::string_view bytes);
+    /// All that the other end sends until it closes the connection, or until `patience` is over.
+    std::string receive(std::chrono::milliseconds patience = std::chrono::seconds(10));
+
+    /// The status code of an HTTP response; 0 if there is none.
+    static int statusOf(std::string_view response);
+    /// What follows the headers of an HTTP response.
+    static std::string_view bodyOf(std::string_view response);
+
+private:
+    int socket_ = -1;
+};
+
+}  // namespace support
