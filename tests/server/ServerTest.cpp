@@ -11,10 +11,12 @@ namespace {
 
 using namespace support::service;
 using support::RawConnection;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr auto kRefusedField = R"("status":-1001)";
+constexpr auto kAlreadyRegistered = R"("status":-1003)";
 constexpr std::size_t kLimit = server::kLargestRequest;
 constexpr std::size_t kChunkSize = 64 * 1024;
 constexpr int kOk = 200;
@@ -151,6 +153,12 @@ TEST_F(Server, StoresASaveUpToTheLimitAsItCameHoweverItIsSent) {
     EXPECT_EQ(saveOf("length"), byLength.json);
     EXPECT_EQ(saveOf("chunks"), inChunks.json);
     EXPECT_EQ(saveOf("gzip"), compressed.json);
+}
+
+TEST_F(Server, RegisteringAKnownIdAgainChangesNothing) {
+    EXPECT_THAT(exchange(post(kRegisterPath, "uid=7&uinfo=first")), HasSubstr(R"("status":1,)"));
+    EXPECT_THAT(exchange(post(kRegisterPath, "uid=7&uinfo=second")), HasSubstr(kAlreadyRegistered));
+    EXPECT_THAT(server.query("SELECT info FROM users"), ElementsAre("first"));
 }
 
 }  // namespace

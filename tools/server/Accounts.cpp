@@ -26,7 +26,7 @@ Accounts::Registration Accounts::registerUser(const std::string& userId, const s
     bool isKnown = false;
     const bool ok = database_.query("SELECT 1 FROM users WHERE uid = ?", {userId}, [&](const Database::Row&) {
         isKnown = true;
-    }) && database_.execute("REPLACE INTO users VALUES (?, ?)", {userId, info});
+    }) && (isKnown || database_.execute("INSERT INTO users VALUES (?, ?)", {userId, info}));
     if (!checked(ok)) return Registration::Failed;
     return isKnown ? Registration::Known : Registration::New;
 }

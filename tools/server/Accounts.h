@@ -24,6 +24,7 @@ public:
 
     bool open(const std::string& folder);
 
+    /// A known player keeps what was given when they first came.
     Registration registerUser(const std::string& userId, const std::string& info);
     bool storeSave(const std::string& userId, const std::string& save);
     /// Empty for a player who has no save; nothing if the file could not be read.
