@@ -2,6 +2,11 @@
 #include <gmock/gmock.h>
 #include <zlib.h>
 
+#include <chrono>
+#include <memory>
+#include <thread>
+#include <vector>
+
 #include "server/Routes.h"
 #include "support/server/GameServer.h"
 #include "support/server/ServicePaths.h"
@@ -9,6 +14,7 @@
 
 namespace {
 
+using namespace std::chrono_literals;
 using namespace support::service;
 using support::RawConnection;
 using testing::ElementsAre;
@@ -159,6 +165,40 @@ TEST_F(Server, RegisteringAKnownIdAgainChangesNothing) {
     EXPECT_THAT(exchange(post(kRegisterPath, "uid=7&uinfo=first")), HasSubstr(R"("status":1,)"));
     EXPECT_THAT(exchange(post(kRegisterPath, "uid=7&uinfo=second")), HasSubstr(kAlreadyRegistered));
     EXPECT_THAT(server.query("SELECT info FROM users"), ElementsAre("first"));
+}
+
+TEST_F(Server, SilentClientsHoldUpNobody) {
+    constexpr int kSilentClients = 100;
+    std::vector<std::unique_ptr<RawConnection>> silent;
+    for (int client = 0; client < kSilentClients; ++client)
+        silent.push_back(std::make_unique<RawConnection>(server.port()));
+
+    const auto start = std::chrono::steady_clock::now();
+    const std::string response = exchange(get(kCountryPath));
+    const auto delay = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    RecordProperty("delayMilliseconds", std::to_string(delay.count()));
+    EXPECT_EQ(RawConnection::statusOf(response), kOk);
+    EXPECT_LT(delay, 1s);
+}
+
+TEST_F(Server, DropsAConnectionThatNeverStartsItsRequest) {
+    // Well before the five seconds that each read of a request may take, so that more silent clients than workers
+    // hold up the others only briefly.
+    constexpr auto kPatience = 4s;
+    RawConnection silent(server.port());
+    EXPECT_EQ(silent.receive(kPatience), "");
+    EXPECT_TRUE(silent.hasEnded());
+}
+
+TEST_F(Server, ServesASlowClient) {
+    constexpr auto kPause = 400ms;
+    const std::string whole = post(kRegisterPath, "uid=slow&uinfo={}");
+    RawConnection connection(server.port());
+    for (std::size_t start = 0; start < whole.size(); start += whole.size() / 4) {
+        std::this_thread::sleep_for(kPause);
+        connection.send(std::string_view(whole).substr(start, whole.size() / 4));
+    }
+    EXPECT_THAT(connection.receive(), HasSubstr(R"("status":1,)"));
 }
 
 }  // namespace

@@ -54,7 +54,8 @@ std::string RawConnection::receive(std::chrono::milliseconds patience) {
         if (left.count() <= 0 || ::poll(&readable, 1, static_cast<int>(left.count())) <= 0) break;
         // A reset after the response, from a server that left some of the request unread, ends it like a close.
         const ssize_t count = ::recv(socket_, buffer, sizeof buffer, 0);
-        if (count <= 0) break;
+        hasEnded_ = count <= 0;
+        if (hasEnded_) break;
         received.append(buffer, static_cast<std::size_t>(count));
     }
     return received;

@@ -24,6 +24,8 @@ public:
     bool send(std::string_view bytes);
     /// All that the other end sends until it closes the connection, or until `patience` is over.
     std::string receive(std::chrono::milliseconds patience = std::chrono::seconds(10));
+    /// Whether the other end has closed the connection, as far as `receive` has seen.
+    bool hasEnded() const { return hasEnded_; }
 
     /// The status code of an HTTP response; 0 if there is none.
     static int statusOf(std::string_view response);
@@ -32,6 +34,7 @@ public:
 
 private:
     int socket_ = -1;
+    bool hasEnded_ = false;
 };
 
 }  // namespace support
