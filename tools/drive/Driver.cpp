@@ -172,7 +172,9 @@ void Driver::type(const std::string& text) {
 
 void Driver::open(const std::string& form) {
     untilStarted();
-    if (!cc::popUp(form)) throw Failure(fmt::format("there is no form \"{}\"", form));
+    // A name that the layouts lack is the caller's mistake, not the content's.
+    if (!cc::UIManager::instance().hasForm(form) || !cc::popUp(form))
+        throw Failure(fmt::format("there is no form \"{}\"", form));
     tick();
 }
 

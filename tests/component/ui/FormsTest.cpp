@@ -10,6 +10,7 @@ namespace {
 
 using engine::Vec2;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 constexpr auto kPauseLayout = R"(
@@ -166,6 +167,16 @@ TEST_F(Forms, ACreatorStandsInForOneElementAndCopiesStandAlone) {
     EXPECT_NE(copy->find("title"), nullptr);
     EXPECT_EQ(ui().createUIControlByName<UIAniBox>("pause", "title"), nullptr);
     EXPECT_EQ(ui().createUIControlByName("pause", "unknown"), nullptr);
+}
+
+TEST_F(Forms, ALayoutOrAControlThatTheFilesLackIsLoggedOnce) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        EXPECT_EQ(ui().popUpFormByName("unknown"), nullptr);
+        EXPECT_EQ(ui().createUIControlByName("unknown", "window"), nullptr);
+        EXPECT_EQ(ui().createUIControlByName("pause", "unknown"), nullptr);
+    }
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("unknown: no such layout"), HasSubstr("pause/unknown")));
+    EXPECT_THAT(stack(), IsEmpty());
 }
 
 TEST_F(Forms, ARemovedElementIsNoLongerFound) {

@@ -77,9 +77,9 @@ TEST_F(Files, ADamagedFileIsLoggedAndLeavesItsTablesEmpty) {
         load(kFormFile, kControlFile);
         const std::size_t logged = problems().size();
         load(kFormFile.substr(0, kFormFile.size() - 1), controls);
+        EXPECT_EQ(problems().size(), logged + 2);
         EXPECT_EQ(ui.getFormTree("f"), nullptr);
         EXPECT_EQ(ui.getFormControls("f"), nullptr);
-        EXPECT_EQ(problems().size(), logged + 2);
     }
 }
 

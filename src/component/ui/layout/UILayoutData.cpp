@@ -1,6 +1,7 @@
 #include "component/ui/layout/UILayoutData.h"
 
 #include "component/editorData/InputStream.h"
+#include "engine/base/MissingAssets.h"
 #include "engine/io/FileSystem.h"
 
 namespace cc {
@@ -183,13 +184,17 @@ const std::string& UILayoutData::getBlockFatherName(const std::string& formName,
 }
 
 const BlockTreeData* UILayoutData::getFormTree(const std::string& formName) const {
-    return findIn(formFile_.trees, formName);
+    const BlockTreeData* tree = findIn(formFile_.trees, formName);
+    if (!tree) engine::MissingAssets::instance().report(formName, "no such layout");
+    return tree;
 }
 
 const BlockTreeData* UILayoutData::getBlockTreeDataByName(const std::string& formName,
                                                           const std::string& blockName) const {
     const BlockTreeData* root = getFormTree(formName);
-    return root ? getBlockTreeDataByName(*root, blockName) : nullptr;
+    const BlockTreeData* block = root ? getBlockTreeDataByName(*root, blockName) : nullptr;
+    if (root && !block) engine::MissingAssets::instance().report(formName + '/' + blockName, "no such control");
+    return block;
 }
 
 const BlockTreeData* UILayoutData::getBlockTreeDataByName(const BlockTreeData& start, const std::string& blockName) {

@@ -42,6 +42,10 @@ public:
     const UIDataIndex& getUIDataIndexByName(const std::string& formName, const std::string& blockName) const;
     const std::string& getBlockFatherName(const std::string& formName, const std::string& blockName) const;
 
+    /// Asks without reporting anything.
+    bool hasForm(const std::string& formName) const { return formFile_.trees.contains(formName); }
+    /// These two report a form or a control that the files lack as a missing asset: a road of dialogs goes on
+    /// without it, and the log says why it was not shown.
     const BlockTreeData* getFormTree(const std::string& formName) const;
     const BlockTreeData* getBlockTreeDataByName(const std::string& formName, const std::string& blockName) const;
     static const BlockTreeData* getBlockTreeDataByName(const BlockTreeData& start, const std::string& blockName);
