@@ -25,16 +25,6 @@ protected:
         game().until("map");
     }
 
-    void tapWhenShown(const std::string& element) {
-        const auto isReady = [&] {
-            const cc::UIBase* control = copyOf(element, map());
-            return control && control->isShown();
-        };
-        game().until(isReady, element);
-        game().wait(60);
-        game().touch(placeOf(*copyOf(element, map())));
-    }
-
     /// From the map, with nothing open on it.
     void startTopLevel() {
         untilFree();

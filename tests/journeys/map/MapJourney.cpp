@@ -64,6 +64,17 @@ cc::UIBase* MapJourney::copyOf(const std::string& element, const engine::Node& r
     return nullptr;
 }
 
+void MapJourney::tapWhenShown(const std::string& element) {
+    constexpr int kTicksToFadeIn = 60;
+    const auto isReady = [&] {
+        const cc::UIBase* control = copyOf(element, map());
+        return control && control->isShown();
+    };
+    game().until(isReady, element);
+    game().wait(kTicksToFadeIn);
+    game().touch(placeOf(*copyOf(element, map())));
+}
+
 void MapJourney::tapUntilClosed(const std::string& form, const std::string& element) {
     constexpr int kTicksBetweenTaps = 40;
     game().until(form);

@@ -30,6 +30,8 @@ protected:
     /// An element of the controls that the map copies, below `root`; null if there is none.
     static cc::UIBase* copyOf(const std::string& element, const engine::Node& root);
 
+    /// Touches a control that the map copies, once it has been shown and has faded in.
+    void tapWhenShown(const std::string& element);
     /// Some dialogs play an introduction before their buttons work.
     void tapUntilClosed(const std::string& form, const std::string& element);
     /// Taps the level's button, checks that its level-start form opens, and closes that again.

@@ -1,5 +1,6 @@
 #include "support/journey/Journey.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -31,7 +32,9 @@ Journey::~Journey() {
 
 void Journey::stop() {
     if (!driver_) return;
-    EXPECT_THAT(MissingAssets::instance().names(), testing::IsEmpty()) << "The content lacks these.";
+    std::vector<std::string> missing = MissingAssets::instance().names();
+    std::erase_if(missing, [this](const std::string& name) { return allowedMissing_.contains(name); });
+    EXPECT_THAT(missing, testing::IsEmpty()) << "The content lacks these.";
     options_.now = Clock::instance().now();
     // What the test itself has changed since the last tick.
     SavedValues::instance().commit();
@@ -59,6 +62,11 @@ void Journey::startLevel(int level) {
 drive::Driver& Journey::game() {
     if (!driver_) start();
     return *driver_;
+}
+
+long Journey::problemsNaming(const std::string& name) const {
+    return std::ranges::count_if(problems_,
+                                 [&](const std::string& line) { return line.find(name) != std::string::npos; });
 }
 
 std::string Journey::saved(const std::string& key) {

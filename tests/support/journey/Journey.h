@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,10 @@ public:
 
     /// Every warning and error so far.
     const std::vector<std::string>& problems() const { return problems_; }
+    /// How many of them name this.
+    long problemsNaming(const std::string& name) const;
+    /// The test has taken this asset out of the content, so the game may find it missing.
+    void allowMissing(const std::string& name) { allowedMissing_.insert(name); }
 
 private:
     void stop();
@@ -66,6 +71,7 @@ private:
     TempDir home_;
     drive::Options options_;
     std::vector<std::string> problems_;
+    std::set<std::string> allowedMissing_;
     std::optional<drive::Driver> driver_;
 };
 

@@ -1,0 +1,47 @@
+#include "support/component/AlteredContent.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <stdexcept>
+
+#include "pack/Pack.h"
+#include "support/files/Paths.h"
+
+namespace support {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string textOf(const std::string& path) {
+    std::ifstream in(path);
+    if (!in) throw std::invalid_argument("the content has no " + path);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+}  // namespace
+
+AlteredContent::AlteredContent(const Changes& changes) {
+    const TempDir source;
+    fs::copy(sourcePath("content"), source.path(), fs::copy_options::recursive);
+    for (const std::string& file : changes.without) {
+        if (!fs::remove(source.path(file))) throw std::invalid_argument("the content has no " + file);
+    }
+    for (const auto& [file, text] : changes.with) source.write(file, text);
+
+    // The compiler's notes come along, and tell it what it need not do again.
+    fs::copy(buildPath("content"), out_.path(), fs::copy_options::recursive);
+    pack::compileContent(source.path(), out_.path());
+    for (const auto& [file, text] : changes.compiled) out_.write(file, text);
+}
+
+std::string AlteredContent::source(const std::string& file) {
+    return textOf(sourcePath("content/" + file));
+}
+
+std::string AlteredContent::compiled(const std::string& file) {
+    return textOf(buildPath("content/" + file));
+}
+
+}  // namespace support

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "support/component/Content.h"
+#include "support/files/TempDir.h"
+
+namespace support {
+
+/// The shipped content, compiled again from a copy of its sources in which some files are left out or rewritten, for a
+/// test of how the game does without a piece. Only what the changes touch is compiled again, which takes a second.
+///
+///     const support::AlteredContent content({.without = {"layouts/level/goal.yaml"}});
+///     options().game.content = content.path();
+class AlteredContent {
+public:
+    struct Changes {
+        /// Paths below content/, each of which must exist.
+        std::vector<std::string> without;
+        SourceFiles with;
+        /// Written over the compiled files by their paths below build/content/, for damage that the compiler refuses.
+        std::map<std::string, std::string> compiled;
+    };
+
+    explicit AlteredContent(const Changes& changes);
+
+    /// The text of a file of the shipped content, to be rewritten: a source, or one that the compiler wrote.
+    static std::string source(const std::string& file);
+    static std::string compiled(const std::string& file);
+
+    const std::string& path() const { return out_.path(); }
+
+private:
+    TempDir out_;
+};
+
+}  // namespace support
