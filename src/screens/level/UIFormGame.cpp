@@ -155,7 +155,10 @@ void UIFormGame::playLevelTargetPanelAnim(Done done) {
 }
 
 void UIFormGame::popUpGoal() {
-    if (auto* goal = cc::popUp<UIFormGoal>("goal")) goal->initWithPanel(targetPanel_, this);
+    if (auto* goal = cc::popUp<UIFormGoal>("goal")) return goal->initWithPanel(targetPanel_, this);
+    // What closing the goal would have done.
+    targetPanel_->showIcons();
+    openBoard();
 }
 
 void UIFormGame::openBoard() {
@@ -178,12 +181,13 @@ void UIFormGame::showOpening(Done done) {
 
 void UIFormGame::usePrevProp(Done done) {
     if (GameBoardServices::instance().selectedPrevProps().empty()) return done();
-    auto* arrival = cc::popUp<UIFormPrevProp>("level_item");
-    if (!arrival) return;
-    arrival->showPropAni(duringPlay([this, done = std::move(done)] {
+    Done arrive = duringPlay([this, done = std::move(done)] {
         done();
         board().usePrevProps();
-    }));
+    });
+    auto* arrival = cc::popUp<UIFormPrevProp>("level_item");
+    if (!arrival) return arrive();
+    arrival->showPropAni(std::move(arrive));
 }
 
 void UIFormGame::doGuide() {

@@ -26,7 +26,8 @@ namespace {
 
 void showWin() {
     cc::SoundManager::instance().setMusicPause();
-    cc::popUp("win");
+    // Its only way on is to the map.
+    if (!cc::popUp("win")) enterToNextScene(GameState::Map);
 }
 
 }  // namespace
@@ -63,10 +64,10 @@ void LevelEnding::popupFormRevive() {
 }
 
 void LevelEnding::offerMoves() {
-    if (auto* form = cc::popUp<UIFormMore5>("more5")) {
-        form->initWithRevive(&game_.board(), &game_.targetPanel());
-        form->setOnMore5Exit(game_.duringPlay([this] { offerRevivePack(); }));
-    }
+    auto* form = cc::popUp<UIFormMore5>("more5");
+    if (!form) return offerRevivePack();
+    form->initWithRevive(&game_.board(), &game_.targetPanel());
+    form->setOnMore5Exit(game_.duringPlay([this] { offerRevivePack(); }));
 }
 
 void LevelEnding::offerRevivePack() {
@@ -75,25 +76,27 @@ void LevelEnding::offerRevivePack() {
     const bool isWelcome = !data.isReGiftHidden && game_.targetPanel().getAllSurPlusNum() <= kMostTargetsLeftForPack;
     if (!isForced && !isWelcome) return popupFormFail();
 
-    if (auto* form = cc::popUp<UIFormReGift>("re_gift")) {
-        form->initWithPanel(&game_.targetPanel(), &game_.board());
-        form->setOnReGiftExit(game_.duringPlay([this] { popupFormFail(); }));
-    }
+    auto* form = cc::popUp<UIFormReGift>("re_gift");
+    if (!form) return popupFormFail();
+    form->initWithPanel(&game_.targetPanel(), &game_.board());
+    form->setOnReGiftExit(game_.duringPlay([this] { popupFormFail(); }));
 }
 
 void LevelEnding::popupFormFail() {
     recordLoss(game_.levelId());
     game_.boardView().unscheduleUpdate();
-    if (auto* form = cc::popUp<UIFormFail>("retry")) {
-        form->initWithPanel(&game_.targetPanel());
-        form->onFailFormExit(game_.duringPlay([this] { offerRestart(StandyByEnterType::AfterFail); }));
-    }
+    auto* form = cc::popUp<UIFormFail>("retry");
+    if (!form) return offerRestart(StandyByEnterType::AfterFail);
+    form->initWithPanel(&game_.targetPanel());
+    form->onFailFormExit(game_.duringPlay([this] { offerRestart(StandyByEnterType::AfterFail); }));
 }
 
 void LevelEnding::offerRestart(StandyByEnterType how) {
     if (auto* form = cc::popUp<UIFormStandby>("standby")) {
-        form->initWithLevelId(game_.levelId(), game_.duringPlay([this] { game_.replayGame(); }), how);
+        return form->initWithLevelId(game_.levelId(), game_.duringPlay([this] { game_.replayGame(); }), how);
     }
+    // After a pause the level simply goes on. After a loss, closing the form leads to the map.
+    if (how == StandyByEnterType::AfterFail) enterToNextScene(GameState::Map);
 }
 
 }  // namespace zun

@@ -8,7 +8,8 @@
 ///     out of moves  a banner -> "more5" -> the revive pack, if the goal is near -> lost
 ///     lost          "retry" -> the level-start dialog -> the level again
 ///
-/// A dialog that ends the chain, as a bought continue does, clears its own exit callback.
+/// A dialog that ends the chain, as a bought continue does, clears its own exit callback. One that the content lacks is
+/// passed over as if it had been closed at once, so that the play never stands still.
 
 namespace zun {
 

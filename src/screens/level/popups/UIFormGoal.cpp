@@ -40,9 +40,7 @@ void UIFormGoal::initWithPanel(LevelTargetPanel* panel, UIFormGame* game) {
         addToElement(kIconHolder, icon);
     }
 
-    const auto reveal = panel->liveness().guard([panel] {
-        for (TargetBase* icon : panel->targetItems()) icon->showIcon();
-    });
+    const auto reveal = panel->liveness().guard([panel] { panel->showIcons(); });
     const auto open = game ? game->duringPlay([game] { game->openBoard(); }) : nullptr;
     exitDelegate += [reveal = std::function<void()>(reveal), open](cc::UIBase*) {
         reveal();

@@ -1,16 +1,21 @@
 #include "screens/level/popups/UIFormPrevProp.h"
 
 #include <array>
+#include <memory>
+#include <utility>
 
 #include "board_view/GameBoardServices.h"
 #include "component/animation/Spine.h"
+#include "engine/base/MissingAssets.h"
 #include "engine/nodes/Sprite.h"
 
 namespace zun {
 namespace {
 
 constexpr auto kAnimationHolder = "tb1";
+constexpr auto kSkeleton = "exitem_show";
 constexpr auto kDropEvent = "fall";
+constexpr auto kNoDrop = "has no event \"fall\"";
 /// By how many boosters there are. Each is followed by the booster's place, from 1.
 constexpr std::array kSlotPrefixes{"single_", "double_", "triple_"};
 
@@ -18,6 +23,10 @@ engine::Sprite* createPicture(PropId booster) {
     // The player chose these two as one, under one picture.
     const PropId pictured = booster == PropId::StartWrap ? PropId::StartLine : booster;
     return engine::Sprite::create("img/item_" + std::to_string(static_cast<int>(pictured)) + ".png");
+}
+
+void callOnce(std::function<void()>& call) {
+    if (const auto once = std::exchange(call, nullptr)) once();
 }
 
 }  // namespace
@@ -29,7 +38,7 @@ UIFormPrevProp::UIFormPrevProp(cc::CustomControlCreateFuncParameters&& parameter
 void UIFormPrevProp::showPropAni(std::function<void()> done) {
     const std::vector<PropId> boosters = GameBoardServices::instance().selectedPrevProps();
     const std::size_t count = std::min(boosters.size(), kSlotPrefixes.size());
-    auto* arrival = count > 0 ? cc::Spine::create("exitem_show") : nullptr;
+    auto* arrival = count > 0 ? cc::Spine::create(kSkeleton) : nullptr;
     if (!addToElement(kAnimationHolder, arrival)) {
         removePopUp();
         return done();
@@ -38,10 +47,17 @@ void UIFormPrevProp::showPropAni(std::function<void()> done) {
     for (std::size_t i = 0; i < count; ++i) {
         arrival->addSlotChild(kSlotPrefixes[count - 1] + std::to_string(i + 1), createPicture(boosters[i]));
     }
-    arrival->setAnimation(0, "show_0" + std::to_string(count), false);
-    arrival->setCompleteListener([this](cc::TrackEntry*) { runOutAction(); });
-    arrival->setEventListener([done = std::move(done)](cc::TrackEntry*, const cc::SkeletonEvent* event) {
-        if (event->name() == kDropEvent) done();
+    const std::string animation = "show_0" + std::to_string(count);
+    const bool isPlaying = arrival->setAnimation(0, animation, false) != nullptr;
+    // The level waits for the drop, so the end of the animation stands in for one that never came.
+    auto pending = std::make_shared<std::function<void()>>(std::move(done));
+    arrival->setEventListener([pending](cc::TrackEntry*, const cc::SkeletonEvent* event) {
+        if (event->name() == kDropEvent) callOnce(*pending);
+    });
+    arrival->setCompleteListener([this, pending, isPlaying, animation](cc::TrackEntry*) {
+        runOutAction();
+        if (*pending && isPlaying) engine::MissingAssets::instance().report(kSkeleton + ('/' + animation), kNoDrop);
+        callOnce(*pending);
     });
 }
 

@@ -9,7 +9,7 @@ class UIFormPrevProp : public cc::CreateSimpleT<UIFormPrevProp, cc::UICustomBase
 public:
     explicit UIFormPrevProp(cc::CustomControlCreateFuncParameters&& parameters);
 
-    /// `done` is called as they drop.
+    /// `done` is called once, as they drop, or at the end if the animation has no drop.
     void showPropAni(std::function<void()> done);
 };
 

@@ -17,6 +17,10 @@ public:
     /// Calls back, in a later tick, once no piece flies to an icon that is still counting. It replaces an earlier wait.
     void registerTargetFlyOverCallBack(std::function<void()> callback);
 
+    /// Reveals every icon, as the goal's pop-up closes.
+    void showIcons() const {
+        for (TargetBase* icon : targetItems_) icon->showIcon();
+    }
     /// The icons that are still counting, in the level's order. There may be none.
     const std::vector<TargetBase*>& targetItems() const { return targetItems_; }
     /// How many things are still to collect, and how many there were at the start.
