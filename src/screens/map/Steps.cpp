@@ -9,9 +9,10 @@ void loop(cc::Spine* spine, std::string_view animation) {
 }
 
 void playOnce(cc::Spine* spine, std::string_view animation, Step then) {
-    if (!spine) return then();
-    spine->setTrackCompleteListener(spine->setAnimation(0, animation, false),
-                                    [then = std::move(then)](cc::TrackEntry*) { then(); });
+    cc::TrackEntry* entry = spine ? spine->setAnimation(0, animation, false) : nullptr;
+    // The skeleton has reported an animation that it lacks, and nothing would complete.
+    if (!entry) return then();
+    spine->setTrackCompleteListener(entry, [then = std::move(then)](cc::TrackEntry*) { then(); });
 }
 
 void afterClosing(engine::Node* popUp, engine::Node& owner, Step then) {

@@ -5,6 +5,7 @@
 #include <array>
 #include <set>
 
+#include "common/LevelCatalogue.h"
 #include "common/Time.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Viewport.h"
@@ -184,6 +185,17 @@ TEST_F(Map, APageThatLacksAGroupOrAnAnchorSaysSo) {
     using testing::HasSubstr;
     EXPECT_THAT(problems(), testing::ElementsAre(HasSubstr("\"object\""), HasSubstr("\"adornment\""),
                                                  HasSubstr("\"adornment2\""), HasSubstr("\"cloudwall\"")));
+}
+
+TEST_F(Map, TheCampAnswersEveryStepOnceItStands) {
+    openAt(10);
+    TileMap& camp = map().firstPage();
+    for (const int step : {1, LevelCatalogue::kTeachingLevelCount, LevelCatalogue::kTeachingLevelCount + 1}) {
+        int calls = 0;
+        camp.addTeachingAnimationInFirstMap(step, [&] { ++calls; });
+        game().wait(2);
+        EXPECT_EQ(calls, 1) << step;
+    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "component/animation/Spine.h"
 #include "component/ui/UIManager.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/MissingAssets.h"
 #include "engine/widgets/ScrollView.h"
 #include "player/GameData.h"
 #include "screens/map/ScrollMap.h"
@@ -48,7 +49,13 @@ GuideBubble::GuideBubble(ScrollMap& map, int level, std::function<void()> onShow
     : map_(map), level_(level), step_(level - 1) {
     map.firstPage().getTiledMap().addChild(this, kZ);
     cc::UIBase* control = addControl(kBubbleControl, fmt::format("bt{}", step_));
-    if (!control) return;
+    if (!control) {
+        // The level is offered all the same.
+        onShown();
+        scrollToPlayButton();
+        addPlayButton();
+        return;
+    }
 
     auto* bubble = cc::Spine::create("guide_bubble");
     if (control->addToElement(kBubbleHolder, bubble)) bubble_ = bubble;
@@ -70,22 +77,37 @@ cc::UIBase* GuideBubble::addControl(const char* name, const std::string& anchor)
     return control;
 }
 
-void GuideBubble::burst() {
+void GuideBubble::scrollToPlayButton() {
     map_.view().scrollToBottom(kScrollSeconds, engine::ScrollView::Pace::Steady);
+}
+
+void GuideBubble::burst() {
+    scrollToPlayButton();
     mapSteps::playOnce(bubble_, fmt::format("dead_0{}", step_), [this] {
         mapSteps::loop(bubble_, fmt::format("stand_0{}", kLastBubbleLoop + std::max(step_, 1)));
-        addPlayButton();
+        // The tap on the bubble was the player's choice, so without a button it starts the level itself.
+        if (!addPlayButton()) play();
     });
 }
 
-void GuideBubble::addPlayButton() {
+bool GuideBubble::addPlayButton() {
     cc::UIBase* control = addControl(kPlayControl, fmt::format("bt1{}", step_));
     cc::UIBase* button = control ? control->find(kPlayButton) : nullptr;
-    if (!button) return;
+    if (!button) {
+        if (control)
+            engine::MissingAssets::instance().report(fmt::format("{}/{}/{}", kLayout, kPlayControl, kPlayButton),
+                                                     "no such control");
+        return false;
+    }
     fadeIn(button, 0);
     control->onTap(kPlayButton, [this, button] {
         button->setEnableUserTouch(false);
-        GameData::instance().levelId = level_;
-        zun::enterToNextScene(zun::GameState::Level);
+        play();
     });
+    return true;
+}
+
+void GuideBubble::play() const {
+    GameData::instance().levelId = level_;
+    zun::enterToNextScene(zun::GameState::Level);
 }

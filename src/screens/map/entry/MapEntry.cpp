@@ -1,6 +1,7 @@
 #include "screens/map/entry/MapEntry.h"
 
 #include "common/RefreshEvents.h"
+#include "engine/base/Log.h"
 #include "engine/widgets/ScrollView.h"
 #include "player/GameData.h"
 #include "player/profile/UserManager.h"
@@ -57,8 +58,14 @@ void MapEntry::showPassedLevel() {
 
     auto* treat = engine::make<TreatStep>(form_, map_, [this] { startNextLevelLogical(); });
     addChild(treat);
-    map_.getButtonWithLevel(passed)->runStars(map_.getPageWithLevel(passed),
-                                              [treat] { treat->treatAniButtonAction(); });
+    const auto showTreat = [treat] { treat->treatAniButtonAction(); };
+    // Its page node may have gone on to show other levels already, if pages are lower than the screen.
+    LevelButton* button = map_.getButtonWithLevel(passed);
+    if (!button) {
+        engine::logWarning("the map has no button for level {} as it opens", passed);
+        return showTreat();
+    }
+    button->runStars(map_.getPageWithLevel(passed), showTreat);
 }
 
 void MapEntry::startNextLevelLogical() {

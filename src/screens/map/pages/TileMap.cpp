@@ -172,9 +172,10 @@ void TileMap::addTeachingAnimationInFirstMap(int step, std::function<void()> don
         user.setIsFirstTimeEnterMapCover(false);
         const auto arrive = act::call([this, done = std::move(done)] { playArrival(done); });
         getParent()->runAction(act::sequence({act::delay(kSecondsBeforeArrival), act::spawn({arrivalPan(), arrive})}));
-    } else if (step <= LevelCatalogue::kTeachingLevelCount) {
-        mapSteps::loop(teachSpine_, campAfter(step - 1));
+        return;
     }
+    if (step <= LevelCatalogue::kTeachingLevelCount) mapSteps::loop(teachSpine_, campAfter(step - 1));
+    if (done) done();
 }
 
 void TileMap::playArrival(std::function<void()> done) {

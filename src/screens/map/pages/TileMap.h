@@ -45,8 +45,8 @@ public:
     // The camp. The other two need the first to have been called.
 
     void addTeachingAnimationInFirstMap();
-    /// The camp as it is while level `step` is to be won. On the first visit ever, Pip's arrival plays instead, and
-    /// only then is there a `done`.
+    /// The camp as it is while level `step` is to be won. On the first visit ever, Pip's arrival plays instead.
+    /// `done` comes when the camp stands: at once, or after the arrival.
     void addTeachingAnimationInFirstMap(int step, std::function<void()> done = {});
     /// What winning that level adds to the camp.
     void playTeachingAnimationInFirstMap(int step, std::function<void()> done);

@@ -1,0 +1,105 @@
+#include <fmt/core.h>
+
+#include <optional>
+#include <regex>
+
+#include "engine/widgets/ScrollView.h"
+#include "journeys/map/MapJourney.h"
+#include "player/GameData.h"
+#include "player/profile/UserManager.h"
+#include "screens/map/ScrollMap.h"
+#include "screens/map/pages/TileMap.h"
+#include "support/component/AlteredContent.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The map, on content that lacks one of the pieces that its sequences wait for.
+class MapWithout : public MapJourney {
+protected:
+    /// For the next start.
+    void useContent(const support::AlteredContent::Changes& changes) {
+        content_.emplace(changes);
+        options().game.content = content_->path();
+    }
+
+    /// Starts as a player who is still on the first map, and has seen it before.
+    void startInTheTutorial(int topLevel) {
+        preset("UserDefault_TopLevelId", topLevel);
+        preset("UserDefault_isFirstTimeEnterMapCover", "false");
+        start();
+        game().until("cover");
+    }
+
+    static std::string mapControls(const std::string& from, const std::string& to) {
+        const std::string source = support::AlteredContent::source(kControls);
+        return std::regex_replace(source, std::regex(from), to, std::regex_constants::format_first_only);
+    }
+
+    static constexpr auto kControls = "layouts/map/maplist.yaml";
+
+private:
+    std::optional<support::AlteredContent> content_;
+};
+
+TEST_F(MapWithout, TheGuideOffersTheLevelWithoutItsBubbleOrItsPlayButton) {
+    constexpr int kLevel = 3;
+    const struct {
+        const char* from;
+        const char* to;
+        const char* missing;
+        std::vector<std::string> taps;
+    } cases[] = {
+        {R"(  - name: or17\n(    .*\n)*)", "", "maplist/or17", {"bt3"}},
+        {R"(children: \[\{use: button, name: bt3.*)", "children: []", "maplist/or20/bt3", {"bt2"}},
+    };
+    for (const auto& [from, to, missing, taps] : cases) {
+        SCOPED_TRACE(missing);
+        useContent({.with = {{kControls, mapControls(from, to)}}});
+        allowMissing(missing);
+        startInTheTutorial(kLevel);
+        game().goToMap();
+        untilFree();
+        for (const std::string& element : taps) tapWhenShown(element);
+        game().until("battleui");
+        EXPECT_EQ(GameData::instance().levelId, kLevel);
+        EXPECT_EQ(problemsNaming(missing), 1);
+    }
+}
+
+TEST_F(MapWithout, TheFirstVisitGoesOnWithoutTheOpeningClouds) {
+    const std::string clouds = "skeletons/map/clouds.yaml";
+    std::string source = support::AlteredContent::source(clouds);
+    source.replace(source.find("    show:"), 9, "    shown:");
+    useContent({.with = {{clouds, source}}});
+    allowMissing("loading_cloud/show");
+    preset("UserDefault_TopLevelId", 2);
+    start();
+    game().until("cover");
+    arriveAfterWin();
+    untilFree();
+    tapWhenShown("bt2");
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("loading_cloud/show")));
+}
+
+TEST_F(MapWithout, TheUnlockEndsWhenAPageLacksTheButton) {
+    // Pages lower than the screen: more of them are in view than there are page nodes to show them, so the page of the
+    // level just won is soon showing other levels.
+    support::AlteredContent::Changes lowPages;
+    for (const char* page :
+         {"background/background2.tmx", "background/background3.tmx", "background/background4.tmx"}) {
+        const std::string text = support::AlteredContent::compiled(page);
+        lowPages.compiled[page] = std::regex_replace(text, std::regex(R"( height="20")"), R"( height="02")",
+                                                     std::regex_constants::format_first_only);
+    }
+    useContent(lowPages);
+    startAt(20);
+    arriveAfterWin();
+    game().until("standby");
+    EXPECT_TRUE(map().view().isTouchEnabled());
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("no button for level 19")));
+}
+
+}  // namespace
