@@ -6,6 +6,7 @@
 #include "journeys/ShopJourney.h"
 #include "player/offers/ExtraManager.h"
 #include "player/offers/FirstValueGiftManager.h"
+#include "support/component/AlteredContent.h"
 #include "support/server/GameServer.h"
 
 namespace {
@@ -68,6 +69,24 @@ TEST_F(PiggyBank, BreaksWhenBoughtAndComesBackEmptyAfterTenDays) {
     open("bank");
     EXPECT_EQ(game().text("bank", "tb5"), "0/60");
     EXPECT_EQ(game().text("bank", "tb1"), "5 days");
+}
+
+TEST_F(PiggyBank, ThanksForTheGemsEvenIfItCannotBreak) {
+    const std::string piggy = "skeletons/shops/piggy.yaml";
+    std::string source = support::AlteredContent::source(piggy);
+    source.replace(source.find("dead_02:"), std::string_view("dead_02:").size(), "shatter:");
+    const support::AlteredContent content({.with = {{piggy, source}}});
+    options().game.content = content.path();
+    allowMissing("bank/dead_02");
+    startOnTitle();
+    bank().unlock();
+
+    openWith(60);
+    tapAndAnswer("bank", "bt4", Answer::Yes);
+    dismissThanks();
+    EXPECT_THAT(game().forms(), ElementsAre("cover"));
+    EXPECT_EQ(savedInt(kGems), 60);
+    EXPECT_THAT(problems(), ElementsAre(testing::HasSubstr("bank/dead_02")));
 }
 
 TEST_F(PiggyBank, StillPaysOutIfItsTimeRunsOutWhileTheStoreIsAsked) {

@@ -85,6 +85,8 @@ void UIFormBank::breakPig() {
     if (!pig_ || !pig_->isRunning()) return closeWithThanks();
     // On this entry alone: the idle loop may have completed in this very tick.
     cc::TrackEntry* breaking = pig_->setAnimation(0, state_ == State::Full ? "dead_02" : "dead_01", false);
+    // A pig that can't break has nothing to wait for.
+    if (!breaking) return closeWithThanks();
     pig_->setTrackCompleteListener(breaking, [this](cc::TrackEntry*) { closeWithThanks(); });
 }
 
