@@ -23,11 +23,10 @@ UIFormAdDouble::UIFormAdDouble(cc::CustomControlCreateFuncParameters&& parameter
 void UIFormAdDouble::grantAgain() {
     // The result of a second video may come while the form is closing.
     if (isGranted_) return;
-    auto* tip = cc::popUp<UIFormItemTip>(UIFormItemTip::kName);
-    if (!tip) return;
-
+    // The video has been watched, so the rewards are due even if they can't be shown.
+    if (auto* tip = cc::popUp<UIFormItemTip>(UIFormItemTip::kName))
+        tip->initWithItemEx(rewards_, TipFlag::DoubledSignIn);
     isGranted_ = true;
-    tip->initWithItemEx(rewards_, TipFlag::DoubledSignIn);
     runOutAction();
     UserManager::instance().addItems(goodsOf(rewards_));
 }

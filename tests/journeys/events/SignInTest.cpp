@@ -2,6 +2,7 @@
 #include "forms/events/UIFormAdDouble.h"
 #include "host/KivoSDK.h"
 #include "journeys/ShopJourney.h"
+#include "support/component/AlteredContent.h"
 
 namespace {
 
@@ -122,6 +123,21 @@ TEST_F(SignIn, AWatchedVideoDoublesTheDayOnce) {
     EXPECT_EQ(savedInt(kCoins), 1400);
     EXPECT_THAT(game().host().requests(), Contains("video 1").Times(2));
     EXPECT_EQ(savedInt("UserDefault_AllRewardAdShow"), 2);
+}
+
+TEST_F(SignIn, AWatchedVideoDoublesTheDayEvenWithoutTheRewardPopUp) {
+    constexpr int kFirstDayCoins = 200;
+    const support::AlteredContent content({.without = {"layouts/shops/tips_1.yaml"}});
+    options().game.content = content.path();
+    allowMissing("tips_1");
+    startOnTitle();
+    const int coins = savedInt(kCoins);
+    offerToDouble(1);
+    tapAndAnswer("ad_double", "bt2", Answer::Yes);
+    KivoSDK::reportRewardAd(true, VideoType::DoubleSignIn);
+    game().untilClosed("ad_double");
+    EXPECT_EQ(savedInt(kCoins), coins + kFirstDayCoins);
+    EXPECT_THAT(problems(), ElementsAre(testing::HasSubstr("tips_1")));
 }
 
 TEST_F(SignIn, TheBackKeyDeclinesTheDoublingButNeverTheGift) {
