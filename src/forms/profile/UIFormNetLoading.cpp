@@ -35,13 +35,19 @@ void reportFailure() {
     UIFormNetLoading::resetLoginFlags();
 }
 
-void reconcileSaves(cc::UIBase& notice) {
+void offerConflict() {
+    cc::popUp("conflict");
+}
+
+/// The notice may be missing.
+void reconcileSaves(cc::UIBase* notice) {
     UserManager& user = UserManager::instance();
     const StorageDataKit& cloud = DataServerManager::instance().lastPulledSave();
     if (!GameData::instance().isPullConflict) {
         earnLoginGift();
     } else if (cloud.topLevelId > user.topLevel()) {
-        notice.setOnExitCallback([] { cc::popUp("conflict"); });
+        // The choice comes once the notice has been read.
+        notice ? notice->setOnExitCallback(offerConflict) : offerConflict();
     } else {
         // The next win replaces the cloud's save. All that it has to tell is whether the gift was had.
         user.setIsLoginInFBFirstTime(cloud.isLoginInFBFirstTime);
@@ -49,7 +55,7 @@ void reconcileSaves(cc::UIBase& notice) {
 }
 
 void reportSuccess() {
-    if (cc::UIBase* notice = showNotice(kSuccessText)) reconcileSaves(*notice);
+    reconcileSaves(showNotice(kSuccessText));
     for (const char* event : {refresh::kLoginOnProfile, refresh::kLoginOnTitle, refresh::kLoginOnNickname}) {
         refresh::fire(event);
     }

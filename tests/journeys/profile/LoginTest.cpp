@@ -5,6 +5,7 @@
 #include "player/GameData.h"
 #include "player/offers/BankManager.h"
 #include "player/offers/TreatManager.h"
+#include "support/component/AlteredContent.h"
 #include "support/server/GameServer.h"
 #include "support/web/LoopbackServer.h"
 
@@ -163,6 +164,34 @@ TEST_F(CloudLogin, ASaveThatIsBehindOnlyTellsWhetherTheGiftWasHad) {
     EXPECT_EQ(user().topLevel(), 35);
     EXPECT_FALSE(user().extendRef().isLoginInFBFirstTime);
     EXPECT_FALSE(user().extendRef().isPresentCoinNext_FB);
+}
+
+/// Without the notice that a login succeeded.
+class SilentLogin : public CloudLogin {
+protected:
+    SilentLogin() {
+        options().game.content = content_.path();
+        allowMissing("fb_tips2");
+    }
+
+private:
+    const support::AlteredContent content_{{.without = {"layouts/profile/fb_tips2.yaml"}}};
+};
+
+TEST_F(SilentLogin, StillEarnsTheGift) {
+    startOnTitle();
+    logIn();
+    game().until([&] { return user().extendRef().isPresentCoinNext_FB; }, "the gift");
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("fb_tips2")));
+}
+
+TEST_F(SilentLogin, StillOffersTheChoiceOfASaveThatIsFurtherOn) {
+    storeSave(40);
+    preset("UserDefault_TopLevelId", 35);
+    startOnTitle();
+    logIn();
+    game().until("conflict");
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("fb_tips2")));
 }
 
 TEST_F(CloudLogin, KeepingThisDevicesSaveOverwritesTheClouds) {
