@@ -1,11 +1,24 @@
 #include "screens/map/Steps.h"
 
+#include <memory>
+#include <utility>
+
 #include "component/animation/Spine.h"
 
 namespace mapSteps {
 
 void loop(cc::Spine* spine, std::string_view animation) {
     if (spine) spine->setAnimation(0, animation, true);
+}
+
+void loop(cc::Spine* spine, std::string_view animation, Step afterFirstRound) {
+    cc::TrackEntry* entry = spine ? spine->setAnimation(0, animation, true) : nullptr;
+    if (!entry) return afterFirstRound();
+    // A looping entry completes at the end of every round.
+    auto pending = std::make_shared<Step>(std::move(afterFirstRound));
+    spine->setTrackCompleteListener(entry, [pending](cc::TrackEntry*) {
+        if (const Step once = std::exchange(*pending, nullptr)) once();
+    });
 }
 
 void playOnce(cc::Spine* spine, std::string_view animation, Step then) {

@@ -18,6 +18,8 @@ using Step = std::function<void()>;
 
 /// Does nothing without a skeleton.
 void loop(cc::Spine* spine, std::string_view animation);
+/// Goes on once the first round of the loop has played, or at once without the skeleton or without that animation.
+void loop(cc::Spine* spine, std::string_view animation, Step afterFirstRound);
 /// Goes on at once without the skeleton or without that animation.
 void playOnce(cc::Spine* spine, std::string_view animation, Step then);
 /// Goes on when the pop-up has closed; not if it only leaves with the scene that `owner` is in.

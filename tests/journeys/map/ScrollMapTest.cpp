@@ -190,10 +190,16 @@ TEST_F(Map, APageThatLacksAGroupOrAnAnchorSaysSo) {
 TEST_F(Map, TheCampAnswersEveryStepOnceItStands) {
     openAt(10);
     TileMap& camp = map().firstPage();
+    // A pose answers once its first round has played; past the last step there is no pose to wait for.
+    constexpr int kLongestRound = 600;
     for (const int step : {1, LevelCatalogue::kTeachingLevelCount, LevelCatalogue::kTeachingLevelCount + 1}) {
+        const bool hasPose = step <= LevelCatalogue::kTeachingLevelCount;
         int calls = 0;
         camp.addTeachingAnimationInFirstMap(step, [&] { ++calls; });
         game().wait(2);
+        EXPECT_EQ(calls, hasPose ? 0 : 1) << step;
+        for (int tick = 0; tick < kLongestRound && calls == 0; ++tick) game().wait(1);
+        game().wait(kLongestRound);
         EXPECT_EQ(calls, 1) << step;
     }
 }

@@ -174,8 +174,10 @@ void TileMap::addTeachingAnimationInFirstMap(int step, std::function<void()> don
         getParent()->runAction(act::sequence({act::delay(kSecondsBeforeArrival), act::spawn({arrivalPan(), arrive})}));
         return;
     }
-    if (step <= LevelCatalogue::kTeachingLevelCount) mapSteps::loop(teachSpine_, campAfter(step - 1));
-    if (done) done();
+    if (!done) done = [] {};
+    // Past the last step the camp has nothing more to show.
+    if (step > LevelCatalogue::kTeachingLevelCount) return done();
+    mapSteps::loop(teachSpine_, campAfter(step - 1), std::move(done));
 }
 
 void TileMap::playArrival(std::function<void()> done) {

@@ -46,7 +46,8 @@ public:
 
     void addTeachingAnimationInFirstMap();
     /// The camp as it is while level `step` is to be won. On the first visit ever, Pip's arrival plays instead.
-    /// `done` comes when the camp stands: at once, or after the arrival.
+    /// `done` comes when the camp stands: after the first round of its pose, at once past the last step, or after the
+    /// arrival.
     void addTeachingAnimationInFirstMap(int step, std::function<void()> done = {});
     /// What winning that level adds to the camp.
     void playTeachingAnimationInFirstMap(int step, std::function<void()> done);
