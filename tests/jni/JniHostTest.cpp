@@ -14,11 +14,6 @@
 #include "player/results/PaymentLogic.h"
 #include "support/player/PlayerTest.h"
 
-// The machine catches segmentation faults of its own making, and frees nothing at exit.
-extern "C" const char* __asan_default_options() {
-    return "handle_segv=0:detect_leaks=0";
-}
-
 namespace {
 
 using namespace std::string_literals;
