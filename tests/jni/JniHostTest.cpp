@@ -9,10 +9,17 @@
 #include <thread>
 
 #include "engine/base/Post.h"
+#include "engine/platform/LeakChecks.h"
 #include "host/KivoSDK.h"
 #include "player/results/ADsLogic.h"
 #include "player/results/PaymentLogic.h"
 #include "support/player/PlayerTest.h"
+
+// The machine catches segmentation faults of its own making, and frees nothing at exit. Defined here rather than in
+// the test's environment, so that the program runs by hand as it runs under ctest.
+extern "C" const char* __asan_default_options() {
+    return ENGINE_ASAN_OPTIONS ":handle_segv=0:detect_leaks=0";
+}
 
 namespace {
 

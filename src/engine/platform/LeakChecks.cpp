@@ -20,8 +20,8 @@ extern "C" const char* __lsan_default_options() {
 // To look for leaks the checker follows each thread's storage, also that of libraries loaded at run time. With this C
 // library it can take a stale range of the GL driver's for one and crash at exit ("Tracer caught signal 11"), so it is
 // told not to track that storage. What the driver keeps there is the driver's own.
-extern "C" const char* __asan_default_options() {
-    return "intercept_tls_get_addr=0";
+extern "C" __attribute__((weak)) const char* __asan_default_options() {
+    return ENGINE_ASAN_OPTIONS;
 }
 
 void engine::keepDriversForLeakCheck() {
