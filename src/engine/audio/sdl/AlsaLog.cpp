@@ -33,6 +33,9 @@ void logAlsaMessage(const char* /*file*/, int /*line*/, const char* function, in
 void sendAlsaMessagesToLog() {
     void* alsa = dlopen(kAlsaLibrary, RTLD_NOW | RTLD_NOLOAD);
     if (!alsa) return;
+    // ALSA calls the handler on whichever thread meets the trouble, and that is also SDL's hotplug thread, which looks
+    // for devices while the game plays. That is safe: the handler formats into its own stack buffer, the log writes
+    // each line, and calls each sink, under its own lock, and every sink we install passes debug lines over.
     if (auto* setHandler = reinterpret_cast<SetHandler>(dlsym(alsa, kSetHandler))) setHandler(logAlsaMessage);
     // Only our own reference: SDL keeps the library loaded, and the handler with it, until the subsystem ends.
     dlclose(alsa);
