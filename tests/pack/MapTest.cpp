@@ -4,6 +4,7 @@
 
 #include "engine/render/BlockImage.h"
 #include "support/component/Content.h"
+#include "support/engine/PixelTest.h"
 
 namespace {
 
@@ -13,17 +14,19 @@ struct Page {
     std::string tiles = "1,1";
     int levels = 6;
     std::string sparkles;
+    std::string keyColour;
 
     support::SourceFiles files() const {
         std::string buttons;
         for (int i = 0; i < levels; ++i) buttons += "<object/>";
+        const std::string trans = keyColour.empty() ? "" : fmt::format(R"( trans="{}")", keyColour);
         return {{"art/a.svg", support::plainPictures("background/grass.png")},
                 {"maps/" + name + ".tmx", fmt::format(R"(<map width="1" height="2" tilewidth="720" tileheight="640">
-                    <tileset firstgid="1"><image source="{}"/></tileset>
+                    <tileset firstgid="1"><image source="{}"{}/></tileset>
                     <layer><data encoding="csv">{}</data></layer>
                     <objectgroup name="object">{}</objectgroup>
                     <objectgroup name="adornment"/><objectgroup name="adornment2">{}</objectgroup></map>)",
-                                                      picture, tiles, buttons, sparkles)}};
+                                                      picture, trans, tiles, buttons, sparkles)}};
     }
 };
 
@@ -34,6 +37,35 @@ TEST(Maps, APageShipsWithItsPicturesAsBlocksNamedFromWhereTheyLand) {
     EXPECT_TRUE(engine::Image::measure(content.out().read("background/grass.png"))) << "for the editor";
 }
 
+TEST(Maps, AKeyColourIsClearInTheShippedBlocksAndOnlyWhereAMapAsksForIt) {
+    constexpr auto kKey = engine::Rgba{0x54, 0xb9, 0x3c};
+    constexpr auto kNearlyTheKey = engine::Rgba{0x54, 0xb9, 0x3d};
+    // Blocks keep a colour to within a few steps.
+    constexpr int kBlockError = 6;
+    // The left half in the key colour, the right half in one that is not quite it.
+    support::SourceFiles files = Page{.name = "background2", .keyColour = "54b93c"}.files();
+    files.merge(Page{.name = "background3"}.files());
+    files["art/a.svg"] = R"(<svg><svg id="background/grass.png" viewBox="0 0 16 16">
+        <rect width="8" height="16" fill="#54b93c"/><rect x="8" width="8" height="16" fill="#54b93d"/></svg></svg>)";
+    const support::Content content(files);
+
+    const std::string keyed = content.out().read("background/background2.tmx");
+    EXPECT_THAT(keyed, testing::HasSubstr(R"(source="grass-keyed-54b93c.dxt")"));
+    EXPECT_THAT(keyed, testing::Not(testing::HasSubstr("trans="))) << "the key is in the blocks already";
+    EXPECT_THAT(content.out().read("background/background3.tmx"), testing::HasSubstr(R"(source="grass.dxt")"));
+
+    const auto clear = engine::BlockImage::decode(content.out().read("background/grass-keyed-54b93c.dxt"));
+    ASSERT_TRUE(clear);
+    EXPECT_EQ(clear->kind(), engine::BlockImage::Kind::Translucent);
+    EXPECT_THAT(clear->toImage().at(3, 5), support::IsColor({0, 0, 0, 0}));
+    EXPECT_THAT(clear->toImage().at(12, 5), support::IsColor(kNearlyTheKey, kBlockError));
+
+    const auto plain = engine::BlockImage::decode(content.out().read("background/grass.dxt"));
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->kind(), engine::BlockImage::Kind::Opaque);
+    EXPECT_THAT(plain->toImage().at(3, 5), support::IsColor(kKey, kBlockError));
+}
+
 TEST(Maps, MistakesNameTheirLine) {
     const std::pair<Page, std::string> cases[] = {
         {{.picture = "sand.png"}, "maps/background2.tmx:2: unknown picture \"background/sand.png\""},
@@ -42,6 +74,8 @@ TEST(Maps, MistakesNameTheirLine) {
         {{.name = "background1", .levels = 10}, "maps/background1.tmx:4: the first page needs exactly 9 levels"},
         {{.name = "background0", .levels = 0}, ""},
         {{.sparkles = "<object name='bees'/>"}, "maps/background2.tmx:5: unknown particle group \"bees\""},
+        {{.keyColour = "green"},
+         "maps/background2.tmx:2: a key colour is six hexadecimal digits, as the editor writes it, such as \"ff00ff\""},
     };
     for (const auto& [page, message] : cases) EXPECT_EQ(support::mistakeIn(page.files()), message);
 }

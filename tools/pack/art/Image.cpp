@@ -26,6 +26,19 @@ Owned<cairo_surface_t, cairo_surface_destroy> surfaceOver(Image& image) {
                                             image.width(), image.height(), image.width() * int{sizeof(std::uint32_t)}));
 }
 
+/// The colour of a premultiplied pixel with straight alpha, rounded as Cairo rounds it when it writes a PNG file.
+std::uint32_t straightColourOf(std::uint32_t argb) {
+    constexpr std::uint32_t kFull = 0xff;
+    const std::uint32_t alpha = argb >> 24;
+    if (alpha == kFull || alpha == 0) return argb & 0xffffff;
+    std::uint32_t rgb = 0;
+    for (const int shift : {16, 8, 0}) {
+        const std::uint32_t channel = argb >> shift & kFull;
+        rgb |= std::min((channel * kFull + alpha / 2) / alpha, kFull) << shift;
+    }
+    return rgb;
+}
+
 [[noreturn]] void failToDraw(const Picture& picture, GError* error) {
     const Owned<GError, g_error_free> owned(error);
     picture.where.fail(inQuotes(picture.name) + " cannot be drawn: " + std::string(error ? error->message : ""));
@@ -42,6 +55,12 @@ void Image::paste(const Image& image, int x, int y, int border) {
         auto* target = std::fill_n(&at(x - border, y + row), border, source[0]);
         target = std::copy_n(source, image.width_, target);
         std::fill_n(target, border, source[image.width_ - 1]);
+    }
+}
+
+void Image::clearColour(std::uint32_t rgb) {
+    for (std::uint32_t& pixel : pixels_) {
+        if (pixel >> 24 != 0 && straightColourOf(pixel) == rgb) pixel = 0;
     }
 }
 

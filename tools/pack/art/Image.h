@@ -23,6 +23,9 @@ public:
     /// Copies an image to (x, y) and repeats its outermost pixels `border` times around it, so that filtering at its
     /// edge never reaches a neighbour.
     void paste(const Image& image, int x, int y, int border = 0);
+    /// Makes clear every pixel whose colour, with straight alpha as in a PNG file, is `rgb` (0xRRGGBB): what a map's
+    /// key colour asks.
+    void clearColour(std::uint32_t rgb);
 
     /// With straight alpha, as the format demands; the game premultiplies when it loads.
     std::string png() const;

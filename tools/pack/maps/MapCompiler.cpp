@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <charconv>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 
 #include "engine/render/BlockImage.h"
@@ -43,8 +45,46 @@ Value property(const XmlFile& map, pugi::xml_node object, const char* name) {
     return custom ? map.attribute(custom, "value") : map.attribute(object, name);
 }
 
+/// The colour that the editor was told to show as clear in a picture, written as it writes it ("ff00ff") or with a
+/// '#'; nothing if none is.
+std::optional<std::uint32_t> keyColourOf(const XmlFile& file, pugi::xml_node image) {
+    constexpr std::size_t kDigits = 6;
+    constexpr int kHexadecimal = 16;
+    const Value trans = file.attribute(image, "trans");
+    if (!trans) return std::nullopt;
+    std::string_view digits = trans.text();
+    if (digits.starts_with('#')) digits.remove_prefix(1);
+    std::uint32_t rgb = 0;
+    const char* end = digits.data() + digits.size();
+    if (digits.size() != kDigits || std::from_chars(digits.data(), end, rgb, kHexadecimal).ptr != end) {
+        trans.fail("a key colour is six hexadecimal digits, as the editor writes it, such as \"ff00ff\"");
+    }
+    return rgb;
+}
+
+/// A picture with a key colour has blocks of its own, since another map may show the same picture without it.
+std::string blocksOf(const fs::path& picture, std::optional<std::uint32_t> keyColour) {
+    fs::path blocks = picture;
+    if (keyColour) blocks.replace_filename(fmt::format("{}-keyed-{:06x}", picture.stem().string(), *keyColour));
+    return blocks.replace_extension(engine::BlockImage::kExtension).string();
+}
+
+/// Blocks are slow to make, so they are made only when the picture or its key has changed since the last build.
+void addBlocks(const std::string& blocks, const Picture& picture, std::optional<std::uint32_t> keyColour,
+               Output& output) {
+    Hash ingredients = Hash().add(picture.svg);
+    if (keyColour) ingredients.add(static_cast<double>(*keyColour));
+    const auto recipe = [picture, keyColour] {
+        Image pixels = rasterise(picture);
+        if (keyColour) pixels.clearColour(*keyColour);
+        return pixels.blocks();
+    };
+    output.addRecipe(blocks, ingredients, recipe, picture.where);
+}
+
 /// The game reads each picture as blocks, which take the GPU far less memory. The editor cannot read those, so it
-/// goes on finding the picture in its own kind of file beside them.
+/// goes on finding the picture in its own kind of file beside them. Blocks keep no exact colours, so a key colour is
+/// made clear before they are made, and the shipped map names no key.
 void resolvePictures(const XmlFile& file, Build& build) {
     for (const auto& image : file.root().select_nodes("//image")) {
         const auto source = file.attribute(image.node(), "source");
@@ -52,12 +92,11 @@ void resolvePictures(const XmlFile& file, Build& build) {
         const auto path = written.starts_with(kEditorsWay) ? fs::path(written.substr(kEditorsWay.size()))
                                                            : (fs::path(kOutputFolder) / written).lexically_normal();
         const Picture& picture = build.gallery.file(Value::scalar(path.string(), source.where()));
-        const std::string blocks = fs::path(path).replace_extension(engine::BlockImage::kExtension).string();
-        if (!build.output.has(blocks)) {
-            build.output.addRecipe(
-                blocks, Hash().add(picture.svg), [picture] { return rasterise(picture).blocks(); }, picture.where);
-        }
+        const auto keyColour = keyColourOf(file, image.node());
+        const std::string blocks = blocksOf(path, keyColour);
+        if (!build.output.has(blocks)) addBlocks(blocks, picture, keyColour, build.output);
         image.node().attribute("source") = fs::path(blocks).lexically_relative(kOutputFolder).c_str();
+        image.node().remove_attribute("trans");
     }
 }
 
