@@ -1,41 +1,16 @@
 #include "engine/tmx/TiledMap.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <cmath>
 
-#include "engine/io/Assets.h"
 #include "engine/nodes/Sprite.h"
-#include "engine/render/TextureCache.h"
 #include "engine/tmx/TmxReader.h"
+#include "engine/tmx/TmxTextures.h"
 
 namespace engine {
 namespace {
 
 constexpr float kQuarterTurn = 90;
-
-void clearKeyColour(Image& image, Color key) {
-    for (Rgba& pixel : image.pixels()) {
-        if (pixel.color() == key) pixel = {0, 0, 0, 0};
-    }
-}
-
-/// A picture with a key colour is cached apart from the plain one, which other maps may show as it is.
-Texture* textureOf(const TmxImage& image) {
-    TextureCache& cache = TextureCache::instance();
-    if (!image.keyColour) return cache.addImage(image.path);
-    const Color key = *image.keyColour;
-    const std::string name = fmt::format("{} keyed {:02x}{:02x}{:02x}", image.path, key.r, key.g, key.b);
-    if (Texture* keyed = cache.getTextureForKey(name)) return keyed;
-
-    const auto bytes = readAsset(image.path);
-    auto pixels = bytes ? Image::decode(*bytes) : std::nullopt;
-    // Blocks keep no exact colours to key, so such a picture, like a damaged one, is left to the cache as it is.
-    if (!pixels) return cache.addImage(image.path);
-    clearKeyColour(*pixels, key);
-    return cache.addEncodedImage(pixels->encodePng(), name);
-}
 
 Sprite* spriteOf(const TmxImage& image, const std::optional<Rect>& region = std::nullopt) {
     if (region) return Sprite::createWithTexture(textureOf(image), *region);

@@ -11,7 +11,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/Files.h"
 #include "engine/io/TextValue.h"
-#include "engine/render/BlockImage.h"
+#include "engine/tmx/TmxTextures.h"
 #include "engine/tmx/TmxTileData.h"
 
 namespace engine {
@@ -67,11 +67,10 @@ TmxImage imageOf(Element owner, const std::string& folder) {
 }
 
 /// The width that the file gives, or else that of the picture itself; 0 if neither can be had.
-float sheetWidth(Element image, const std::string& path) {
+float sheetWidth(Element image, const TmxImage& sheet) {
     if (const float written = number(image, "width"); written > 0) return written;
-    const auto bytes = path.empty() ? std::nullopt : FileSystem::instance().read(path);
-    const auto size = bytes ? measurePicture(*bytes) : std::nullopt;
-    return size ? static_cast<float>(size->width) : 0;
+    const Texture* texture = sheet.path.empty() ? nullptr : textureOf(sheet);
+    return texture ? static_cast<float>(texture->getPixelsWide()) : 0;
 }
 
 TmxProperties propertiesOf(Element owner) {
@@ -93,7 +92,7 @@ TmxTileSet tileSetFrom(Element element, const std::string& folder) {
                    .spacing = number(element, "spacing")};
     if (set.columns == 0) {
         // Older versions of the editor leave the count to be worked out.
-        const float room = sheetWidth(element.child("image"), set.sheet.path) - set.margin + set.spacing;
+        const float room = sheetWidth(element.child("image"), set.sheet) - set.margin + set.spacing;
         const float fitting = room / (set.tileSize.width + set.spacing);
         if (fitting >= 1 && fitting <= kMaxTilesPerLayer) set.columns = static_cast<std::uint32_t>(fitting);
     }

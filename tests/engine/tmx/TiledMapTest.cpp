@@ -212,6 +212,26 @@ TEST_F(TiledMapTest, APicturesKeyColourIsClearWhereverThePictureIsUsed) {
     }
 }
 
+TEST_F(TiledMapTest, ASheetThatIsMeasuredIsReadOnceAndAMissingOneIsNamedAsAnyPictureIs) {
+    // Older versions of the editor write neither the columns nor the picture's size, so the reader measures it.
+    const auto mapOf = [](const std::string& image) {
+        return mapWith(fmt::format(R"(<tileset firstgid="1" tilewidth="50" tileheight="50" margin="1" spacing="2">
+                                        <image source="../art/{}/></tileset>
+                                      <layer><data encoding="csv">1,0,0,0</data></layer>)",
+                                   image));
+    };
+    const std::pair<const char*, bool> sheets[] = {{R"(sheet.png")", true}, {R"(sheet.png" trans="ff0000")", false}};
+    for (const auto& [image, showsTheMark] : sheets) {
+        const std::size_t before = FileSystem::instance().readCount();
+        show(mapOf(image));
+        EXPECT_EQ(FileSystem::instance().readCount() - before, 2u) << "the map and its sheet, " << image;
+        EXPECT_EQ(countPixels(kRed) > 0, showsTheMark) << image;
+    }
+
+    EXPECT_FALSE(read(mapOf(R"(absent.png")")));
+    EXPECT_THAT(problems(), testing::Contains("art/absent.png: not found"));
+}
+
 TEST_F(TiledMapTest, AKeyColourClearsOnlyTheTileSetThatNamesIt) {
     show(mapWith(std::string(kTileSet) + R"(
         <tileset firstgid="3" tilewidth="50" tileheight="50" columns="2" margin="1" spacing="2">
