@@ -269,8 +269,4 @@ Image BlockImage::toImage() const {
     return image;
 }
 
-std::optional<PixelSize> measurePicture(std::string_view encoded) {
-    return BlockImage::isOne(encoded) ? BlockImage::measure(encoded) : Image::measure(encoded);
-}
-
 }  // namespace engine

@@ -64,7 +64,4 @@ private:
     std::string blocks_;
 };
 
-/// The size of a picture in any form that a texture is made from: PNG, JPEG or blocks. Nothing if it is damaged.
-std::optional<PixelSize> measurePicture(std::string_view encoded);
-
 }  // namespace engine

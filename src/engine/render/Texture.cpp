@@ -1,7 +1,7 @@
 #include "engine/render/Texture.h"
 
 #include "engine/base/MissingAssets.h"
-#include "engine/render/BlockImage.h"
+#include "engine/render/Image.h"
 
 namespace engine {
 
