@@ -2,7 +2,9 @@
 #include <gmock/gmock.h>
 #include <zlib.h>
 
+#include <atomic>
 #include <chrono>
+#include <future>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -20,9 +22,11 @@ using support::RawConnection;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Matcher;
 
 constexpr auto kRefusedField = R"("status":-1001)";
 constexpr auto kAlreadyRegistered = R"("status":-1003)";
+constexpr auto kAccepted = R"("status":1,)";
 constexpr std::size_t kLimit = server::kLargestRequest;
 constexpr std::size_t kChunkSize = 64 * 1024;
 constexpr int kOk = 200;
@@ -30,6 +34,10 @@ constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
 constexpr int kMethodNotAllowed = 405;
 constexpr int kTooLarge = 413;
+constexpr int kUnsupportedEncoding = 415;
+constexpr int kHeadTooLarge = 431;
+/// More than the old server's 256 workers, and far more than the server's threads.
+constexpr int kManyClients = 300;
 
 std::string request(std::string_view method, std::string_view path, std::string_view headers, std::string_view body) {
     return fmt::format("{} {} HTTP/1.1\r\nHost: 127.0.0.1\r\n{}\r\n{}", method, path, headers, body);
@@ -56,6 +64,14 @@ std::string chunked(std::string_view method, std::string_view path, std::string_
     }
     if (finished) body += "0\r\n\r\n";
     return request(method, path, "Transfer-Encoding: chunked\r\n", body);
+}
+
+/// A head of `lines` header lines, each `lineSize` bytes long with its line end, that is never finished.
+std::string headerLines(std::size_t lines, std::size_t lineSize) {
+    const std::string line = fmt::format("X-Pad: {}\r\n", std::string(lineSize - 9, 'a'));
+    std::string head = fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n", kCountryPath);
+    for (std::size_t count = 0; count < lines; ++count) head += line;
+    return head;
 }
 
 std::string gzipped(std::string_view bytes) {
@@ -116,33 +132,42 @@ TEST_F(Server, RefusesHostileRequestsAndStoresNothingOfThem) {
         const char* what;
         std::string request;
         int status;
-        const char* says = "";
+        Matcher<std::string_view> says;
     } cases[] = {
-        {"a save with more after a NUL", post(kPushPath, "uid=nul&udata={}%00<html>"), kOk, kRefusedField},
-        {"a save that is not UTF-8", post(kPushPath, R"(uid=latin&udata={"name":"caf%E9"})"), kOk, kRefusedField},
+        {"a save with more after a NUL", post(kPushPath, "uid=nul&udata={}%00<html>"), kOk, HasSubstr(kRefusedField)},
+        {"a save that is not UTF-8", post(kPushPath, R"(uid=latin&udata={"name":"caf%E9"})"), kOk,
+         HasSubstr(kRefusedField)},
         {"a save with a half of a UTF-16 pair", post(kPushPath, R"(uid=half&udata={"name":"%ED%A0%80"})"), kOk,
-         kRefusedField},
-        {"a length over the limit", post(kPushPath, overTheLimit), kTooLarge},
-        {"chunks over the limit", chunked("POST", kPushPath, overTheLimit), kTooLarge},
-        {"chunks that go on past the limit", chunked("POST", kPushPath, overTheLimit, /*finished=*/false), kTooLarge},
+         HasSubstr(kRefusedField)},
+        {"a length over the limit", post(kPushPath, overTheLimit), kTooLarge, HasSubstr(kRefusedField)},
+        {"chunks over the limit", chunked("POST", kPushPath, overTheLimit), kTooLarge, HasSubstr(kRefusedField)},
+        {"chunks that go on past the limit", chunked("POST", kPushPath, overTheLimit, /*finished=*/false), kTooLarge,
+         HasSubstr(kRefusedField)},
         {"a small body that inflates past the limit",
-         post(kPushPath, gzipped(overTheLimit), "Content-Encoding: gzip\r\n"), kTooLarge},
+         post(kPushPath, gzipped(overTheLimit), "Content-Encoding: gzip\r\n"), kTooLarge, HasSubstr(kRefusedField)},
+        {"a body in an encoding that we do not know",
+         post(kPushPath, "uid=packed&udata={}", "Content-Encoding: br\r\n"), kUnsupportedEncoding,
+         HasSubstr(kRefusedField)},
         {"a multipart form",
          request("POST", kPushPath,
                  fmt::format("Content-Type: multipart/form-data; boundary=edge\r\nContent-Length: {}\r\n",
                              multipart.size()),
                  multipart),
-         kBadRequest},
-        {"a body for a path that takes none", chunked("POST", "/nowhere", overTheLimit, /*finished=*/false), kNotFound},
+         kBadRequest, HasSubstr(kRefusedField)},
+        {"a body for a path that takes none", chunked("POST", "/nowhere", overTheLimit, /*finished=*/false), kNotFound,
+         IsEmpty()},
         {"a body by a method that we do not serve", chunked("PUT", kPushPath, overTheLimit, /*finished=*/false),
-         kMethodNotAllowed},
-        {"a NUL in the path of a file", get("/levels/1.json%00.txt"), kNotFound},
+         kMethodNotAllowed, IsEmpty()},
+        {"a NUL in the path of a file", get("/levels/1.json%00.txt"), kNotFound, IsEmpty()},
+        {"a path out of the folder of files", get("/levels/../server.db"), kNotFound, IsEmpty()},
+        {"a head of many lines", headerLines(64, 1024) + "\r\n", kHeadTooLarge, IsEmpty()},
+        {"one header line that is too long", headerLines(1, 64 * 1024) + "\r\n", kHeadTooLarge, IsEmpty()},
     };
     for (const auto& [what, request, status, says] : cases) {
         SCOPED_TRACE(what);
         const std::string response = exchange(request);
         EXPECT_EQ(RawConnection::statusOf(response), status) << response.substr(0, 200);
-        EXPECT_THAT(RawConnection::bodyOf(response), HasSubstr(says));
+        EXPECT_THAT(RawConnection::bodyOf(response), says);
     }
     EXPECT_THAT(server.query("SELECT uid FROM saves"), IsEmpty());
     EXPECT_EQ(RawConnection::statusOf(exchange(get(kCountryPath))), kOk);
@@ -154,7 +179,7 @@ TEST_F(Server, StoresASaveUpToTheLimitAsItCameHoweverItIsSent) {
     const PaddedSave compressed("gzip", kLimit);
     for (const std::string& sent : {post(kPushPath, byLength.form), chunked("POST", kPushPath, inChunks.form),
                                     post(kPushPath, gzipped(compressed.form), "Content-Encoding: gzip\r\n")}) {
-        EXPECT_THAT(exchange(sent), HasSubstr(R"("status":1,)"));
+        EXPECT_THAT(exchange(sent), HasSubstr(kAccepted));
     }
     EXPECT_EQ(saveOf("length"), byLength.json);
     EXPECT_EQ(saveOf("chunks"), inChunks.json);
@@ -162,23 +187,149 @@ TEST_F(Server, StoresASaveUpToTheLimitAsItCameHoweverItIsSent) {
 }
 
 TEST_F(Server, RegisteringAKnownIdAgainChangesNothing) {
-    EXPECT_THAT(exchange(post(kRegisterPath, "uid=7&uinfo=first")), HasSubstr(R"("status":1,)"));
+    EXPECT_THAT(exchange(post(kRegisterPath, "uid=7&uinfo=first")), HasSubstr(kAccepted));
     EXPECT_THAT(exchange(post(kRegisterPath, "uid=7&uinfo=second")), HasSubstr(kAlreadyRegistered));
     EXPECT_THAT(server.query("SELECT info FROM users"), ElementsAre("first"));
 }
 
-TEST_F(Server, SilentClientsHoldUpNobody) {
-    constexpr int kSilentClients = 100;
-    std::vector<std::unique_ptr<RawConnection>> silent;
-    for (int client = 0; client < kSilentClients; ++client)
-        silent.push_back(std::make_unique<RawConnection>(server.port()));
+TEST_F(Server, StoresOnlyTextThatIsUtf8WithoutNuls) {
+    const std::string longId(129, 'u');
+    const std::string longInfo(4097, 'i');
+    const struct {
+        const char* what;
+        const char* path;
+        std::string form;
+    } cases[] = {
+        {"a user id with a NUL", kRegisterPath, "uid=a%00b&uinfo={}"},
+        {"a user id that is not UTF-8", kRegisterPath, "uid=caf%E9&uinfo={}"},
+        {"a user id that is too long", kRegisterPath, "uid=" + longId + "&uinfo={}"},
+        {"user info with a NUL", kRegisterPath, "uid=7&uinfo={}%00"},
+        {"user info that is not UTF-8", kRegisterPath, R"(uid=7&uinfo={"nick":"caf%E9"})"},
+        {"user info that is too long", kRegisterPath, "uid=7&uinfo=" + longInfo},
+        {"a save for a user id with a NUL", kPushPath, "uid=a%00b&udata={}"},
+        {"a save for a user id that is not UTF-8", kPushPath, "uid=caf%E9&udata={}"},
+        {"a level record for a user id with a NUL", kRecordPath, "uid=a%00b&version=1&sub_version=2&levelInfo={}"},
+        {"a level record that is not UTF-8", kRecordPath,
+         R"(uid=7&version=1&sub_version=2&levelInfo={"name":"caf%E9"})"},
+        {"a level record with a NUL", kRecordPath, R"(uid=7&version=1&sub_version=2&levelInfo={"name":"%00"})"},
+        {"a version that is not UTF-8", kRecordPath, "uid=7&version=caf%E9&sub_version=2&levelInfo={}"},
+        {"a sub-version with a NUL", kRecordPath, "uid=7&version=1&sub_version=2%00&levelInfo={}"},
+    };
+    for (const auto& [what, path, form] : cases) {
+        SCOPED_TRACE(what);
+        EXPECT_THAT(exchange(post(path, form)), HasSubstr(kRefusedField));
+    }
+    for (const char* table : {"users", "saves", "level_records"})
+        EXPECT_THAT(server.query(fmt::format("SELECT count(*) FROM {}", table)), ElementsAre("0")) << table;
 
-    const auto start = std::chrono::steady_clock::now();
-    const std::string response = exchange(get(kCountryPath));
-    const auto delay = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-    RecordProperty("delayMilliseconds", std::to_string(delay.count()));
-    EXPECT_EQ(RawConnection::statusOf(response), kOk);
-    EXPECT_LT(delay, 1s);
+    // The same fields are stored when they are clean, in any language.
+    EXPECT_THAT(exchange(post(kRegisterPath, R"(uid=caf%C3%A9&uinfo={"nick":"%E5%A5%BD"})")), HasSubstr(kAccepted));
+    EXPECT_THAT(exchange(post(kPushPath, "uid=caf%C3%A9&udata={}")), HasSubstr(kAccepted));
+    EXPECT_THAT(exchange(post(kRecordPath, "uid=caf%C3%A9&version=1.0&sub_version=2&levelInfo={}")),
+                HasSubstr(kAccepted));
+    EXPECT_THAT(server.query("SELECT info FROM users WHERE uid = 'café'"), ElementsAre(R"({"nick":"好"})"));
+    EXPECT_EQ(saveOf("café"), "{}");
+    EXPECT_THAT(server.query("SELECT version FROM level_records WHERE uid = 'café'"), ElementsAre("1.0"));
+}
+
+TEST_F(Server, AnswersAClientThatStopsSendingAfterItsRequest) {
+    RawConnection connection(server.port());
+    connection.send(post(kRegisterPath, "uid=half&uinfo={}"));
+    connection.finishSending();
+    EXPECT_THAT(connection.receive(), HasSubstr(kAccepted));
+}
+
+TEST_F(Server, SendsContinueToAClientThatWaitsForIt) {
+    constexpr auto kPatience = 1s;
+    const std::string form = "uid=waits&udata={}";
+    RawConnection connection(server.port());
+    connection.send(
+        request("POST", kPushPath, fmt::format("Expect: 100-continue\r\nContent-Length: {}\r\n", form.size()), ""));
+    EXPECT_THAT(connection.receive(kPatience), HasSubstr("HTTP/1.1 100 Continue\r\n\r\n"));
+    connection.send(form);
+    EXPECT_THAT(connection.receive(), HasSubstr(kAccepted));
+    EXPECT_EQ(saveOf("waits"), "{}");
+}
+
+TEST_F(Server, ClientsThatAreSilentOrSlowHoldUpNobody) {
+    constexpr auto kPause = 100ms;
+    constexpr int kRequests = 3;
+    const std::string slowHead = post(kPushPath, "uid=slow&udata={}");
+    for (const bool isSlow : {false, true}) {
+        SCOPED_TRACE(isSlow ? "slow clients" : "silent clients");
+        std::vector<std::unique_ptr<RawConnection>> clients;
+        for (int client = 0; client < kManyClients; ++client)
+            clients.push_back(std::make_unique<RawConnection>(server.port()));
+        // Each slow client sends its request a byte at a time, as long as the others are being served.
+        std::atomic<bool> isServing = true;
+        std::jthread trickle([&] {
+            for (std::size_t sent = 0; isSlow && isServing && sent < slowHead.size(); ++sent) {
+                for (const auto& client : clients) client->send(slowHead.substr(sent, 1));
+                std::this_thread::sleep_for(kPause);
+            }
+        });
+
+        for (int request = 0; request < kRequests; ++request) {
+            const auto start = std::chrono::steady_clock::now();
+            const std::string response = exchange(get(kCountryPath));
+            const auto delay = std::chrono::steady_clock::now() - start;
+            RecordProperty(isSlow ? "slowDelayMilliseconds" : "silentDelayMilliseconds",
+                           std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(delay).count()));
+            EXPECT_EQ(RawConnection::statusOf(response), kOk);
+            EXPECT_LT(delay, 1s);
+        }
+        isServing = false;
+    }
+}
+
+TEST_F(Server, CutsOffAClientThatTricklesItsRequest) {
+    // The deadlines, from the first byte of the head and from the end of the head, and time for a busy machine.
+    constexpr auto kHeadCutOff = 3s + 1s;
+    constexpr auto kBodyCutOff = 5s + 1s;
+    static constexpr auto kGiveUp = 8s;
+    static constexpr auto kPause = 100ms;
+    const auto trickle = [this](std::string_view whole, std::size_t sentAtOnce) {
+        RawConnection connection(server.port());
+        const auto start = std::chrono::steady_clock::now();
+        connection.send(whole.substr(0, sentAtOnce));
+        std::string received;
+        for (std::size_t sent = sentAtOnce; sent < whole.size() && !connection.hasEnded(); ++sent) {
+            if (std::chrono::steady_clock::now() - start > kGiveUp) break;
+            connection.send(whole.substr(sent, 1));
+            received += connection.receive(kPause);
+        }
+        EXPECT_EQ(received, "");
+        EXPECT_TRUE(connection.hasEnded());
+        return std::chrono::steady_clock::now() - start;
+    };
+    // Each is sent a byte at a time, after the part that is sent at once, more slowly than its deadline allows.
+    const std::string slowHead = headerLines(100, 100);
+    const std::string body(100, 'a');
+    const std::string slowBody = post(kPushPath, body);
+    auto headTime = std::async(std::launch::async, trickle, slowHead, 0);
+    auto bodyTime = std::async(std::launch::async, trickle, slowBody, slowBody.size() - body.size());
+    EXPECT_LT(headTime.get(), kHeadCutOff);
+    EXPECT_LT(bodyTime.get(), kBodyCutOff);
+}
+
+TEST_F(Server, FloodsOfHeaderLinesCostItLittleMemory) {
+    constexpr int kFloods = 8;
+    constexpr std::size_t kLinesEach = 1024;
+    constexpr std::size_t kLineSize = 8 * 1024;
+    // A fraction of what the floods send, which a server that kept their heads would hold.
+    constexpr std::size_t kMostGrowth = 16 << 20;
+    const std::size_t before = server.peakResidentBytes();
+    {
+        std::vector<std::jthread> floods;
+        for (int flood = 0; flood < kFloods; ++flood) {
+            floods.emplace_back([this] {
+                RawConnection connection(server.port());
+                connection.send(headerLines(kLinesEach, kLineSize));
+            });
+        }
+    }
+    EXPECT_LT(server.peakResidentBytes() - before, kMostGrowth);
+    EXPECT_EQ(RawConnection::statusOf(exchange(get(kCountryPath))), kOk);
 }
 
 TEST_F(Server, DropsAConnectionThatNeverStartsItsRequest) {
@@ -198,7 +349,7 @@ TEST_F(Server, ServesASlowClient) {
         std::this_thread::sleep_for(kPause);
         connection.send(std::string_view(whole).substr(start, whole.size() / 4));
     }
-    EXPECT_THAT(connection.receive(), HasSubstr(R"("status":1,)"));
+    EXPECT_THAT(connection.receive(), HasSubstr(kAccepted));
 }
 
 }  // namespace

@@ -1,46 +1,96 @@
 #include "server/Listener.h"
 
-#include <sys/socket.h>
+#include <boost/asio/io_context.hpp>
+#include <boost/asio/ip/tcp.hpp>
+#include <boost/asio/post.hpp>
+#include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
+
+#include <chrono>
+#include <thread>
+#include <vector>
 
 #include "engine/base/Log.h"
-#include "server/Routes.h"
+#include "server/Connection.h"
 
 namespace server {
 namespace {
 
-/// Each connection keeps a worker while it lasts, so that a silent one holds up only itself. The game opens a few
-/// at a time; the library's default is about one for each processor.
-constexpr std::size_t kWorkers = 256;
-/// How long a connection may wait before it starts its request: ample for a client on a busy machine. Once it has,
-/// each read may take the library's usual five seconds.
-constexpr time_t kFirstBytesSeconds = 2;
+namespace asio = boost::asio;
+using boost::system::error_code;
+using tcp = asio::ip::tcp;
+
+/// Each handler is brief, so two threads are plenty; the second keeps a slow write to the database from holding up
+/// the other connections.
+constexpr int kThreads = 2;
+/// How long to wait before accepting again after a failure, such as running out of file descriptors.
+constexpr auto kAcceptRetry = std::chrono::milliseconds(100);
 
 }  // namespace
 
-Listener::Listener() {
-    // The library owns the queue that it asks for.
-    new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
-    // A connection that is kept alive would tie a worker up between requests.
-    set_keep_alive_max_count(1);
-    // So the library's wait for the next request on a connection is only ever the wait for its first.
-    set_keep_alive_timeout(kFirstBytesSeconds);
-    set_payload_max_length(kLargestRequest);
-    // The library's default would share the port with a server that is already there.
-    set_socket_options([](socket_t socket) {
-        const int on = 1;
-        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-    });
-}
+struct Listener::State {
+    /// Every step of accepting runs on the acceptor's strand, and so does the count of connections.
+    void acceptNext() {
+        if (connections >= kConnectionLimit) {
+            isPaused = true;
+            return;
+        }
+        acceptor.async_accept(asio::make_strand(io), [this](const error_code& error, tcp::socket socket) {
+            if (error) return retryLater(error);
+            isFailing = false;
+            ++connections;
+            serveConnection(std::move(socket), *routes,
+                            [this] { asio::post(acceptor.get_executor(), [this] { onClosed(); }); });
+            acceptNext();
+        });
+    }
+
+    void onClosed() {
+        --connections;
+        if (!isPaused) return;
+        isPaused = false;
+        acceptNext();
+    }
+
+    void retryLater(const error_code& error) {
+        if (!isFailing) engine::logWarning("can't accept a connection: {}", error.message());
+        isFailing = true;
+        retry.expires_after(kAcceptRetry);
+        retry.async_wait([this](const error_code&) { acceptNext(); });
+    }
+
+    asio::io_context io{kThreads};
+    tcp::acceptor acceptor{asio::make_strand(io)};
+    asio::steady_timer retry{acceptor.get_executor()};
+    const Routes* routes = nullptr;
+    int connections = 0;
+    bool isPaused = false;
+    bool isFailing = false;
+};
+
+Listener::Listener() : state_(std::make_unique<State>()) {}
+
+Listener::~Listener() = default;
 
 std::optional<int> Listener::bind(int port) {
-    constexpr int kFailed = -1;
-    const int bound = port == kAnyPort ? bind_to_any_port(kHost) : bind_to_port(kHost, port) ? port : kFailed;
-    if (bound <= kAnyPort) return std::nullopt;
+    tcp::acceptor& acceptor = state_->acceptor;
+    const tcp::endpoint endpoint(asio::ip::make_address(kHost), static_cast<unsigned short>(port));
+    error_code error;
+    acceptor.open(endpoint.protocol(), error);
+    // Without it, a port that a server before us used would be refused for a minute after it ended.
+    if (!error) acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+    if (!error) acceptor.bind(endpoint, error);
+    if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+    if (error) return std::nullopt;
+    return acceptor.local_endpoint().port();
+}
 
-    // The library listens with a backlog of five, and a client whose connection does not fit waits a second to try
-    // again. Listening once more only widens the backlog.
-    if (::listen(svr_sock_, SOMAXCONN) != 0) engine::logWarning("can't widen the backlog of port {}", bound);
-    return bound;
+void Listener::serve(const Routes& routes) {
+    state_->routes = &routes;
+    asio::post(state_->acceptor.get_executor(), [this] { state_->acceptNext(); });
+    std::vector<std::jthread> helpers;
+    for (int helper = 1; helper < kThreads; ++helper) helpers.emplace_back([this] { state_->io.run(); });
+    state_->io.run();
 }
 
 }  // namespace server

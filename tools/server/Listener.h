@@ -1,22 +1,34 @@
 #pragma once
 
-#include <httplib.h>
-
+#include <memory>
 #include <optional>
 
 namespace server {
 
-/// The library's HTTP server, on this machine only, set up so that clients which are silent or come in a burst hold
-/// up nobody else. Routes holds each body to our limit.
-class Listener : public httplib::Server {
+class Routes;
+
+/// The server's port, on this machine only. A few threads serve every connection between them, and none waits for a
+/// client: one that is slow or silent holds up nobody else. It keeps up to kConnectionLimit connections; past that, a
+/// new one waits to be accepted until another ends.
+class Listener {
 public:
     static constexpr auto kHost = "127.0.0.1";
     static constexpr int kAnyPort = 0;
+    static constexpr int kConnectionLimit = 4096;
 
     Listener();
+    ~Listener();
+    Listener(const Listener&) = delete;
+    Listener& operator=(const Listener&) = delete;
 
     /// The port, which is `port` unless that is kAnyPort; nothing if it can't be had.
     std::optional<int> bind(int port);
+    /// Serves until the process ends.
+    void serve(const Routes& routes);
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace server

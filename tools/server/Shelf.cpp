@@ -3,6 +3,7 @@
 #include <fmt/chrono.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <vector>
@@ -41,6 +42,17 @@ std::string untilNextWeek() {
     constexpr std::chrono::days kDaysAfterToday{6};
     const auto lastDay = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now() + kDaysAfterToday);
     return fmt::format("2000/1/1-{:%Y/%m/%d}", fmt::localtime(lastDay));
+}
+
+/// A name within one folder: no step out of it, and no NUL, which would end the name early and open another file.
+bool isNameWithin(std::string_view name) {
+    if (name.empty() || name.find('\0') != std::string_view::npos) return false;
+    while (!name.empty()) {
+        const std::string_view step = name.substr(0, name.find('/'));
+        if (step == "..") return false;
+        name.remove_prefix(std::min(name.size(), step.size() + 1));
+    }
+    return true;
 }
 
 std::set<fs::path> filesIn(const std::string& folder) {
@@ -91,6 +103,18 @@ std::string Shelf::levels(const std::string& root) const {
                                       engine::escapeFormValue(file.filename().string())));
     }
     return fmt::format("[{}]", fmt::join(entries, ","));
+}
+
+std::optional<std::string> Shelf::file(std::string_view path) const {
+    for (const std::string_view folder : kFolders) {
+        if (!path.starts_with('/') || !path.substr(1).starts_with(folder)) continue;
+        const std::string_view name = path.substr(1 + folder.size());
+        if (!name.starts_with('/') || !isNameWithin(name.substr(1))) continue;
+        std::string found = folder_ + std::string(path);
+        std::error_code error;
+        if (fs::is_regular_file(found, error)) return found;
+    }
+    return std::nullopt;
 }
 
 }  // namespace server

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 namespace server {
 
@@ -20,6 +22,10 @@ public:
 
     std::string packs(const std::string& root) const;
     std::string levels(const std::string& root) const;
+
+    /// The file that a request for `path` ("/pictures/name.png", decoded) names, if it is a file in one of our
+    /// folders.
+    std::optional<std::string> file(std::string_view path) const;
 
 private:
     std::string folder_;

@@ -31,11 +31,11 @@ int serve(int wantedPort, const std::string& folder) {
         return EXIT_FAILURE;
     }
     const std::string root = fmt::format("http://{}:{}/", server::Listener::kHost, *port);
-    server::addRoutes(http, root, accounts, shelf);
-    for (const std::string name : server::Shelf::kFolders) http.set_mount_point("/" + name + "/", folder + "/" + name);
+    const server::Routes routes(root, accounts, shelf);
 
     std::cout << root << std::endl;
-    return http.listen_after_bind() ? EXIT_SUCCESS : EXIT_FAILURE;
+    http.serve(routes);
+    return EXIT_SUCCESS;
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <string_view>
 
 #include "engine/io/Database.h"
 #include "host/desktop/DesktopHost.h"
@@ -43,6 +45,17 @@ void GameServer::stop() {
     kill(process_, SIGTERM);
     waitpid(process_, nullptr, 0);
     process_ = -1;
+}
+
+std::size_t GameServer::peakResidentBytes() const {
+    constexpr std::string_view kResidentLine = "VmHWM:";
+    constexpr std::size_t kBytesInKilobyte = 1024;
+    std::ifstream status(fmt::format("/proc/{}/status", process_));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(kResidentLine)) return std::stoul(line.substr(kResidentLine.size())) * kBytesInKilobyte;
+    }
+    ADD_FAILURE() << "the server's process tells no size";
+    return 0;
 }
 
 int GameServer::port() const {

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ public:
     const TempDir& data() const { return data_; }
     void start();
     void stop();
+    /// The most memory that the server's process has held at once, as its system counts it.
+    std::size_t peakResidentBytes() const;
 
     /// The cloud save of the desktop host's account, as JSON; empty if it has none.
     std::string save() const;

@@ -43,6 +43,10 @@ bool RawConnection::send(std::string_view bytes) {
     return socket_ >= 0;
 }
 
+void RawConnection::finishSending() {
+    if (socket_ >= 0) ::shutdown(socket_, SHUT_WR);
+}
+
 std::string RawConnection::receive(std::chrono::milliseconds patience) {
     std::string received;
     const auto deadline = std::chrono::steady_clock::now() + patience;

@@ -22,6 +22,8 @@ public:
     bool isOpen() const { return socket_ >= 0; }
     /// False once the other end takes no more.
     bool send(std::string_view bytes);
+    /// Shuts this end's sending side, as a client does that has said all it will; it can still receive.
+    void finishSending();
     /// All that the other end sends until it closes the connection, or until `patience` is over.
     std::string receive(std::chrono::milliseconds patience = std::chrono::seconds(10));
     /// Whether the other end has closed the connection, as far as `receive` has seen.

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+/// What a connection hands the routes and what it gets back, in plain values that know nothing of the HTTP library.
+namespace server {
+
+namespace httpStatus {
+constexpr int kOk = 200;
+constexpr int kBadRequest = 400;
+constexpr int kNotFound = 404;
+constexpr int kMethodNotAllowed = 405;
+constexpr int kTooLarge = 413;
+constexpr int kUnsupportedEncoding = 415;
+constexpr int kHeadTooLarge = 431;
+constexpr int kServerError = 500;
+constexpr int kBusy = 503;
+}  // namespace httpStatus
+
+/// The head of a request, as far as the routes look at it.
+struct Head {
+    std::string method;
+    /// The path and query, as sent.
+    std::string target;
+    std::string contentType;
+};
+
+struct Answer {
+    int status = httpStatus::kOk;
+    std::string contentType;
+    std::string body;
+};
+
+}  // namespace server
