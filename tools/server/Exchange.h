@@ -15,7 +15,6 @@ constexpr int kTooLarge = 413;
 constexpr int kUnsupportedEncoding = 415;
 constexpr int kHeadTooLarge = 431;
 constexpr int kServerError = 500;
-constexpr int kBusy = 503;
 }  // namespace httpStatus
 
 /// The head of a request, as far as the routes look at it.
