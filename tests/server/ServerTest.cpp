@@ -333,8 +333,7 @@ TEST_F(Server, FloodsOfHeaderLinesCostItLittleMemory) {
 }
 
 TEST_F(Server, DropsAConnectionThatNeverStartsItsRequest) {
-    // Well before the five seconds that each read of a request may take, so that more silent clients than workers
-    // hold up the others only briefly.
+    // The two seconds that a connection has to begin its request, and time for a busy machine.
     constexpr auto kPatience = 4s;
     RawConnection silent(server.port());
     EXPECT_EQ(silent.receive(kPatience), "");

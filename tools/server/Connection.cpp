@@ -49,6 +49,8 @@ constexpr std::size_t kReadBufferSize = kLargestHead + 4 * 1024;
 constexpr std::size_t kReadSize = 4 * 1024;
 constexpr unsigned kHttpVersion = 11;
 
+constexpr std::string_view kHeadMethod = "HEAD";
+constexpr std::string_view kContinueExpected = "100-continue";
 constexpr std::string_view kIdentity = "identity";
 constexpr std::string_view kPackedEncodings[] = {"gzip", "x-gzip", "deflate"};
 
@@ -110,7 +112,7 @@ private:
             return send(Routes::refuseBody(httpStatus::kTooLarge));
         parser_.body_limit(kLargestRequest);
         stream_.expires_after(kBodyDeadline);
-        if (beast::iequals(request[http::field::expect], "100-continue")) return sendContinue();
+        if (beast::iequals(request[http::field::expect], kContinueExpected)) return sendContinue();
         readBody();
     }
 
@@ -149,18 +151,18 @@ private:
         }
     }
 
-    void send(const Answer& answer) {
+    void send(Answer answer) {
         response_.result(static_cast<unsigned>(answer.status));
         response_.version(kHttpVersion);
         if (!answer.contentType.empty()) response_.set(http::field::content_type, answer.contentType);
-        response_.body() = answer.body;
+        response_.body() = std::move(answer.body);
         response_.keep_alive(false);
         response_.prepare_payload();
         stream_.expires_after(kAnswerDeadline);
         const auto sent = [self = shared_from_this()](error_code error, std::size_t) {
             if (!error) self->linger();
         };
-        if (head_.method == "HEAD") {
+        if (head_.method == kHeadMethod) {
             serializer_.emplace(response_);
             return http::async_write_header(stream_, *serializer_, sent);
         }
