@@ -1,9 +1,9 @@
 #include "screens/map/Steps.h"
 
-#include <memory>
 #include <utility>
 
 #include "component/animation/Spine.h"
+#include "engine/base/OnlyOnce.h"
 
 namespace mapSteps {
 
@@ -15,10 +15,8 @@ void loop(cc::Spine* spine, std::string_view animation, Step afterFirstRound) {
     cc::TrackEntry* entry = spine ? spine->setAnimation(0, animation, true) : nullptr;
     if (!entry) return afterFirstRound();
     // A looping entry completes at the end of every round.
-    auto pending = std::make_shared<Step>(std::move(afterFirstRound));
-    spine->setTrackCompleteListener(entry, [pending](cc::TrackEntry*) {
-        if (const Step once = std::exchange(*pending, nullptr)) once();
-    });
+    spine->setTrackCompleteListener(entry,
+                                    [next = engine::OnlyOnce(std::move(afterFirstRound))](cc::TrackEntry*) { next(); });
 }
 
 void playOnce(cc::Spine* spine, std::string_view animation, Step then) {

@@ -1,12 +1,12 @@
 #include "screens/level/popups/UIFormPrevProp.h"
 
 #include <array>
-#include <memory>
 #include <utility>
 
 #include "board_view/GameBoardServices.h"
 #include "component/animation/Spine.h"
 #include "engine/base/MissingAssets.h"
+#include "engine/base/OnlyOnce.h"
 #include "engine/nodes/Sprite.h"
 
 namespace zun {
@@ -23,10 +23,6 @@ engine::Sprite* createPicture(PropId booster) {
     // The player chose these two as one, under one picture.
     const PropId pictured = booster == PropId::StartWrap ? PropId::StartLine : booster;
     return engine::Sprite::create("img/item_" + std::to_string(static_cast<int>(pictured)) + ".png");
-}
-
-void callOnce(std::function<void()>& call) {
-    if (const auto once = std::exchange(call, nullptr)) once();
 }
 
 }  // namespace
@@ -50,14 +46,15 @@ void UIFormPrevProp::showPropAni(std::function<void()> done) {
     const std::string animation = "show_0" + std::to_string(count);
     const bool isPlaying = arrival->setAnimation(0, animation, false) != nullptr;
     // The level waits for the drop, so the end of the animation stands in for one that never came.
-    auto pending = std::make_shared<std::function<void()>>(std::move(done));
-    arrival->setEventListener([pending](cc::TrackEntry*, const cc::SkeletonEvent* event) {
-        if (event->name() == kDropEvent) callOnce(*pending);
+    const engine::OnlyOnce arrived(std::move(done));
+    arrival->setEventListener([arrived](cc::TrackEntry*, const cc::SkeletonEvent* event) {
+        if (event->name() == kDropEvent) arrived();
     });
-    arrival->setCompleteListener([this, pending, isPlaying, animation](cc::TrackEntry*) {
+    arrival->setCompleteListener([this, arrived, isPlaying, animation](cc::TrackEntry*) {
         runOutAction();
-        if (*pending && isPlaying) engine::MissingAssets::instance().report(kSkeleton + ('/' + animation), kNoDrop);
-        callOnce(*pending);
+        if (arrived.isPending() && isPlaying)
+            engine::MissingAssets::instance().report(kSkeleton + ('/' + animation), kNoDrop);
+        arrived();
     });
 }
 
