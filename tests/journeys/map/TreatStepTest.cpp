@@ -10,33 +10,32 @@ namespace {
 /// The treat's first stage, which the map begins as the player arrives at the treat's start level.
 class TreatStart : public MapJourney {
 protected:
-    static constexpr int kNoStage = -1;
+    /// From tables/treats.yaml: the treat begins at level 8, and its first stage is to reach level 11 within an hour.
+    static constexpr int kStartLevel = 8;
+    static constexpr int kFirstStage = 11;
+    static constexpr int kFirstStageSeconds = 60 * kSecondsPerMinute;
 
     static TreatManager& treat() { return TreatManager::instance(); }
 
     /// Level 7 has no stars to show, so the treat's step begins in the tick of the arrival.
     void SetUp() override {
-        startAt(TreatManager::kUnlockLevel);
-        stage_ = treat().getNextTreatLevel();
+        startAt(kStartLevel);
         arriveAfterWin();
-        begunAt_ = unixNow();
+        deadline_ = unixNow() + kFirstStageSeconds;
     }
 
-    int expectedDeadline() const { return begunAt_ + treat().getTreatDataByLevel(stage_).minutes * kSecondsPerMinute; }
-
-    int stage_ = kNoStage;
-    int begunAt_ = 0;
+    int deadline_ = 0;
 };
 
 TEST_F(TreatStart, RunsFromTheMomentTheStepBeginsAndOpensAfterTheTeaser) {
-    EXPECT_EQ(treat().nowTreatLevel(), stage_);
-    EXPECT_EQ(treat().startLevel(), TreatManager::kUnlockLevel);
-    EXPECT_EQ(treat().deadline(), expectedDeadline());
+    EXPECT_EQ(treat().nowTreatLevel(), kFirstStage);
+    EXPECT_EQ(treat().startLevel(), kStartLevel);
+    EXPECT_EQ(treat().deadline(), deadline_);
     EXPECT_FALSE(treat().isOpen()) << "the teaser plays first";
 
     game().until("tips_1");
     EXPECT_TRUE(treat().isOpen());
-    EXPECT_EQ(treat().deadline(), expectedDeadline());
+    EXPECT_EQ(treat().deadline(), deadline_);
 }
 
 TEST_F(TreatStart, IsKeptByAPlayerWhoLeavesWhileTheTeaserPlays) {
@@ -44,9 +43,14 @@ TEST_F(TreatStart, IsKeptByAPlayerWhoLeavesWhileTheTeaserPlays) {
     ASSERT_FALSE(game().isOpen("tips_1"));
     restart();
     game().untilStarted();
-    EXPECT_EQ(savedInt("NowTreatLevel"), stage_);
-    EXPECT_EQ(savedInt("NowStartLevel"), TreatManager::kUnlockLevel);
-    EXPECT_EQ(savedInt("TreatLimitTimmer"), expectedDeadline());
+    EXPECT_EQ(savedInt("NowTreatLevel"), kFirstStage);
+    EXPECT_EQ(savedInt("NowStartLevel"), kStartLevel);
+    EXPECT_EQ(savedInt("TreatLimitTimmer"), deadline_);
+
+    game().goToMap();
+    game().until("tips_1");
+    EXPECT_TRUE(treat().isOpen());
+    EXPECT_EQ(treat().nowTreatLevel(), kFirstStage);
 }
 
 }  // namespace
