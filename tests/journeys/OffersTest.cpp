@@ -75,9 +75,7 @@ TEST_F(PiggyBank, ThanksForTheGemsEvenIfItCannotBreak) {
     const std::string piggy = "skeletons/shops/piggy.yaml";
     std::string source = support::AlteredContent::source(piggy);
     source.replace(source.find("dead_02:"), std::string_view("dead_02:").size(), "shatter:");
-    const support::AlteredContent content({.with = {{piggy, source}}});
-    options().game.content = content.path();
-    allowMissing("bank/dead_02");
+    useContent({.with = {{piggy, source}}}, {"bank/dead_02"});
     startOnTitle();
     bank().unlock();
 

@@ -2,7 +2,6 @@
 #include "forms/events/UIFormAdDouble.h"
 #include "host/KivoSDK.h"
 #include "journeys/ShopJourney.h"
-#include "support/component/AlteredContent.h"
 
 namespace {
 
@@ -127,9 +126,7 @@ TEST_F(SignIn, AWatchedVideoDoublesTheDayOnce) {
 
 TEST_F(SignIn, AWatchedVideoDoublesTheDayEvenWithoutTheRewardPopUp) {
     constexpr int kFirstDayCoins = 200;
-    const support::AlteredContent content({.without = {"layouts/shops/tips_1.yaml"}});
-    options().game.content = content.path();
-    allowMissing("tips_1");
+    useContent({.without = {"layouts/shops/tips_1.yaml"}}, {"tips_1"});
     startOnTitle();
     const int coins = savedInt(kCoins);
     offerToDouble(1);

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <functional>
 #include <map>
-#include <optional>
 
 #include "board/GameBoardLogic.h"
 #include "journeys/level/GameScreen.h"
@@ -32,9 +31,7 @@ protected:
     }
 
     void startOn(const support::AlteredContent::Changes& changes, const std::string& missing) {
-        content_.emplace(changes);
-        options().game.content = content_->path();
-        allowMissing(missing);
+        useContent(changes, {missing});
         start();
     }
 
@@ -47,9 +44,6 @@ protected:
         EXPECT_EQ(screen().board().moveCount, kMoves + kMovesBooster);
         EXPECT_THAT(GameData::instance().prevPropSelection, testing::Each(testing::Pair(testing::_, false)));
     }
-
-private:
-    std::optional<support::AlteredContent> content_;
 };
 
 class LevelStart : public MissingPieces {

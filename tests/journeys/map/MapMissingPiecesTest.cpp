@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 
-#include <optional>
 #include <regex>
 
 #include "engine/widgets/ScrollView.h"
@@ -19,12 +18,6 @@ using testing::HasSubstr;
 /// The map, on content that lacks one of the pieces that its sequences wait for.
 class MapWithout : public MapJourney {
 protected:
-    /// For the next start.
-    void useContent(const support::AlteredContent::Changes& changes) {
-        content_.emplace(changes);
-        options().game.content = content_->path();
-    }
-
     /// Starts as a player who is still on the first map, and has seen it before.
     void startInTheTutorial(int topLevel) {
         preset("UserDefault_TopLevelId", topLevel);
@@ -39,9 +32,6 @@ protected:
     }
 
     static constexpr auto kControls = "layouts/map/maplist.yaml";
-
-private:
-    std::optional<support::AlteredContent> content_;
 };
 
 TEST_F(MapWithout, TheGuideOffersTheLevelWithoutItsBubbleOrItsPlayButton) {
@@ -57,8 +47,7 @@ TEST_F(MapWithout, TheGuideOffersTheLevelWithoutItsBubbleOrItsPlayButton) {
     };
     for (const auto& [from, to, missing, taps] : cases) {
         SCOPED_TRACE(missing);
-        useContent({.with = {{kControls, mapControls(from, to)}}});
-        allowMissing(missing);
+        useContent({.with = {{kControls, mapControls(from, to)}}}, {missing});
         startInTheTutorial(kLevel);
         game().goToMap();
         untilFree();
@@ -73,8 +62,7 @@ TEST_F(MapWithout, TheFirstVisitGoesOnWithoutTheOpeningClouds) {
     const std::string clouds = "skeletons/map/clouds.yaml";
     std::string source = support::AlteredContent::source(clouds);
     source.replace(source.find("    show:"), 9, "    shown:");
-    useContent({.with = {{clouds, source}}});
-    allowMissing("loading_cloud/show");
+    useContent({.with = {{clouds, source}}}, {"loading_cloud/show"});
     preset("UserDefault_TopLevelId", 2);
     start();
     game().until("cover");

@@ -5,7 +5,6 @@
 #include "player/GameData.h"
 #include "player/offers/BankManager.h"
 #include "player/offers/TreatManager.h"
-#include "support/component/AlteredContent.h"
 #include "support/server/GameServer.h"
 #include "support/web/LoopbackServer.h"
 
@@ -169,13 +168,7 @@ TEST_F(CloudLogin, ASaveThatIsBehindOnlyTellsWhetherTheGiftWasHad) {
 /// Without the notice that a login succeeded.
 class SilentLogin : public CloudLogin {
 protected:
-    SilentLogin() {
-        options().game.content = content_.path();
-        allowMissing("fb_tips2");
-    }
-
-private:
-    const support::AlteredContent content_{{.without = {"layouts/profile/fb_tips2.yaml"}}};
+    SilentLogin() { useContent({.without = {"layouts/profile/fb_tips2.yaml"}}, {"fb_tips2"}); }
 };
 
 TEST_F(SilentLogin, StillEarnsTheGift) {

@@ -10,10 +10,14 @@
 namespace support {
 
 /// The shipped content, compiled again from a copy of its sources in which some files are left out or rewritten, for a
-/// test of how the game does without a piece. Only what the changes touch is compiled again, which takes a second.
+/// test of how the game does without a piece. Only what the changes touch is compiled again, which takes a second. A
+/// journey plays on such a copy through `Journey::useContent`, which also names what the game may find missing in it:
 ///
-///     const support::AlteredContent content({.without = {"layouts/level/goal.yaml"}});
-///     options().game.content = content.path();
+///     TEST_F(Journey, TheLevelGoesOnWithoutItsGoal) {
+///         useContent({.without = {"layouts/level/goal.yaml"}}, {"goal"});
+///         startLevel(1);
+///         EXPECT_THAT(problems(), ElementsAre(HasSubstr("goal")));
+///     }
 class AlteredContent {
 public:
     struct Changes {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "component/ui/UIBase.h"
 #include "engine/base/Clock.h"
@@ -33,7 +34,7 @@ Journey::~Journey() {
 void Journey::stop() {
     if (!driver_) return;
     std::vector<std::string> missing = MissingAssets::instance().names();
-    std::erase_if(missing, [this](const std::string& name) { return allowedMissing_.contains(name); });
+    std::erase_if(missing, [this](const std::string& name) { return content_.allowedMissing.contains(name); });
     EXPECT_THAT(missing, testing::IsEmpty()) << "The content lacks these.";
     options_.now = Clock::instance().now();
     // What the test itself has changed since the last tick.
@@ -41,8 +42,14 @@ void Journey::stop() {
     driver_.reset();
 }
 
+void Journey::useContent(const AlteredContent::Changes& changes, std::set<std::string> missing) {
+    nextContent_.emplace(Content{std::make_unique<AlteredContent>(changes), std::move(missing)});
+    options_.game.content = nextContent_->copy->path();
+}
+
 void Journey::start() {
     stop();
+    if (nextContent_) content_ = std::move(*std::exchange(nextContent_, std::nullopt));
     driver_.emplace(options_);
     options_.values.clear();
     driver_->untilStarted();

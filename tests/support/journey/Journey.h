@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "drive/BoardPlayer.h"
 #include "drive/Driver.h"
+#include "support/component/AlteredContent.h"
 #include "support/files/TempDir.h"
 
 namespace support {
@@ -35,6 +37,9 @@ public:
 
     /// For the next start: the screen's size, the seed, the server, other levels.
     drive::Options& options() { return options_; }
+    /// For the next start: the shipped content with these changes, in which the game may find these assets missing, and
+    /// no others. A game that is running keeps its own content until it stops.
+    void useContent(const AlteredContent::Changes& changes, std::set<std::string> missing = {});
     /// Writes a saved value just before the next start.
     void preset(const std::string& key, const std::string& value) { options_.values[key] = value; }
     void preset(const std::string& key, int value) { preset(key, std::to_string(value)); }
@@ -62,16 +67,21 @@ public:
     const std::vector<std::string>& problems() const { return problems_; }
     /// How many of them name this.
     long problemsNaming(const std::string& name) const;
-    /// The test has taken this asset out of the content, so the game may find it missing.
-    void allowMissing(const std::string& name) { allowedMissing_.insert(name); }
 
 private:
+    /// What a game runs on: the shipped content, or an altered copy.
+    struct Content {
+        std::unique_ptr<AlteredContent> copy;
+        std::set<std::string> allowedMissing;
+    };
+
     void stop();
 
     TempDir home_;
     drive::Options options_;
     std::vector<std::string> problems_;
-    std::set<std::string> allowedMissing_;
+    Content content_;
+    std::optional<Content> nextContent_;
     std::optional<drive::Driver> driver_;
 };
 

@@ -1,0 +1,48 @@
+#include <gtest/gtest-spi.h>
+
+#include <filesystem>
+
+#include "component/ui/UIManager.h"
+#include "support/journey/Journey.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+/// The journeys' own way to play on content that lacks a piece.
+class OnAlteredContent : public support::Journey {
+protected:
+    static constexpr auto kRatingLayout = "layouts/events/rate_us.yaml";
+    static constexpr auto kRating = "rate_us";
+
+    void askForTheRating() {
+        game().untilStarted();
+        cc::popUp(kRating);
+    }
+};
+
+TEST_F(OnAlteredContent, AllowsOnlyWhatThatContentIsToldItLacks) {
+    // As two rows of a table would: both take the rating out, and only the first says that it may be found missing.
+    useContent({.without = {kRatingLayout}}, {kRating});
+    askForTheRating();
+    useContent({.without = {kRatingLayout}});
+    restart();
+    askForTheRating();
+    EXPECT_NONFATAL_FAILURE(restart(), "The content lacks these");
+}
+
+TEST_F(OnAlteredContent, IsKeptUntilTheGameThatRunsOnItStops) {
+    useContent({.without = {kRatingLayout}}, {kRating});
+    start();
+    const std::string running = options().game.content;
+    useContent({});
+    game().open("shop");
+    game().until("shop");
+    EXPECT_TRUE(fs::exists(running));
+    EXPECT_THAT(problems(), testing::IsEmpty());
+
+    restart();
+    EXPECT_FALSE(fs::exists(running)) << "the copy is removed once its game has stopped";
+}
+
+}  // namespace
