@@ -1,13 +1,26 @@
 #include <gtest/gtest-spi.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "component/ui/UIManager.h"
+#include "pack/Pack.h"
+#include "support/files/Paths.h"
 #include "support/journey/Journey.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using support::AlteredContent;
+
+/// A page of the map. Start-up checks its size, and reads it no further.
+constexpr auto kPage = "background/background2.tmx";
+
+std::string textOf(const fs::path& file) {
+    std::ifstream in(file);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
 
 /// The journeys' own way to play on content that lacks a piece.
 class OnAlteredContent : public support::Journey {
@@ -43,6 +56,18 @@ TEST_F(OnAlteredContent, IsKeptUntilTheGameThatRunsOnItStops) {
 
     restart();
     EXPECT_FALSE(fs::exists(running)) << "the copy is removed once its game has stopped";
+}
+
+TEST_F(OnAlteredContent, ListsARewrittenFileWithItsNewSize) {
+    useContent({.compiled = {{kPage, AlteredContent::compiled(kPage) + "\n"}}});
+    start();
+    EXPECT_THAT(problems(), testing::IsEmpty());
+}
+
+TEST(AlteredContentBuild, MakesARewrittenFileAgain) {
+    const AlteredContent content({.compiled = {{kPage, "<map/>"}}});
+    EXPECT_EQ(pack::compileContent(support::sourcePath("content"), content.path()).written, 1);
+    EXPECT_EQ(textOf(fs::path(content.path()) / kPage), AlteredContent::compiled(kPage));
 }
 
 }  // namespace

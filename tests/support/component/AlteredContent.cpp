@@ -33,7 +33,7 @@ AlteredContent::AlteredContent(const Changes& changes) {
     // The compiler's notes come along, and tell it what it need not do again.
     fs::copy(buildPath("content"), out_.path(), fs::copy_options::recursive);
     pack::compileContent(source.path(), out_.path());
-    for (const auto& [file, text] : changes.compiled) out_.write(file, text);
+    for (const auto& [file, text] : changes.compiled) pack::writeOver(out_.path(), file, text);
 }
 
 std::string AlteredContent::source(const std::string& file) {

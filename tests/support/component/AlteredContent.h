@@ -25,6 +25,8 @@ public:
         std::vector<std::string> without;
         SourceFiles with;
         /// Written over the compiled files by their paths below build/content/, for damage that the compiler refuses.
+        /// Each must be a file that the compiler makes. The inventory gives its new size, so that the game finds it
+        /// whole.
         std::map<std::string, std::string> compiled;
     };
 

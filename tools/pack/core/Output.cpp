@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <stdexcept>
 #include <vector>
 
 #include "engine/io/Inventory.h"
@@ -102,6 +103,18 @@ Report Output::writeTo(const std::string& folder) const {
     writeInventory(root, manifest);
     writeManifest(root, manifest);
     return report;
+}
+
+void writeOver(const std::string& folder, const std::string& path, std::string_view bytes) {
+    const fs::path root(folder);
+    auto manifest = readManifest(root);
+    const auto entry = manifest.find(path);
+    if (entry == manifest.end()) throw std::runtime_error(fmt::format("{}: no build made {}", folder, inQuotes(path)));
+    // The bytes are no longer the ones that its fingerprint stands for.
+    entry->second = kUnfinished;
+    writeManifest(root, manifest);
+    writeFile(root / path, bytes);
+    writeInventory(root, manifest);
 }
 
 }  // namespace pack
