@@ -70,4 +70,10 @@ TEST(AlteredContentBuild, MakesARewrittenFileAgain) {
     EXPECT_EQ(textOf(fs::path(content.path()) / kPage), AlteredContent::compiled(kPage));
 }
 
+/// So that a test whose changes no longer fit the content fails at its cause.
+TEST(AlteredContentChanges, ThatFitNothingFailLoudly) {
+    const std::string page = AlteredContent::compiled(kPage);
+    EXPECT_THROW(AlteredContent::edited(page, R"( height="200")", R"( height="2")"), std::invalid_argument);
+}
+
 }  // namespace

@@ -73,8 +73,8 @@ TEST_F(PiggyBank, BreaksWhenBoughtAndComesBackEmptyAfterTenDays) {
 
 TEST_F(PiggyBank, ThanksForTheGemsEvenIfItCannotBreak) {
     const std::string piggy = "skeletons/shops/piggy.yaml";
-    std::string source = support::AlteredContent::source(piggy);
-    source.replace(source.find("dead_02:"), std::string_view("dead_02:").size(), "shatter:");
+    const std::string source =
+        support::AlteredContent::edited(support::AlteredContent::source(piggy), "dead_02:", "shatter:");
     useContent({.with = {{piggy, source}}}, {"bank/dead_02"});
     startOnTitle();
     bank().unlock();

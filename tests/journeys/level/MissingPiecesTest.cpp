@@ -12,6 +12,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using support::AlteredContent;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -30,7 +31,7 @@ protected:
         startOn({.without = {"layouts/" + layout + ".yaml"}}, name);
     }
 
-    void startOn(const support::AlteredContent::Changes& changes, const std::string& missing) {
+    void startOn(const AlteredContent::Changes& changes, const std::string& missing) {
         useContent(changes, {missing});
         start();
     }
@@ -72,9 +73,9 @@ TEST_F(LevelStart, BringsTheChosenBoostersWithoutTheirDialog) {
 
 TEST_F(LevelStart, BringsTheChosenBoostersWhenTheirAnimationHasNoDrop) {
     const std::string banners = "skeletons/level/banners.yaml";
-    std::string source = support::AlteredContent::source(banners);
-    source.erase(source.find("        events: 1.05 fall"));
-    startOn({.with = {{banners, source}}}, "exitem_show/show_03");
+    const std::string noDrop =
+        AlteredContent::edited(AlteredContent::source(banners), R"(\n        events: 1\.05 fall)", "");
+    startOn({.with = {{banners, noDrop}}}, "exitem_show/show_03");
     chooseEveryBooster();
     enter(8, 8);
     expectBoostersArrived();

@@ -1,7 +1,5 @@
 #include <fmt/core.h>
 
-#include <regex>
-
 #include "engine/widgets/ScrollView.h"
 #include "journeys/map/MapJourney.h"
 #include "player/GameData.h"
@@ -12,6 +10,7 @@
 
 namespace {
 
+using support::AlteredContent;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -27,8 +26,7 @@ protected:
     }
 
     static std::string mapControls(const std::string& from, const std::string& to) {
-        const std::string source = support::AlteredContent::source(kControls);
-        return std::regex_replace(source, std::regex(from), to, std::regex_constants::format_first_only);
+        return AlteredContent::edited(AlteredContent::source(kControls), from, to);
     }
 
     static constexpr auto kControls = "layouts/map/maplist.yaml";
@@ -60,8 +58,7 @@ TEST_F(MapWithout, TheGuideOffersTheLevelWithoutItsBubbleOrItsPlayButton) {
 
 TEST_F(MapWithout, TheFirstVisitGoesOnWithoutTheOpeningClouds) {
     const std::string clouds = "skeletons/map/clouds.yaml";
-    std::string source = support::AlteredContent::source(clouds);
-    source.replace(source.find("    show:"), 9, "    shown:");
+    const std::string source = AlteredContent::edited(AlteredContent::source(clouds), "    show:", "    shown:");
     useContent({.with = {{clouds, source}}}, {"loading_cloud/show"});
     preset("UserDefault_TopLevelId", 2);
     start();
@@ -75,12 +72,11 @@ TEST_F(MapWithout, TheFirstVisitGoesOnWithoutTheOpeningClouds) {
 TEST_F(MapWithout, TheUnlockEndsWhenAPageLacksTheButton) {
     // Pages lower than the screen: more of them are in view than there are page nodes to show them, so the page of the
     // level just won is soon showing other levels.
-    support::AlteredContent::Changes lowPages;
+    AlteredContent::Changes lowPages;
     for (const char* page :
          {"background/background2.tmx", "background/background3.tmx", "background/background4.tmx"}) {
-        const std::string text = support::AlteredContent::compiled(page);
-        lowPages.compiled[page] = std::regex_replace(text, std::regex(R"( height="20")"), R"( height="02")",
-                                                     std::regex_constants::format_first_only);
+        lowPages.compiled[page] =
+            AlteredContent::edited(AlteredContent::compiled(page), R"( height="20")", R"( height="2")");
     }
     useContent(lowPages);
     startAt(20);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <stdexcept>
 
 #include "pack/Pack.h"
@@ -42,6 +43,13 @@ std::string AlteredContent::source(const std::string& file) {
 
 std::string AlteredContent::compiled(const std::string& file) {
     return textOf(buildPath("content/" + file));
+}
+
+std::string AlteredContent::edited(const std::string& text, const std::string& pattern,
+                                   const std::string& replacement) {
+    const std::regex expression(pattern);
+    if (!std::regex_search(text, expression)) throw std::invalid_argument("nothing in the text matches " + pattern);
+    return std::regex_replace(text, expression, replacement, std::regex_constants::format_first_only);
 }
 
 }  // namespace support

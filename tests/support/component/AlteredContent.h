@@ -35,6 +35,9 @@ public:
     /// The text of a file of the shipped content, to be rewritten: a source, or one that the compiler wrote.
     static std::string source(const std::string& file);
     static std::string compiled(const std::string& file);
+    /// The text with the first match of `pattern`, a regular expression, replaced. Throws if nothing matches, so that a
+    /// test whose edit no longer fits the content fails where it makes the edit.
+    static std::string edited(const std::string& text, const std::string& pattern, const std::string& replacement);
 
     const std::string& path() const { return out_.path(); }
 
