@@ -74,6 +74,13 @@ TEST(AlteredContentBuild, MakesARewrittenFileAgain) {
 TEST(AlteredContentChanges, ThatFitNothingFailLoudly) {
     const std::string page = AlteredContent::compiled(kPage);
     EXPECT_THROW(AlteredContent::edited(page, R"( height="200")", R"( height="2")"), std::invalid_argument);
+
+    const AlteredContent::Changes misspelt[] = {
+        {.without = {"layouts/level/gaol.yaml"}},
+        {.with = {{"layouts/level/gaol.yaml", AlteredContent::source("layouts/level/goal.yaml")}}},
+        {.compiled = {{"background/background22.tmx", page}}},
+    };
+    for (const AlteredContent::Changes& changes : misspelt) EXPECT_ANY_THROW(AlteredContent{changes});
 }
 
 }  // namespace

@@ -21,15 +21,24 @@ std::string textOf(const std::string& path) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+/// So that a misspelt path fails the test, rather than change nothing.
+void requireSource(const TempDir& sources, const std::string& file) {
+    if (!fs::is_regular_file(sources.path(file))) throw std::invalid_argument("the content has no " + file);
+}
+
 }  // namespace
 
 AlteredContent::AlteredContent(const Changes& changes) {
     const TempDir source;
     fs::copy(sourcePath("content"), source.path(), fs::copy_options::recursive);
     for (const std::string& file : changes.without) {
-        if (!fs::remove(source.path(file))) throw std::invalid_argument("the content has no " + file);
+        requireSource(source, file);
+        fs::remove(source.path(file));
     }
-    for (const auto& [file, text] : changes.with) source.write(file, text);
+    for (const auto& [file, text] : changes.with) {
+        requireSource(source, file);
+        source.write(file, text);
+    }
 
     // The compiler's notes come along, and tell it what it need not do again.
     fs::copy(buildPath("content"), out_.path(), fs::copy_options::recursive);

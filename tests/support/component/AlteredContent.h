@@ -23,6 +23,7 @@ public:
     struct Changes {
         /// Paths below content/, each of which must exist.
         std::vector<std::string> without;
+        /// New texts of sources, by their paths below content/, each of which must exist.
         SourceFiles with;
         /// Written over the compiled files by their paths below build/content/, for damage that the compiler refuses.
         /// Each must be a file that the compiler makes. The inventory gives its new size, so that the game finds it
