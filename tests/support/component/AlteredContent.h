@@ -10,8 +10,9 @@
 namespace support {
 
 /// The shipped content, compiled again from a copy of its sources in which some files are left out or rewritten, for a
-/// test of how the game does without a piece. Only what the changes touch is compiled again, which takes a second. A
-/// journey plays on such a copy through `Journey::useContent`, which also names what the game may find missing in it:
+/// test of how the game does without a piece. Only what the changes touch is compiled again: a copy takes about 0.6 s
+/// in the default build, and about 3.4 s in the sanitizers' build. A journey plays on such a copy through
+/// `Journey::useContent`, which also names what the game may find missing in it:
 ///
 ///     TEST_F(Journey, TheLevelGoesOnWithoutItsGoal) {
 ///         useContent({.without = {"layouts/level/goal.yaml"}}, {"goal"});
