@@ -1,11 +1,10 @@
 #include <gtest/gtest-spi.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
 #include "component/ui/UIManager.h"
 #include "pack/Pack.h"
+#include "pack/core/Files.h"
 #include "support/files/Paths.h"
 #include "support/journey/Journey.h"
 
@@ -16,11 +15,6 @@ using support::AlteredContent;
 
 /// A page of the map. Start-up checks its size, and reads it no further.
 constexpr auto kPage = "background/background2.tmx";
-
-std::string textOf(const fs::path& file) {
-    std::ifstream in(file);
-    return {std::istreambuf_iterator<char>(in), {}};
-}
 
 /// The journeys' own way to play on content that lacks a piece.
 class OnAlteredContent : public support::Journey {
@@ -67,7 +61,7 @@ TEST_F(OnAlteredContent, ListsARewrittenFileWithItsNewSize) {
 TEST(AlteredContentBuild, MakesARewrittenFileAgain) {
     const AlteredContent content({.compiled = {{kPage, "<map/>"}}});
     EXPECT_EQ(pack::compileContent(support::sourcePath("content"), content.path()).written, 1);
-    EXPECT_EQ(textOf(fs::path(content.path()) / kPage), AlteredContent::compiled(kPage));
+    EXPECT_EQ(pack::readFile(content.path() + '/' + kPage), AlteredContent::compiled(kPage));
 }
 
 /// So that a test whose changes no longer fit the content fails at its cause.
