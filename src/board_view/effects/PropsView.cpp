@@ -11,6 +11,7 @@
 #include "common/tables/RDPropData.h"
 #include "component/animation/Spine.h"
 #include "engine/actions/Actions.h"
+#include "engine/base/OnlyOnce.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Viewport.h"
@@ -93,9 +94,7 @@ void PropsView::playChangeAnimation(GameBoardView& view, IntCoord cell) {
 void PropsView::playSwapAnimation(GameBoardView& view, IntCoord first, IntCoord second,
                                   std::function<void()> exchange) {
     // The board waits for this, so the end of the animation stands in for an event that never came.
-    const auto once = [pending = std::make_shared<std::function<void()>>(std::move(exchange))] {
-        if (const auto call = std::exchange(*pending, nullptr)) call();
-    };
+    const engine::OnlyOnce once(std::move(exchange));
     const char* animation = swapAnimationFor(second - first);
     if (auto* swap = CommonEffect::playSkeleton("item_teach", animation, over(view, first, z_order::kLifted), once)) {
         swap->setEventListener([once](auto&&...) { once(); });
