@@ -9,6 +9,7 @@
 #include "component/web/WebSettings.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/Files.h"
 #include "engine/io/Inventory.h"
 #include "engine/io/SavedValues.h"
 #include "engine/net/HttpClient.h"
@@ -54,8 +55,12 @@ bool openContent(const std::string& folder) {
 
 bool openSaves(const std::string& folder) {
     if (!FileSystem::instance().setHome(folder)) return false;
-    const auto result = SavedValues::instance().open(FileSystem::instance().home());
-    return result == SavedValues::OpenResult::Opened || result == SavedValues::OpenResult::StartedAfresh;
+    const std::string& home = FileSystem::instance().home();
+    const auto result = SavedValues::instance().open(home);
+    const bool isOurs = result == SavedValues::OpenResult::Opened || result == SavedValues::OpenResult::StartedAfresh;
+    // Only once the home is ours: another running game's draft, in the middle of its write, looks the same.
+    if (isOurs) removeDrafts(home);
+    return isOurs;
 }
 
 void useServer(const std::string& url) {

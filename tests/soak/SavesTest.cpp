@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
 #include "board/sim/Bot.h"
@@ -31,6 +32,16 @@ constexpr PayType kBundle = PayType::LastBundle;
 constexpr int kLevel = 7;
 constexpr int kLongestTicksBetweenPurchases = 20;
 constexpr int kLongestMicrosecondsToKill = 40'000;
+
+/// What writes that a kill cut short have left in the home.
+std::vector<std::string> draftsIn(const std::string& home) {
+    std::vector<std::string> drafts;
+    for (const auto& entry : std::filesystem::directory_iterator(home)) {
+        if (const std::string name = entry.path().filename(); name.find(".draft-") != std::string::npos)
+            drafts.push_back(name);
+    }
+    return drafts;
+}
 
 void buyBundle(drive::Driver& game) {
     KivoSDK::reportPayment(kBundle, PayStatus::Paid);
@@ -129,6 +140,7 @@ protected:
             const int finished = bundles + killAtRandom(luck);
             bundles = bundlesAtNextStart();
             EXPECT_THAT(bundles, testing::AnyOf(finished, finished + 1));
+            EXPECT_THAT(draftsIn(home.path()), IsEmpty()) << "after kill " << kill;
             caughtInPurchase += bundles - finished;
         }
         EXPECT_GT(bundles, 0);

@@ -3,11 +3,14 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/base/Log.h"
 #include "engine/io/FileDescriptor.h"
@@ -16,6 +19,17 @@ namespace engine {
 namespace {
 
 constexpr mode_t kFileMode = 0644;
+constexpr std::string_view kDraftMark = ".draft-";
+/// What `mkostemp` replaces with letters and digits of its choice.
+constexpr std::string_view kDraftLetters = "XXXXXX";
+
+bool isDraftName(std::string_view name) {
+    const auto mark = name.rfind(kDraftMark);
+    if (mark == std::string_view::npos || mark == 0) return false;
+    const std::string_view letters = name.substr(mark + kDraftMark.size());
+    return letters.size() == kDraftLetters.size() &&
+           std::ranges::all_of(letters, [](unsigned char letter) { return std::isalnum(letter); });
+}
 
 bool writeAll(const FileDescriptor& file, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -50,7 +64,8 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
     std::error_code reportedByTheOpenBelow;
     std::filesystem::create_directories(folderOf(path), reportedByTheOpenBelow);
 
-    std::string draftPath = path + ".XXXXXX";
+    std::string draftPath = path;
+    draftPath.append(kDraftMark).append(kDraftLetters);
     const FileDescriptor draft(::mkostemp(draftPath.data(), O_CLOEXEC));
     if (draft && ::fchmod(draft.get(), kFileMode) == 0 && writeAll(draft, bytes) && ::fsync(draft.get()) == 0 &&
         std::rename(draftPath.c_str(), path.c_str()) == 0) {
@@ -59,6 +74,20 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
     logError("cannot write {}: {}", path, std::strerror(errno));
     if (draft) ::unlink(draftPath.c_str());
     return false;
+}
+
+int removeDrafts(const std::string& folder) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    int removed = 0;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code unreadable;
+        const bool isDraft =
+            fs::is_regular_file(entry->symlink_status(unreadable)) && isDraftName(entry->path().filename().string());
+        if (isDraft && fs::remove(entry->path(), unreadable)) ++removed;
+    }
+    if (removed > 0) logInfo("removed the drafts of {} interrupted writes from {}", removed, folder);
+    return removed;
 }
 
 std::string folderOf(std::string_view path) {

@@ -11,8 +11,13 @@ namespace engine {
 std::optional<std::string> readFile(const std::string& path);
 
 /// Replaces the file in one step, making the folders on its way: after a failure or a crash it holds either its old
-/// bytes or the new ones. A failure is logged.
+/// bytes or the new ones. A failure is logged. The bytes go to a draft of a name of its own beside the file,
+/// `<file>.draft-` and six letters or digits, which is then renamed over it; a kill during the write leaves the draft.
 bool writeFileAtomically(const std::string& path, std::string_view bytes);
+
+/// Removes the drafts that writes cut short have left in the folder itself, and gives how many. A draft that is being
+/// written looks just the same, so only call this while no other thread or process can be writing there.
+int removeDrafts(const std::string& folder);
 
 /// The folder part of a path with its closing slash; empty for a bare file name.
 std::string folderOf(std::string_view path);

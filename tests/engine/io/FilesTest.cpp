@@ -1,0 +1,113 @@
+#include "engine/io/Files.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "support/files/TempDir.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+
+constexpr std::size_t kBigFile = 1 << 20;
+/// Far less than a big file, so that the kill comes in the middle of its write.
+constexpr rlim_t kKilledAfterBytes = 64 << 10;
+
+std::vector<std::string> namesIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) names.push_back(entry.path().filename());
+    return names;
+}
+
+/// Writes the file in a child process that the system kills, as a file grows past its limit, in mid-write.
+int writeAndBeKilled(const std::string& path, const std::string& bytes) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const rlimit noCore{0, 0};
+        const rlimit shortFile{kKilledAfterBytes, kKilledAfterBytes};
+        ::setrlimit(RLIMIT_CORE, &noCore);
+        ::setrlimit(RLIMIT_FSIZE, &shortFile);
+        std::signal(SIGXFSZ, SIG_DFL);
+        writeFileAtomically(path, bytes);
+        std::_Exit(EXIT_SUCCESS);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+}
+
+TEST(Drafts, AWriteKilledHalfWayLeavesTheOldFileAndADraftThatIsThenRemoved) {
+    const support::TempDir home;
+    const std::string path = home.write("LDA.json", "old");
+
+    ASSERT_EQ(writeAndBeKilled(path, std::string(kBigFile, 'x')), SIGXFSZ);
+    EXPECT_EQ(home.read("LDA.json"), "old");
+    const std::vector<std::string> left = namesIn(home.path());
+    ASSERT_THAT(left, UnorderedElementsAre("LDA.json", testing::StartsWith("LDA.json.draft-")));
+    EXPECT_EQ(std::filesystem::file_size(home.path(left[0] == "LDA.json" ? left[1] : left[0])), kKilledAfterBytes);
+
+    EXPECT_EQ(removeDrafts(home.path()), 1);
+    EXPECT_THAT(namesIn(home.path()), ElementsAre("LDA.json"));
+    EXPECT_TRUE(writeFileAtomically(path, "new"));
+    EXPECT_EQ(home.read("LDA.json"), "new");
+}
+
+TEST(Drafts, OnlyThoseInTheFolderItselfAreRemoved) {
+    const support::TempDir home;
+    const struct {
+        const char* name;
+        bool isDraft;
+    } files[] = {
+        {"LDA.json.draft-k3Jd9a", true},
+        {"a.png.draft-000000", true},
+        {"LDA.json", false},
+        {"saved.db", false},
+        {"saved.db-wal", false},
+        {"notes.backup", false},
+        {"notes.draft-abcde", false},
+        {"notes.draft-abcdefg", false},
+        {"notes.draft-ab_cde", false},
+        {".draft-abcdef", false},
+        {"sub/a.draft-abcdef", false},
+    };
+    for (const auto& file : files) home.write(file.name, "bytes");
+    std::filesystem::create_directory(home.path("folder.draft-abcdef"));
+
+    EXPECT_EQ(removeDrafts(home.path()), 2);
+    for (const auto& [name, isDraft] : files) EXPECT_EQ(home.has(name), !isDraft) << name;
+    EXPECT_TRUE(home.has("folder.draft-abcdef"));
+    EXPECT_EQ(removeDrafts(home.path("missing")), 0);
+}
+
+TEST(Drafts, TwoThreadsWritingOneFileLeaveOneWholeVersionAndNoDraft) {
+    constexpr int kWritesEach = 200;
+    const support::TempDir home;
+    const std::string path = home.path("LDA.json");
+    const auto writeOver = [&path](char letter) {
+        for (int write = 0; write < kWritesEach; ++write)
+            EXPECT_TRUE(writeFileAtomically(path, std::string(kBigFile / 16, letter)));
+    };
+    std::thread first(writeOver, 'a');
+    std::thread second(writeOver, 'b');
+    first.join();
+    second.join();
+
+    const std::string written = home.read("LDA.json");
+    ASSERT_EQ(written.size(), kBigFile / 16);
+    EXPECT_THAT(written, testing::AnyOf(std::string(kBigFile / 16, 'a'), std::string(kBigFile / 16, 'b')));
+    EXPECT_THAT(namesIn(home.path()), ElementsAre("LDA.json"));
+}
+
+}  // namespace
+}  // namespace engine
