@@ -50,6 +50,7 @@ public:
     // How it went, for the win form and the map.
     int oldStarCount = 0;  ///< The level's stars before this play.
     bool isStarImproved = false;
+    int winCoins = 0;               ///< What the win paid for its new stars, which "win" shows.
     bool isNewLevelUnlock = false;  ///< The map still has to walk to the new level.
     bool isNewMap = false;
     int failCount = 0;

@@ -218,7 +218,7 @@ TEST_F(LevelDialogs, AVideoDoublesTheCoinsOnlyIfItIsWatchedAndAWinWithNoNewStarP
     game().host().answerWith(Answer::No);
     game().tap("win", "bt2");
     game().wait(120);
-    EXPECT_EQ(user().coins(), 1000);
+    EXPECT_EQ(user().coins(), 1060) << "paid once, with the win";
 
     game().host().answerWith(Answer::Yes);
     game().tap("win", "bt2");

@@ -40,13 +40,6 @@ void play(cc::BaseAniPlayer& player, int action, cc::AniPlayState state, std::fu
     player.setPlayOverFunction(std::move(then));
 }
 
-int coinsForStars(const LevelMapMeta& level, int from, int to) {
-    const std::vector<int>& perStar = level.gameData.rewardTargets;
-    int coins = 0;
-    for (int star = from; star < to && star < std::ssize(perStar); ++star) coins += perStar[star];
-    return coins;
-}
-
 }  // namespace
 
 UIFormWin::UIFormWin(cc::CustomControlCreateFuncParameters&& parameters) {
@@ -58,14 +51,14 @@ UIFormWin::UIFormWin(cc::CustomControlCreateFuncParameters&& parameters) {
 
     playStars(stars);
     setLabel(kScoreLabel, bestScore);
-    if (game.isStarImproved && level) {
-        reward_ = coinsForStars(*level, game.oldStarCount, stars);
+    if (game.isStarImproved) {
+        reward_ = game.winCoins;
         offerReward();
     } else {
         showElement(kNoRewardPanel);
     }
     onTap(kCollectButton, [this] {
-        if (claim(reward_)) enterToNextScene(GameState::Map);
+        if (leave()) enterToNextScene(GameState::Map);
     });
     onRefresh(refresh::kDoubleCoinsVideo, [this] { onDoubled(); });
 }
@@ -99,16 +92,18 @@ void UIFormWin::offerReward() {
 
 void UIFormWin::onDoubled() {
     // Paid before the pause, so that quitting during it loses nothing.
-    if (!claim(2 * reward_)) return;
-    UserManager::instance().addDoubleCoinCount(1);
+    if (!leave()) return;
+    auto& user = UserManager::instance();
+    user.addSecondaryCurrency(reward_);
+    user.addDoubleCoinCount(1);
     setLabel(kRewardLabel, 2 * reward_);
     Tools::doDelayAction(this, kSecondsToAdmireDoubling, [] { enterToNextScene(GameState::Map); });
 }
 
-bool UIFormWin::claim(int coins) {
-    if (std::exchange(claimed_, true)) return false;
+bool UIFormWin::leave() {
+    // A second tap, or a video that ends as the form leaves, must not pay again.
+    if (std::exchange(hasLeft_, true)) return false;
     setTouchEnable(false);
-    UserManager::instance().addSecondaryCurrency(coins);
     GameData::instance().isStarImproved = false;
     return true;
 }

@@ -5,7 +5,8 @@
 namespace zun {
 
 /// The form after a won level, "win": its stars and best score, and the coins for new stars, which a video doubles.
-/// Every way out of it pays those coins and leads to the map.
+/// The win has paid those coins already (`recordWin`), so a game that stops here loses none of them; the video pays
+/// them a second time. Every way out leads to the map.
 class UIFormWin : public cc::UICustomBase {
 public:
     explicit UIFormWin(cc::CustomControlCreateFuncParameters&& parameters);
@@ -14,11 +15,11 @@ private:
     void playStars(int stars);
     void offerReward();
     void onDoubled();
-    /// Pays out, unless the reward has been taken already.
-    bool claim(int coins);
+    /// Takes the one way out. False if one has been taken already.
+    bool leave();
 
     int reward_ = 0;
-    bool claimed_ = false;
+    bool hasLeft_ = false;
 };
 
 }  // namespace zun

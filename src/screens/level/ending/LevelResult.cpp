@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "common/LevelCatalogue.h"
 #include "host/KivoSDK.h"
@@ -23,6 +24,16 @@ bool isBossLevel(int levelId) {
 int starsFor(int levelId, int score) {
     const LevelMapMeta* level = LevelCatalogue::instance().getMeta(levelId);
     return level && level->starScore1 > 0 ? level->starsFor(score) : 0;
+}
+
+/// The level's rewards, from the star after `from` up to `to`.
+int coinsForStars(int levelId, int from, int to) {
+    const LevelMapMeta* level = LevelCatalogue::instance().getMeta(levelId);
+    if (!level) return 0;
+    const std::vector<int>& perStar = level->gameData.rewardTargets;
+    int coins = 0;
+    for (int star = from; star < to && star < std::ssize(perStar); ++star) coins += perStar[star];
+    return coins;
 }
 
 /// Returns the stars gained.
@@ -62,6 +73,13 @@ void openNextLevel(int levelId) {
     if (KivoSDK::isLogin()) DataServerManager::instance().syncLocalToCloud();
 }
 
+/// Boss levels pay no coins: their stars never count as improved.
+void payForStars(int levelId, int stars) {
+    auto& game = GameData::instance();
+    game.winCoins = game.isStarImproved ? coinsForStars(levelId, game.oldStarCount, stars) : 0;
+    if (game.winCoins > 0) UserManager::instance().addSecondaryCurrency(game.winCoins);
+}
+
 void openNextMap(int levelId) {
     auto& user = UserManager::instance();
     auto& game = GameData::instance();
@@ -81,7 +99,11 @@ LevelWin recordWin(int levelId, int score) {
         .isTeaching = isFirstGame || (levelId == user.topLevel() && levelId <= LevelCatalogue::kTeachingLevelCount),
     };
     if (isFirstGame) user.setIsFirstTimeEnterGame(false);
-    if (!win.isTeaching) refundLife();
+    GameData::instance().winCoins = 0;
+    if (!win.isTeaching) {
+        refundLife();
+        payForStars(levelId, win.stars);
+    }
     openNextLevel(levelId);
     openNextMap(levelId);
     return win;

@@ -1,6 +1,8 @@
 #pragma once
 
 /// Writes the outcome of a play into the profile, and into `GameData` for the dialogs and the map that follow.
+/// Everything that a win earns is the player's in the tick that records it: the dialogs after it only show what was
+/// earned, so a game that stops while they play loses nothing.
 
 namespace zun {
 
@@ -11,7 +13,8 @@ struct LevelWin {
     bool isTeaching = false;
 };
 
-/// Keeps the best score and its stars, gives the life back, and opens the next level.
+/// Keeps the best score and its stars, gives the life back, opens the next level, and pays the coins for the new stars,
+/// which `GameData::winCoins` keeps for "win" to show.
 LevelWin recordWin(int levelId, int score);
 void recordLoss(int levelId);
 

@@ -1,0 +1,103 @@
+#include <functional>
+
+#include "common/RefreshEvents.h"
+#include "journeys/level/GameScreen.h"
+#include "player/GameData.h"
+#include "player/profile/UserManager.h"
+#include "screens/level/ending/LevelResult.h"
+
+namespace {
+
+using Answer = DesktopHost::Answer;
+
+constexpr auto kCoins = "UserDefault_SecondaryCurrency";
+constexpr int kOneStar = 30;
+constexpr int kTwoStars = 90000;
+constexpr int kThreeStars = 100000;
+/// What the test's level pays for its first star.
+constexpr int kFirstStarCoins = 10;
+
+UserManager& user() {
+    return UserManager::instance();
+}
+
+void watchTheVideo(drive::Driver& game) {
+    game.tap("win", "bt2");
+    game.until([&] { return game.text("win", "tb3") == std::to_string(2 * kFirstStarCoins); }, "the doubled coins");
+}
+
+/// What a win earns is the player's once the win is saved: "win" only shows it.
+class WinRewards : public GameScreen {
+protected:
+    WinRewards() { useLevel("moves: 20\ngoals: {red: 3}\nrewards: [10, 20, 30]" + kPlainBoard); }
+
+    /// Plays the level to a win of one star, up to the tick that saves it.
+    void winUntilSaved(int level) {
+        enter(level, level);
+        ASSERT_EQ(board().playToTheEnd(), Outcome::Won);
+        game().until([&] { return user().isLevelPass(level); }, "the win to be saved");
+    }
+};
+
+TEST_F(WinRewards, TheCoinsThatWinShowsArePaidOnceWhereverThePlayerLeavesIt) {
+    const struct {
+        const char* leaving;
+        std::function<void(drive::Driver&)> leave;
+        int paid;
+    } cases[] = {
+        {"quits", [](drive::Driver&) {}, kFirstStarCoins},
+        {"collects twice",
+         [](drive::Driver& game) {
+             game.tap("win", "bt1");
+             game.tap("win", "bt1");
+             game.untilClosed("battleui");
+         },
+         kFirstStarCoins},
+        {"has no video, then collects",
+         [](drive::Driver& game) {
+             game.host().answerWith(Answer::No);
+             game.tap("win", "bt2");
+             game.wait(60);
+             game.tap("win", "bt1");
+         },
+         kFirstStarCoins},
+        {"watches the video and quits at once", watchTheVideo, 2 * kFirstStarCoins},
+        {"watches the video, and another's result comes as the form leaves",
+         [](drive::Driver& game) {
+             watchTheVideo(game);
+             refresh::fire(refresh::kDoubleCoinsVideo);
+             game.untilClosed("battleui");
+         },
+         2 * kFirstStarCoins},
+    };
+    int level = 8;
+    for (const auto& [leaving, leave, paid] : cases) {
+        SCOPED_TRACE(leaving);
+        game().untilStarted();
+        const int coins = user().coins();
+        game().host().answerWith(Answer::Yes);
+        winUntilSaved(++level);
+        game().until("win");
+        EXPECT_EQ(game().text("win", "tb3"), std::to_string(kFirstStarCoins));
+
+        leave(game());
+        restart();
+        EXPECT_EQ(savedInt(kCoins), coins + paid);
+    }
+}
+
+TEST_F(WinRewards, OnlyNewStarsPayAndATeachingWinPaysNothing) {
+    enter(3, 3);
+    const struct {
+        int level, score, paid;
+    } wins[] = {
+        {3, kOneStar, 0}, {8, kOneStar, 10}, {8, kOneStar, 0}, {8, kThreeStars, 20 + 30}, {9, kTwoStars, 10 + 20}};
+    for (const auto& [level, score, paid] : wins) {
+        const int coins = user().coins();
+        zun::recordWin(level, score);
+        EXPECT_EQ(user().coins(), coins + paid) << "level " << level << " scored " << score;
+        EXPECT_EQ(GameData::instance().winCoins, paid);
+    }
+}
+
+}  // namespace
