@@ -35,6 +35,14 @@ void BankManager::unlock() {
     openWindow();
 }
 
+void BankManager::addGems(int count) {
+    const int before = gems();
+    setPigGlodNum(std::min(before + count, kFullGems));
+    for (int mark : {kHeavyGems, kFullGems}) {
+        if (before < mark && gems() >= mark) isGoldPopPending = true;
+    }
+}
+
 void BankManager::resettingTimmerAndData(WindowEnd end) {
     isGoldPopPending = false;
     secondsLeft_ = 0;

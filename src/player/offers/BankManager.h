@@ -26,6 +26,8 @@ public:
 
     /// Gives the player the bank, with its first window open.
     void unlock();
+    /// Up to a full bank. Reaching a heavier state sets `isGoldPopPending`.
+    void addGems(int count);
     /// The player has asked the store for the bank. What it holds now is theirs if they pay, even after the window.
     void holdForPurchase() { gemsHeld_ = gems(); }
     /// What a purchase pays out.

@@ -3,6 +3,7 @@
 #include "common/RefreshEvents.h"
 #include "journeys/level/GameScreen.h"
 #include "player/GameData.h"
+#include "player/offers/BankManager.h"
 #include "player/profile/UserManager.h"
 #include "screens/level/ending/LevelResult.h"
 
@@ -21,12 +22,16 @@ UserManager& user() {
     return UserManager::instance();
 }
 
+BankManager& bank() {
+    return BankManager::instance();
+}
+
 void watchTheVideo(drive::Driver& game) {
     game.tap("win", "bt2");
     game.until([&] { return game.text("win", "tb3") == std::to_string(2 * kFirstStarCoins); }, "the doubled coins");
 }
 
-/// What a win earns is the player's once the win is saved: "win" only shows it.
+/// What a win earns is the player's once the win is saved: "bank_get" and "win" only show it.
 class WinRewards : public GameScreen {
 protected:
     WinRewards() { useLevel("moves: 20\ngoals: {red: 3}\nrewards: [10, 20, 30]" + kPlainBoard); }
@@ -98,6 +103,37 @@ TEST_F(WinRewards, OnlyNewStarsPayAndATeachingWinPaysNothing) {
         EXPECT_EQ(user().coins(), coins + paid) << "level " << level << " scored " << score;
         EXPECT_EQ(GameData::instance().winCoins, paid);
     }
+}
+
+TEST_F(WinRewards, TheBankHasItsGemsOnceTheWinIsSaved) {
+    const struct {
+        bool isUnlocked;
+        int gemsBefore;
+    } banks[] = {{false, 0}, {true, 34}};
+    int level = 20;
+    for (const auto& [isUnlocked, gemsBefore] : banks) {
+        SCOPED_TRACE(isUnlocked ? "an open bank" : "the bank's first win");
+        game().untilStarted();
+        if (isUnlocked) bank().unlock();
+        bank().setPigGlodNum(gemsBefore);
+        winUntilSaved(++level);
+        EXPECT_FALSE(game().isOpen("bank_get"));
+
+        restart();
+        EXPECT_TRUE(bank().isUnlocked());
+        EXPECT_EQ(savedInt("NowBankGlodNum"), gemsBefore + 1);
+    }
+}
+
+TEST_F(WinRewards, BankGetShowsTheGemsBeforeTheWinAndThenAfter) {
+    game().untilStarted();
+    bank().unlock();
+    bank().setPigGlodNum(35);
+    winUntilSaved(21);
+    game().until("bank_get");
+    EXPECT_EQ(game().text("bank_get", "tb1"), "35");
+    game().until([&] { return game().text("bank_get", "tb1") == "36"; }, "the new gem to be counted");
+    EXPECT_TRUE(bank().isGoldPopPending);
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
-
 #include "common/Tools.h"
 #include "component/animation/Spine.h"
 #include "player/offers/BankManager.h"
@@ -19,24 +17,13 @@ constexpr auto kBankHolder = "or3";
 constexpr int kFullBankAnimations = 3;
 constexpr float kSecondsToRead = 1;
 
-void fillBank(int gems) {
-    BankManager& bank = BankManager::instance();
-    const int before = bank.gems();
-    bank.setPigGlodNum(std::min(before + gems, BankManager::kFullGems));
-    for (int mark : {BankManager::kHeavyGems, BankManager::kFullGems}) {
-        if (before < mark && bank.gems() >= mark) bank.isGoldPopPending = true;
-    }
-}
-
 }  // namespace
 
-void UIFormBankGet::initStarNum(int stars, int gain, Showing showing) {
-    const BankManager& bank = BankManager::instance();
-    const bool wasFull = bank.getNowBankState() == BankManager::State::Full;
+void UIFormBankGet::initStarNum(int stars, int gemsBefore, Showing showing) {
+    const bool wasFull = gemsBefore >= BankManager::kFullGems;
     const bool isIntroduction = showing == Showing::Introduction;
-    if (!isIntroduction) setLabel(kAmountLabel, bank.gems());
+    if (!isIntroduction) setLabel(kAmountLabel, gemsBefore);
     showElement(kCaptionLabel, !isIntroduction);
-    fillBank(gain);
 
     cc::Spine* piggy = cc::Spine::create("bank_get");
     if (!addToElement(kBankHolder, piggy)) return runOutAction();

@@ -4,8 +4,8 @@
 
 namespace zun {
 
-/// Drops a gem into the piggy bank for each new star, and closes by itself: "bank_get". What follows it is its exit
-/// callback.
+/// Shows the gems that a win dropped into the piggy bank, one for each new star, and closes by itself: "bank_get". The
+/// win has put them in already. What follows it is its exit callback.
 class UIFormBankGet : public cc::UICustomBase {
 public:
     /// The first time, the bank is only introduced.
@@ -13,8 +13,8 @@ public:
 
     explicit UIFormBankGet(cc::CustomControlCreateFuncParameters&& parameters) { initWith(std::move(parameters)); }
 
-    /// `stars` is how many the level has now, `gain` how many of them are new.
-    void initStarNum(int stars, int gain, Showing showing);
+    /// `stars` is how many the level has now; the bank held `gemsBefore` before the win.
+    void initStarNum(int stars, int gemsBefore, Showing showing);
 };
 
 }  // namespace zun

@@ -8,8 +8,6 @@
 #include "component/sound/SoundManager.h"
 #include "component/ui/UIManager.h"
 #include "player/GameData.h"
-#include "player/offers/BankManager.h"
-#include "player/profile/UserManager.h"
 #include "player/web/DcUtil.h"
 #include "screens/level/Banners.h"
 #include "screens/level/UIFormGame.h"
@@ -39,22 +37,17 @@ void LevelEnding::passLevel(int score) {
 
     const LevelWin win = recordWin(game_.levelId(), score);
     if (win.isTeaching) return view.showClosing(game_.duringPlay([] { enterToNextScene(GameState::Map); }));
-    view.showClosing(game_.duringPlay([this, win] { fillBank(win); }));
+    view.showClosing(game_.duringPlay([this, win] { showBank(win); }));
     game_.winCloseUpAndDown();
 }
 
-void LevelEnding::fillBank(const LevelWin& win) {
-    if (win.starsGained < 1 || UserManager::instance().topLevel() < BankManager::kUnlockLevel) return showWin();
-
-    auto& bank = BankManager::instance();
-    const bool isFirstOpening = !bank.isUnlocked();
-    if (isFirstOpening) bank.unlock();
-    auto* form = bank.isOpen() ? cc::popUp<UIFormBankGet>("bank_get") : nullptr;
+void LevelEnding::showBank(const LevelWin& win) {
+    auto* form = win.bank ? cc::popUp<UIFormBankGet>("bank_get") : nullptr;
     if (!form) return showWin();
 
     using enum UIFormBankGet::Showing;
     form->setOnExitCallback(game_.duringPlay(showWin));
-    form->initStarNum(win.stars, win.starsGained, isFirstOpening ? Introduction : Filling);
+    form->initStarNum(win.stars, win.bank->gemsBefore, win.bank->isFirstOpening ? Introduction : Filling);
 }
 
 void LevelEnding::popupFormRevive() {

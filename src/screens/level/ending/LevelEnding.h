@@ -4,7 +4,7 @@
 
 /// The ways out of a play, each a chain of dialogs in which the closing of one opens the next:
 ///
-///     won           the board closes -> the piggy bank, if it gains -> "win"
+///     won           the board closes -> the piggy bank, if it gained -> "win"
 ///     out of moves  a banner -> "more5" -> the revive pack, if the goal is near -> lost
 ///     lost          "retry" -> the level-start dialog -> the level again
 ///
@@ -27,7 +27,7 @@ public:
     void offerRestart(StandyByEnterType how);
 
 private:
-    void fillBank(const LevelWin& win);
+    void showBank(const LevelWin& win);
     void offerMoves();
     void offerRevivePack();
 

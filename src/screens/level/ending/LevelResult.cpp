@@ -8,6 +8,7 @@
 #include "host/KivoSDK.h"
 #include "player/GameData.h"
 #include "player/cloud/DataServerManager.h"
+#include "player/offers/BankManager.h"
 #include "player/profile/UserEnergyRecoverManager.h"
 #include "player/profile/UserManager.h"
 #include "player/segmentation/UserTagManager.h"
@@ -80,6 +81,19 @@ void payForStars(int levelId, int stars) {
     if (game.winCoins > 0) UserManager::instance().addSecondaryCurrency(game.winCoins);
 }
 
+/// A gem for each new star, once the player has come far enough to have the bank, and while its window is open.
+std::optional<BankFilling> fillBank(int starsGained) {
+    auto& bank = BankManager::instance();
+    if (starsGained < 1 || UserManager::instance().topLevel() < BankManager::kUnlockLevel) return std::nullopt;
+    const bool isFirstOpening = !bank.isUnlocked();
+    if (isFirstOpening) bank.unlock();
+    if (!bank.isOpen()) return std::nullopt;
+
+    const BankFilling filling{.gemsBefore = bank.gems(), .isFirstOpening = isFirstOpening};
+    bank.addGems(starsGained);
+    return filling;
+}
+
 void openNextMap(int levelId) {
     auto& user = UserManager::instance();
     auto& game = GameData::instance();
@@ -93,7 +107,7 @@ void openNextMap(int levelId) {
 LevelWin recordWin(int levelId, int score) {
     auto& user = UserManager::instance();
     const bool isFirstGame = user.userRef().isFirstTimeEnterGame;
-    const LevelWin win{
+    LevelWin win{
         .stars = starsFor(levelId, score),
         .starsGained = keepBestScore(levelId, score),
         .isTeaching = isFirstGame || (levelId == user.topLevel() && levelId <= LevelCatalogue::kTeachingLevelCount),
@@ -106,6 +120,8 @@ LevelWin recordWin(int levelId, int score) {
     }
     openNextLevel(levelId);
     openNextMap(levelId);
+    // After the next level is open: the bank comes with a top level.
+    if (!win.isTeaching) win.bank = fillBank(win.starsGained);
     return win;
 }
 
