@@ -62,7 +62,7 @@ TEST_F(WinRewards, TheCoinsThatWinShowsArePaidOnceWhereverThePlayerLeavesIt) {
          [](drive::Driver& game) {
              game.host().answerWith(Answer::No);
              game.tap("win", "bt2");
-             game.wait(60);
+             game.wait(2);  // The host's answer comes in a later tick.
              game.tap("win", "bt1");
          },
          kFirstStarCoins},

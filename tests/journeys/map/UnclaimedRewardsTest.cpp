@@ -1,6 +1,5 @@
 #include <functional>
 
-#include "engine/base/Clock.h"
 #include "journeys/map/MapJourney.h"
 #include "player/GameData.h"
 #include "player/offers/TreatManager.h"
@@ -28,7 +27,6 @@ TEST_F(UnclaimedRewards, AreOfferedAgainAfterAQuitAndPaidOnce) {
     } cases[] = {
         {"the day's sign-in", [&] { user().setIsCanGetDailyGift(true); }, "sign_in",
          [&] {
-             game().wait(2 * engine::kTicksPerSecond);
              game().tap("sign_in", "bt1");
              EXPECT_FALSE(isShown("sign_in", "or18")) << "the stamp is on its way";
          },
@@ -49,7 +47,6 @@ TEST_F(UnclaimedRewards, AreOfferedAgainAfterAQuitAndPaidOnce) {
              game().until([&] { return isShown("treat", "bt3"); }, "the claim button");
              game().wait(60);
              game().tap("treat", "bt3");
-             game().wait(engine::kTicksPerSecond);
          },
          kGems, 12},
     };
