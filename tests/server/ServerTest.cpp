@@ -36,7 +36,8 @@ constexpr int kMethodNotAllowed = 405;
 constexpr int kTooLarge = 413;
 constexpr int kUnsupportedEncoding = 415;
 constexpr int kHeadTooLarge = 431;
-/// More than the old server's 256 workers, and far more than the server's threads.
+/// Far more than the server has threads, and enough to hold up a server that gave each connection a thread from a
+/// pool of a few hundred.
 constexpr int kManyClients = 300;
 
 std::string request(std::string_view method, std::string_view path, std::string_view headers, std::string_view body) {
