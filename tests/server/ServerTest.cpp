@@ -29,6 +29,7 @@ constexpr auto kAlreadyRegistered = R"("status":-1003)";
 constexpr auto kAccepted = R"("status":1,)";
 constexpr std::size_t kLimit = server::kLargestRequest;
 constexpr std::size_t kChunkSize = 64 * 1024;
+constexpr std::size_t kLargestHead = 16 * 1024;
 constexpr int kOk = 200;
 constexpr int kBadRequest = 400;
 constexpr int kNotFound = 404;
@@ -67,12 +68,40 @@ std::string chunked(std::string_view method, std::string_view path, std::string_
     return request(method, path, "Transfer-Encoding: chunked\r\n", body);
 }
 
+/// A header line of `size` bytes with its line end.
+std::string padLine(std::size_t size) {
+    return fmt::format("X-Pad: {}\r\n", std::string(size - 9, 'a'));
+}
+
 /// A head of `lines` header lines, each `lineSize` bytes long with its line end, that is never finished.
 std::string headerLines(std::size_t lines, std::size_t lineSize) {
-    const std::string line = fmt::format("X-Pad: {}\r\n", std::string(lineSize - 9, 'a'));
+    const std::string line = padLine(lineSize);
     std::string head = fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n", kCountryPath);
     for (std::size_t count = 0; count < lines; ++count) head += line;
     return head;
+}
+
+/// A whole head of exactly `size` bytes, in header lines of `lineSize` and one shorter line.
+std::string headOfSize(std::size_t size, std::size_t lineSize) {
+    constexpr std::size_t kShortestLine = 10;
+    constexpr std::string_view kEnd = "\r\n";
+    std::string head = headerLines(0, lineSize);
+    while (head.size() + lineSize + kShortestLine + kEnd.size() <= size) head += padLine(lineSize);
+    return head + padLine(size - head.size() - kEnd.size()) + std::string(kEnd);
+}
+
+/// Where to cut `head` so that each piece ends one byte into its next line, and the parser, which takes whole lines,
+/// keeps almost nothing of it between reads.
+std::vector<std::string_view> piecesOneByteIntoLines(std::string_view head) {
+    std::vector<std::string_view> pieces;
+    std::size_t start = 0;
+    for (std::size_t end = head.find("\r\n"); end != std::string_view::npos; end = head.find("\r\n", end + 2)) {
+        const std::size_t cut = std::min(end + 3, head.size());
+        pieces.push_back(head.substr(start, cut - start));
+        start = cut;
+    }
+    if (start < head.size()) pieces.push_back(head.substr(start));
+    return pieces;
 }
 
 std::string gzipped(std::string_view bytes) {
@@ -172,6 +201,52 @@ TEST_F(Server, RefusesHostileRequestsAndStoresNothingOfThem) {
     }
     EXPECT_THAT(server.query("SELECT uid FROM saves"), IsEmpty());
     EXPECT_EQ(RawConnection::statusOf(exchange(get(kCountryPath))), kOk);
+}
+
+TEST_F(Server, LimitsTheHeadHoweverItIsSplitAcrossReads) {
+    constexpr std::size_t kFirstRead = 4 * 1024;
+    constexpr std::size_t kLineSize = 512;
+    constexpr auto kBetweenReads = 50ms;
+    const struct {
+        const char* what;
+        std::size_t size;
+        int status;
+    } cases[] = {
+        {"a head at the limit", kLargestHead, kOk},
+        {"a head a byte over the limit", kLargestHead + 1, kHeadTooLarge},
+        {"a head a fifth over the limit", 20'479, kHeadTooLarge},
+    };
+    for (const auto& [what, size, status] : cases) {
+        SCOPED_TRACE(what);
+        const std::string head = headOfSize(size, kLineSize);
+        ASSERT_EQ(head.size(), size);
+        // The first read ends one byte into a line.
+        const std::size_t cut = head.find("\r\n", kFirstRead - 3) + 3;
+        RawConnection connection(server.port());
+        connection.send(std::string_view(head).substr(0, cut));
+        std::this_thread::sleep_for(kBetweenReads);
+        connection.send(std::string_view(head).substr(cut));
+        EXPECT_EQ(RawConnection::statusOf(connection.receive()), status);
+    }
+}
+
+TEST_F(Server, CutsOffAHeadSentInPacketsThatEachEndOneByteIntoALine) {
+    constexpr std::size_t kLineSize = 512;
+    constexpr auto kPause = 5ms;
+    // Far more than the limit, and far less than what the head's deadline lets through at this pace.
+    const std::string head = headerLines(1024, kLineSize);
+    RawConnection connection(server.port());
+    std::size_t sent = 0;
+    std::string received;
+    for (const std::string_view piece : piecesOneByteIntoLines(head)) {
+        if (!received.empty() || connection.hasEnded() || !connection.send(piece)) break;
+        sent += piece.size();
+        received += connection.receive(kPause);
+    }
+    received += connection.receive();
+    EXPECT_EQ(RawConnection::statusOf(received), kHeadTooLarge);
+    // What the server may have read before it answered, and what was on its way meanwhile.
+    EXPECT_LT(sent, 2 * kLargestHead);
 }
 
 TEST_F(Server, StoresASaveUpToTheLimitAsItCameHoweverItIsSent) {

@@ -87,15 +87,35 @@ public:
         stream_.async_read_some(buffer_.prepare(kReadSize),
                                 [self = shared_from_this()](error_code error, std::size_t count) {
                                     self->buffer_.commit(count);
-                                    if (!error) self->readHead();
+                                    if (error) return;
+                                    self->stream_.expires_after(kHeadDeadline);
+                                    self->parseHead();
                                 });
     }
 
 private:
-    void readHead() {
-        stream_.expires_after(kHeadDeadline);
-        http::async_read_header(stream_, buffer_, parser_,
-                                [self = shared_from_this()](error_code error, std::size_t) { self->onHead(error); });
+    /// The parser takes whole lines and keeps only what it has not taken: its own limit is on that, not on the head
+    /// so far. So the head is counted here, across reads.
+    void parseHead() {
+        error_code error;
+        while (!parser_.is_header_done() && buffer_.size() > 0 && !error) {
+            const std::size_t taken = parser_.put(buffer_.data(), error);
+            buffer_.consume(taken);
+            headSize_ += taken;
+        }
+        const bool isTooLarge = headSize_ + (parser_.is_header_done() ? 0 : buffer_.size()) > kLargestHead;
+        if (isTooLarge) return onHead(http::error::header_limit);
+        if (error && error != http::error::need_more) return onHead(error);
+        if (parser_.is_header_done()) return onHead({});
+        readHeadPart();
+    }
+
+    void readHeadPart() {
+        stream_.async_read_some(buffer_.prepare(kReadSize),
+                                [self = shared_from_this()](error_code error, std::size_t count) {
+                                    self->buffer_.commit(count);
+                                    if (!error) self->parseHead();
+                                });
     }
 
     void onHead(const error_code& error) {
@@ -188,6 +208,7 @@ private:
     std::function<void()> onClosed_;
     beast::flat_buffer buffer_{kReadBufferSize};
     http::request_parser<http::string_body> parser_;
+    std::size_t headSize_ = 0;
     Head head_;
     http::response<http::empty_body> continue_;
     http::response<http::string_body> response_;
