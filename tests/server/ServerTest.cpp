@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <filesystem>
 #include <future>
 #include <memory>
 #include <thread>
@@ -154,6 +155,7 @@ protected:
 
 TEST_F(Server, RefusesHostileRequestsAndStoresNothingOfThem) {
     server.data().write("levels/1.json", "{}");
+    std::filesystem::create_symlink("/etc/passwd", server.data().path() + "/pictures/passwd.png");
     const std::string overTheLimit = PaddedSave("big", kLimit + 1).form;
     const std::string multipart =
         "--edge\r\nContent-Disposition: form-data; name=\"uid\"\r\n\r\nparts\r\n"
@@ -190,6 +192,7 @@ TEST_F(Server, RefusesHostileRequestsAndStoresNothingOfThem) {
          kMethodNotAllowed, IsEmpty()},
         {"a NUL in the path of a file", get("/levels/1.json%00.txt"), kNotFound, IsEmpty()},
         {"a path out of the folder of files", get("/levels/../server.db"), kNotFound, IsEmpty()},
+        {"a link out of the data folder", get("/pictures/passwd.png"), kNotFound, IsEmpty()},
         {"a head of many lines", headerLines(64, 1024) + "\r\n", kHeadTooLarge, IsEmpty()},
         {"one header line that is too long", headerLines(1, 64 * 1024) + "\r\n", kHeadTooLarge, IsEmpty()},
     };

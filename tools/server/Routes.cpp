@@ -167,7 +167,7 @@ Answer Routes::answerGet(const std::string& path) const {
     const auto file = shelf_.file(path);
     const auto bytes = file ? engine::readFile(*file) : std::nullopt;
     if (!bytes) return {.status = kNotFound};
-    return {kOk, contentTypeOf(*file), *bytes};
+    return {kOk, contentTypeOf(path), *bytes};
 }
 
 Routes::Reply Routes::registerUser(const Form& form) const {

@@ -55,6 +55,16 @@ bool isNameWithin(std::string_view name) {
     return true;
 }
 
+/// Whether `file`, with every link in its path followed, is in `folder`.
+bool resolvesWithin(const fs::path& file, const fs::path& folder, fs::path& resolved) {
+    std::error_code error;
+    resolved = fs::canonical(file, error);
+    const fs::path root = fs::canonical(folder, error);
+    if (error) return false;
+    const fs::path relative = resolved.lexically_relative(root);
+    return !relative.empty() && *relative.begin() != "..";
+}
+
 std::set<fs::path> filesIn(const std::string& folder) {
     std::error_code absent;
     const fs::directory_iterator entries(folder, absent);
@@ -110,9 +120,11 @@ std::optional<std::string> Shelf::file(std::string_view path) const {
         if (!path.starts_with('/') || !path.substr(1).starts_with(folder)) continue;
         const std::string_view name = path.substr(1 + folder.size());
         if (!name.starts_with('/') || !isNameWithin(name.substr(1))) continue;
-        std::string found = folder_ + std::string(path);
+        // A link is served only where it leads to a file of the data folder.
+        fs::path resolved;
         std::error_code error;
-        if (fs::is_regular_file(found, error)) return found;
+        if (resolvesWithin(folder_ + std::string(path), folder_, resolved) && fs::is_regular_file(resolved, error))
+            return resolved.string();
     }
     return std::nullopt;
 }
