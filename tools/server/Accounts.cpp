@@ -36,12 +36,12 @@ bool Accounts::storeSave(const std::string& userId, const std::string& save) {
     return checked(database_.execute("REPLACE INTO saves VALUES (?, ?)", {userId, save}));
 }
 
-std::optional<std::string> Accounts::findSave(const std::string& userId) {
+bool Accounts::findSave(const std::string& userId, const std::function<void(std::string_view)>& take) {
     const std::lock_guard lock(mutex_);
-    std::string save;
-    const auto take = [&](const Database::Row& row) { save = row.text(0); };
-    if (!checked(database_.query("SELECT save FROM saves WHERE uid = ?", {userId}, take))) return std::nullopt;
-    return save;
+    const auto found = [&](const Database::Row& row) {
+        if (!row.text(0).empty()) take(row.text(0));
+    };
+    return checked(database_.query("SELECT save FROM saves WHERE uid = ?", {userId}, found));
 }
 
 bool Accounts::addLevelRecord(const LevelRecord& record) {

@@ -1,8 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <mutex>
-#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/io/Database.h"
 
@@ -27,8 +28,9 @@ public:
     /// A known player keeps what was given when they first came.
     Registration registerUser(const std::string& userId, const std::string& info);
     bool storeSave(const std::string& userId, const std::string& save);
-    /// Empty for a player who has no save; nothing if the file could not be read.
-    std::optional<std::string> findSave(const std::string& userId);
+    /// Hands the save to `take` as it is read, and not at all for a player who has none. False if the file could not
+    /// be read.
+    bool findSave(const std::string& userId, const std::function<void(std::string_view)>& take);
     bool addLevelRecord(const LevelRecord& record);
 
 private:

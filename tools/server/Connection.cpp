@@ -1,21 +1,27 @@
 #include "server/Connection.h"
 
+#include <boost/asio/post.hpp>
+#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/error.hpp>
+#include <boost/beast/core/file.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/string.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/error.hpp>
+#include <boost/beast/http/file_body.hpp>
 #include <boost/beast/http/parser.hpp>
-#include <boost/beast/http/read.hpp>
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
 
+#include <array>
 #include <chrono>
 #include <limits>
 #include <memory>
 #include <string>
 
+#include "server/Budget.h"
+#include "server/Descriptors.h"
 #include "server/Exchange.h"
 #include "server/Routes.h"
 #include "server/Unpack.h"
@@ -48,6 +54,12 @@ constexpr std::uint32_t kLargestHead = 16 * 1024;
 constexpr std::size_t kReadBufferSize = kLargestHead + 4 * 1024;
 constexpr std::size_t kReadSize = 4 * 1024;
 constexpr unsigned kHttpVersion = 11;
+/// A body up to this, sent as it is, goes to the light work.
+constexpr std::size_t kSmallBody = 64 * 1024;
+/// What unpacking may write: one byte past the limit tells a body that fits from one that does not.
+constexpr std::size_t kUnpackedRoom = kLargestRequest + 1;
+/// When a client that was refused for want of room should try again.
+constexpr auto kRetryAfter = "1";
 
 constexpr std::string_view kHeadMethod = "HEAD";
 constexpr std::string_view kContinueExpected = "100-continue";
@@ -63,6 +75,11 @@ Encoding encodingOf(std::string_view name) {
     return Encoding::Unknown;
 }
 
+bool isOutOfDescriptors(const error_code& error) {
+    return error == boost::system::errc::too_many_files_open ||
+           error == boost::system::errc::too_many_files_open_in_system;
+}
+
 /// Whether the client broke the protocol, rather than went away or ran out of time.
 bool isMalformed(const error_code& error) {
     return error.category() == make_error_code(http::error::bad_target).category() &&
@@ -71,8 +88,8 @@ bool isMalformed(const error_code& error) {
 
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
-    Connection(tcp::socket socket, const Routes& routes, std::function<void()> onClosed)
-        : stream_(std::move(socket)), routes_(routes), onClosed_(std::move(onClosed)) {
+    Connection(tcp::socket socket, Serving& serving, std::function<void()> onClosed)
+        : stream_(std::move(socket)), serving_(serving), held_(serving.budget), onClosed_(std::move(onClosed)) {
         parser_.header_limit(kLargestHead);
         // The body's limit is set once the route is known: before that, a length over it would stop the head. (The
         // parser takes "none" for a limit that every length is over.)
@@ -80,7 +97,13 @@ public:
     }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
-    ~Connection() { onClosed_(); }
+    ~Connection() {
+        if (holdsFile_) {
+            fileResponse_.body().close();
+            serving_.descriptors.giveBack();
+        }
+        onClosed_();
+    }
 
     void waitForFirstByte() {
         stream_.expires_after(kFirstByteWait);
@@ -107,14 +130,14 @@ private:
         if (isTooLarge) return onHead(http::error::header_limit);
         if (error && error != http::error::need_more) return onHead(error);
         if (parser_.is_header_done()) return onHead({});
-        readHeadPart();
+        readMore(&Connection::parseHead);
     }
 
-    void readHeadPart() {
+    void readMore(void (Connection::*parse)()) {
         stream_.async_read_some(buffer_.prepare(kReadSize),
-                                [self = shared_from_this()](error_code error, std::size_t count) {
+                                [self = shared_from_this(), parse](error_code error, std::size_t count) {
                                     self->buffer_.commit(count);
-                                    if (!error) self->parseHead();
+                                    if (!error) ((*self).*parse)();
                                 });
     }
 
@@ -127,66 +150,137 @@ private:
         const auto& request = parser_.get();
         head_ = {std::string(request.method_string()), std::string(request.target()),
                  std::string(request[http::field::content_type])};
-        if (auto answer = routes_.answerHead(head_)) return send(*answer);
-        if (parser_.content_length().value_or(0) > kLargestRequest)
-            return send(Routes::refuseBody(httpStatus::kTooLarge));
+        if (auto answer = serving_.routes.answerHead(head_)) return send(std::move(*answer));
+        const std::uint64_t length = parser_.content_length().value_or(0);
+        if (length > kLargestRequest) return send(Routes::refuseBody(httpStatus::kTooLarge));
+        // A body of a known length is given its room at once, before the client sends it.
+        if (!holdBody(length)) return send(Routes::busy());
         parser_.body_limit(kLargestRequest);
         stream_.expires_after(kBodyDeadline);
         if (beast::iequals(request[http::field::expect], kContinueExpected)) return sendContinue();
-        readBody();
+        parseBody();
     }
 
     /// A client that asks waits for this before it sends the body, or until it tires of waiting.
     void sendContinue() {
         continue_ = {http::status::continue_, kHttpVersion};
         http::async_write(stream_, continue_, [self = shared_from_this()](error_code error, std::size_t) {
-            if (!error) self->readBody();
+            if (!error) self->parseBody();
         });
     }
 
-    void readBody() {
-        http::async_read(stream_, buffer_, parser_,
-                         [self = shared_from_this()](error_code error, std::size_t) { self->onBody(error); });
-    }
-
-    void onBody(const error_code& error) {
+    void parseBody() {
+        error_code error;
+        while (!parser_.is_done() && buffer_.size() > 0 && !error) {
+            if (!makeRoomForBody()) return send(Routes::busy());
+            buffer_.consume(parser_.put(buffer_.data(), error));
+        }
         if (error == http::error::body_limit) return send(Routes::refuseBody(httpStatus::kTooLarge));
-        if (isMalformed(error)) return send(Routes::refuseBody(httpStatus::kBadRequest));
-        if (error) return;
-
-        const std::string& body = parser_.get().body();
-        switch (encodingOf(parser_.get()[http::field::content_encoding])) {
-            case Encoding::Plain: return send(routes_.answer(head_, body));
-            case Encoding::Unknown: return send(Routes::refuseBody(httpStatus::kUnsupportedEncoding));
-            case Encoding::Packed: return sendUnpacked(body);
+        if (error && error != http::error::need_more) {
+            if (isMalformed(error)) send(Routes::refuseBody(httpStatus::kBadRequest));
+            return;
         }
+        if (parser_.is_done()) return onBody();
+        // A line of the chunked form that is longer than what we hold of the stream.
+        if (buffer_.size() + kReadSize > buffer_.max_size()) return send(Routes::refuseBody(httpStatus::kBadRequest));
+        readMore(&Connection::parseBody);
     }
 
-    void sendUnpacked(const std::string& packed) {
-        std::string form;
-        switch (unpack(packed, kLargestRequest, form)) {
-            case Unpacked::Whole: return send(routes_.answer(head_, form));
-            case Unpacked::TooLarge: return send(Routes::refuseBody(httpStatus::kTooLarge));
-            case Unpacked::Damaged: return send(Routes::refuseBody(httpStatus::kBadRequest));
+    /// The parser writes the body into a string that it lengthens by what it is given, and whose room doubles as it
+    /// grows. The room is made here first, so that the body never holds more than the budget has given it.
+    bool makeRoomForBody() {
+        std::string& body = parser_.get().body();
+        const std::size_t largest =
+            std::min<std::size_t>(parser_.content_length().value_or(kLargestRequest), kLargestRequest);
+        const std::size_t needed = std::min(body.size() + buffer_.size(), largest);
+        if (needed <= body.capacity()) return true;
+        const std::size_t room = std::min(std::max(needed, 2 * body.capacity()), largest);
+        if (!holdBody(room)) return false;
+        body.reserve(room);
+        return true;
+    }
+
+    bool holdBody(std::size_t bytes) {
+        if (bytes <= bodyHeld_) return true;
+        if (!held_.take(bytes - bodyHeld_)) return false;
+        bodyHeld_ = bytes;
+        return true;
+    }
+
+    void onBody() {
+        const Encoding encoding = encodingOf(parser_.get()[http::field::content_encoding]);
+        if (encoding == Encoding::Unknown) return send(Routes::refuseBody(httpStatus::kUnsupportedEncoding));
+        const bool isHeavy = encoding == Encoding::Packed || parser_.get().body().size() > kSmallBody;
+        asio::post(isHeavy ? serving_.heavyWork : serving_.lightWork,
+                   [self = shared_from_this(), isPacked = encoding == Encoding::Packed] {
+                       Answer answer = isPacked ? self->answerUnpacked() : self->answerForm(self->body());
+                       self->dropBody();
+                       asio::post(self->stream_.get_executor(),
+                                  [self, answer = std::move(answer)]() mutable { self->send(std::move(answer)); });
+                   });
+    }
+
+    const std::string& body() const { return parser_.get().body(); }
+
+    Answer answerForm(std::string_view form) { return serving_.routes.answer(head_, form, held_); }
+
+    Answer answerUnpacked() {
+        if (!held_.take(kUnpackedRoom)) return Routes::busy();
+        Answer answer;
+        {
+            std::string form;
+            form.reserve(kUnpackedRoom);
+            switch (unpack(body(), kLargestRequest, form)) {
+                case Unpacked::Whole: answer = answerForm(form); break;
+                case Unpacked::TooLarge: answer = Routes::refuseBody(httpStatus::kTooLarge); break;
+                case Unpacked::Damaged: answer = Routes::refuseBody(httpStatus::kBadRequest); break;
+            }
         }
+        held_.giveBack(kUnpackedRoom);
+        return answer;
+    }
+
+    void dropBody() {
+        std::string().swap(parser_.get().body());
+        held_.giveBack(bodyHeld_);
+        bodyHeld_ = 0;
     }
 
     void send(Answer answer) {
-        response_.result(static_cast<unsigned>(answer.status));
-        response_.version(kHttpVersion);
-        if (!answer.contentType.empty()) response_.set(http::field::content_type, answer.contentType);
+        if (!answer.file.empty()) return sendFile(answer);
         response_.body() = std::move(answer.body);
-        response_.keep_alive(false);
-        response_.prepare_payload();
+        write(response_, answer);
+    }
+
+    /// From the file, a piece at a time as the client takes it.
+    void sendFile(const Answer& answer) {
+        if (!serving_.descriptors.take()) return send(Routes::busy());
+        holdsFile_ = true;
+        error_code error;
+        fileResponse_.body().open(answer.file.c_str(), beast::file_mode::scan, error);
+        if (isOutOfDescriptors(error)) return send(Routes::busy());
+        if (error) return send({.status = httpStatus::kNotFound});
+        write(fileResponse_, answer);
+    }
+
+    template <class Body>
+    void write(http::response<Body>& response, const Answer& answer) {
+        response.result(static_cast<unsigned>(answer.status));
+        response.version(kHttpVersion);
+        if (!answer.contentType.empty()) response.set(http::field::content_type, answer.contentType);
+        if (answer.status == httpStatus::kUnavailable) response.set(http::field::retry_after, kRetryAfter);
+        response.keep_alive(false);
+        response.prepare_payload();
         stream_.expires_after(kAnswerDeadline);
         const auto sent = [self = shared_from_this()](error_code error, std::size_t) {
             if (!error) self->linger();
         };
         if (head_.method == kHeadMethod) {
-            serializer_.emplace(response_);
-            return http::async_write_header(stream_, *serializer_, sent);
+            auto serializer = std::make_shared<http::response_serializer<Body>>(response);
+            return http::async_write_header(
+                stream_, *serializer, [serializer, sent](error_code error, std::size_t count) { sent(error, count); });
         }
-        http::async_write(stream_, response_, sent);
+        http::async_write(stream_, response, sent);
     }
 
     void linger() {
@@ -204,21 +298,38 @@ private:
     }
 
     beast::tcp_stream stream_;
-    const Routes& routes_;
+    Serving& serving_;
+    Budget::Share held_;
     std::function<void()> onClosed_;
     beast::flat_buffer buffer_{kReadBufferSize};
     http::request_parser<http::string_body> parser_;
     std::size_t headSize_ = 0;
+    std::size_t bodyHeld_ = 0;
     Head head_;
     http::response<http::empty_body> continue_;
     http::response<http::string_body> response_;
-    std::optional<http::response_serializer<http::string_body>> serializer_;
+    http::response<http::file_body> fileResponse_;
+    bool holdsFile_ = false;
 };
 
 }  // namespace
 
-void serveConnection(tcp::socket socket, const Routes& routes, std::function<void()> onClosed) {
-    std::make_shared<Connection>(std::move(socket), routes, std::move(onClosed))->waitForFirstByte();
+void serveConnection(tcp::socket socket, Serving& serving, std::function<void()> onClosed) {
+    std::make_shared<Connection>(std::move(socket), serving, std::move(onClosed))->waitForFirstByte();
+}
+
+void refuseConnection(tcp::socket socket) {
+    http::response<http::empty_body> refusal{http::status::service_unavailable, kHttpVersion};
+    refusal.set(http::field::retry_after, kRetryAfter);
+    refusal.keep_alive(false);
+    refusal.prepare_payload();
+    error_code ignored;
+    http::write(socket, refusal, ignored);
+    socket.shutdown(tcp::socket::shutdown_send, ignored);
+    // What the client has sent so far is read, so that the close does not reset the connection and lose the answer.
+    std::array<char, kReadSize> unread{};
+    for (std::size_t left = socket.available(ignored); left > 0 && !ignored; left = socket.available(ignored))
+        socket.read_some(asio::buffer(unread, std::min(left, unread.size())), ignored);
 }
 
 }  // namespace server

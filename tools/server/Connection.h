@@ -4,13 +4,33 @@
 
 #include <functional>
 
+namespace boost::asio {
+class thread_pool;
+}
+
 namespace server {
 
+class Budget;
+class Descriptors;
 class Routes;
+
+/// What every connection shares.
+struct Serving {
+    const Routes& routes;
+    Budget& budget;
+    Descriptors& descriptors;
+    /// Where a request's work runs once its body is whole, off the threads that serve the connections: the unpacking,
+    /// the checks and the database. Small requests have their own, so that they never wait behind large ones.
+    boost::asio::thread_pool& lightWork;
+    boost::asio::thread_pool& heavyWork;
+};
 
 /// Serves one request on a connection that has just been accepted, and closes it. The head and the body must each
 /// come within a deadline and a limit, and no thread waits for them: the connection lives in the handlers that it has
 /// queued on the socket's executor. `onClosed` runs once it is over.
-void serveConnection(boost::asio::ip::tcp::socket socket, const Routes& routes, std::function<void()> onClosed);
+void serveConnection(boost::asio::ip::tcp::socket socket, Serving& serving, std::function<void()> onClosed);
+
+/// Answers 503 at once, before the request is read, and closes the connection.
+void refuseConnection(boost::asio::ip::tcp::socket socket);
 
 }  // namespace server

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
 /// What a connection hands the routes and what it gets back, in plain values that know nothing of the HTTP library.
@@ -15,6 +14,7 @@ constexpr int kTooLarge = 413;
 constexpr int kUnsupportedEncoding = 415;
 constexpr int kHeadTooLarge = 431;
 constexpr int kServerError = 500;
+constexpr int kUnavailable = 503;
 }  // namespace httpStatus
 
 /// The head of a request, as far as the routes look at it.
@@ -29,6 +29,8 @@ struct Answer {
     int status = httpStatus::kOk;
     std::string contentType;
     std::string body;
+    /// A file that is sent as the body, from the file, where `body` is empty.
+    std::string file;
 };
 
 }  // namespace server

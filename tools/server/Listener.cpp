@@ -5,13 +5,17 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
+#include <boost/asio/thread_pool.hpp>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "server/Budget.h"
 #include "server/Connection.h"
+#include "server/Descriptors.h"
 
 namespace server {
 namespace {
@@ -20,9 +24,13 @@ namespace asio = boost::asio;
 using boost::system::error_code;
 using tcp = asio::ip::tcp;
 
-/// Each handler is brief, so two threads are plenty; the second keeps a slow write to the database from holding up
-/// the other connections.
+/// The threads that serve the connections. Each of their handlers is brief: what takes long, such as a call to the
+/// database, runs on the workers.
 constexpr int kThreads = 2;
+/// The workers. The database takes one call at a time, so more would mostly wait for it; two for the heavy work let
+/// one check or unpack a large body while the other is at the database.
+constexpr int kLightWorkers = 2;
+constexpr int kHeavyWorkers = 2;
 /// How long to wait before accepting again after a failure, such as running out of file descriptors.
 constexpr auto kAcceptRetry = std::chrono::milliseconds(100);
 
@@ -38,9 +46,16 @@ struct Listener::State {
         acceptor.async_accept(asio::make_strand(io), [this](const error_code& error, tcp::socket socket) {
             if (error) return retryLater(error);
             isFailing = false;
+            // Turned away at once, rather than taken on to fail later for want of a file.
+            if (!descriptors.take()) {
+                refuseConnection(std::move(socket));
+                return acceptNext();
+            }
             ++connections;
-            serveConnection(std::move(socket), *routes,
-                            [this] { asio::post(acceptor.get_executor(), [this] { onClosed(); }); });
+            serveConnection(std::move(socket), *serving, [this] {
+                descriptors.giveBack();
+                asio::post(acceptor.get_executor(), [this] { onClosed(); });
+            });
             acceptNext();
         });
     }
@@ -62,7 +77,11 @@ struct Listener::State {
     asio::io_context io{kThreads};
     tcp::acceptor acceptor{asio::make_strand(io)};
     asio::steady_timer retry{acceptor.get_executor()};
-    const Routes* routes = nullptr;
+    Budget budget;
+    Descriptors descriptors;
+    asio::thread_pool lightWork{kLightWorkers};
+    asio::thread_pool heavyWork{kHeavyWorkers};
+    std::optional<Serving> serving;
     int connections = 0;
     bool isPaused = false;
     bool isFailing = false;
@@ -86,7 +105,7 @@ std::optional<int> Listener::bind(int port) {
 }
 
 void Listener::serve(const Routes& routes) {
-    state_->routes = &routes;
+    state_->serving.emplace(routes, state_->budget, state_->descriptors, state_->lightWork, state_->heavyWork);
     asio::post(state_->acceptor.get_executor(), [this] { state_->acceptNext(); });
     std::vector<std::jthread> helpers;
     for (int helper = 1; helper < kThreads; ++helper) helpers.emplace_back([this] { state_->io.run(); });

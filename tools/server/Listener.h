@@ -9,7 +9,8 @@ class Routes;
 
 /// The server's port, on this machine only. A few threads serve every connection between them, and none waits for a
 /// client: one that is slow or silent holds up nobody else. It keeps up to kConnectionLimit connections; past that, a
-/// new one waits to be accepted until another ends.
+/// new one waits to be accepted until another ends. One that comes when the process has no descriptor to spare but
+/// its reserve is answered 503 at once.
 class Listener {
 public:
     static constexpr auto kHost = "127.0.0.1";

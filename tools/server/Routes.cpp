@@ -7,7 +7,6 @@
 #include <map>
 #include <utility>
 
-#include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "server/Accounts.h"
 #include "server/Shelf.h"
@@ -31,12 +30,19 @@ constexpr std::size_t kLongestUserInfo = 4096;
 
 enum class Status { Ok = 1, BadRequest = -1001, NoSave = -1002, AlreadyRegistered = -1003, StorageFailed = -1004 };
 
+/// The reply's envelope up to its data, which follows with the end.
+std::string envelopeStart(Status status, std::string_view error) {
+    return fmt::format(R"({{"status":{},"error":{},"data":)", static_cast<int>(status), json::quote(error));
+}
+constexpr std::string_view kEnvelopeEnd = "}";
+
 }  // namespace
 
+/// What a call says, before it is put in the envelope. The data is borrowed from the call, until the envelope is made.
 struct Routes::Reply {
     Status status = Status::Ok;
-    std::string error;
-    std::string data = "null";
+    std::string_view error;
+    std::string_view data = "null";
 };
 
 namespace {
@@ -51,6 +57,7 @@ int hexDigit(char digit) {
 /// Percent escapes decoded, and "+" too if it stands for a space. An escape that is not one stays as it was.
 std::string decode(std::string_view text, bool plusIsSpace) {
     std::string decoded;
+    decoded.reserve(text.size());
     for (std::size_t at = 0; at < text.size(); ++at) {
         const bool isEscape =
             text[at] == '%' && at + 2 < text.size() && hexDigit(text[at + 1]) >= 0 && hexDigit(text[at + 2]) >= 0;
@@ -90,26 +97,33 @@ std::string contentTypeOf(const std::string& file) {
 
 }  // namespace
 
-/// A form's fields, decoded. Where a name comes twice, the first counts.
+/// A form's fields, decoded as they are asked for: the many that a client may add cost nothing but the time to pass
+/// them. Where a name comes twice, the first counts. What it decodes is never longer than the form.
 class Routes::Form {
 public:
-    explicit Form(std::string_view body) {
-        while (!body.empty()) {
-            const std::string_view field = body.substr(0, body.find('&'));
-            body.remove_prefix(std::min(body.size(), field.size() + 1));
-            const auto equals = field.find('=');
-            const std::string_view value = equals == std::string_view::npos ? "" : field.substr(equals + 1);
-            fields_.emplace(decode(field.substr(0, equals), true), decode(value, true));
-        }
-    }
+    explicit Form(std::string_view body) : body_(body) {}
 
-    std::string operator[](const std::string& name) const {
-        const auto found = fields_.find(name);
-        return found == fields_.end() ? "" : found->second;
+    /// Empty for a field that is not there.
+    const std::string& operator[](const std::string& name) const {
+        const auto [found, isNew] = decoded_.try_emplace(name);
+        if (isNew) found->second = valueOf(name);
+        return found->second;
     }
 
 private:
-    std::map<std::string, std::string> fields_;
+    std::string valueOf(std::string_view name) const {
+        for (std::string_view rest = body_; !rest.empty();) {
+            const std::string_view field = rest.substr(0, rest.find('&'));
+            rest.remove_prefix(std::min(rest.size(), field.size() + 1));
+            const auto equals = field.find('=');
+            if (decode(field.substr(0, equals), true) != name) continue;
+            return equals == std::string_view::npos ? "" : decode(field.substr(equals + 1), true);
+        }
+        return "";
+    }
+
+    std::string_view body_;
+    mutable std::map<std::string, std::string> decoded_;
 };
 
 Routes::Reply Routes::refusal() {
@@ -123,9 +137,20 @@ Routes::Reply Routes::storageFailure() {
 Answer Routes::envelope(const Reply& reply, int status) {
     // The game takes any envelope without data for "no save yet", and would then push over the one we have.
     if (reply.status == Status::StorageFailed) status = kServerError;
-    return {status, kJsonType,
-            fmt::format(R"({{"status":{},"error":{},"data":{}}})", static_cast<int>(reply.status),
-                        json::quote(reply.error), reply.data)};
+    std::string body = envelopeStart(reply.status, reply.error);
+    body.reserve(body.size() + reply.data.size() + kEnvelopeEnd.size());
+    body.append(reply.data).append(kEnvelopeEnd);
+    return {status, kJsonType, std::move(body)};
+}
+
+Answer Routes::envelope(const Reply& reply, Budget::Share& held) {
+    // The data, which may be a whole save, is copied once, into room that the budget gives.
+    const std::size_t size = envelopeStart(reply.status, reply.error).size() + reply.data.size() + kEnvelopeEnd.size();
+    return held.take(size) ? envelope(reply) : busy();
+}
+
+Answer Routes::busy() {
+    return {.status = kUnavailable};
 }
 
 Routes::Routes(std::string root, Accounts& accounts, const Shelf& shelf)
@@ -151,10 +176,13 @@ std::optional<Answer> Routes::answerHead(const Head& head) const {
     return std::nullopt;
 }
 
-Answer Routes::answer(const Head& head, std::string_view form) const {
+Answer Routes::answer(const Head& head, std::string_view form, Budget::Share& held) const {
     const Call* call = callFor(decode(pathOf(head.target), false));
     if (!call) return {.status = kNotFound};
-    return envelope((this->**call)(Form(form)));
+    if (!held.take(form.size())) return busy();
+    Answer answer = (this->**call)(Form(form), held);
+    held.giveBack(form.size());
+    return answer;
 }
 
 Answer Routes::refuseBody(int status) {
@@ -164,44 +192,50 @@ Answer Routes::refuseBody(int status) {
 Answer Routes::answerGet(const std::string& path) const {
     // Every caller is on this machine, which is in no country that we could tell.
     if (path == kCountryPath) return {kOk, kJsonType, R"({"countryCode":"WW"})"};
-    const auto file = shelf_.file(path);
-    const auto bytes = file ? engine::readFile(*file) : std::nullopt;
-    if (!bytes) return {.status = kNotFound};
-    return {kOk, contentTypeOf(path), *bytes};
+    auto file = shelf_.file(path);
+    if (!file) return {.status = kNotFound};
+    return {.contentType = contentTypeOf(path), .file = std::move(*file)};
 }
 
-Routes::Reply Routes::registerUser(const Form& form) const {
-    if (!isUserId(form["uid"]) || !isCleanText(form["uinfo"], kLongestUserInfo)) return refusal();
+Answer Routes::registerUser(const Form& form, Budget::Share& held) const {
+    if (!isUserId(form["uid"]) || !isCleanText(form["uinfo"], kLongestUserInfo)) return envelope(refusal(), held);
     const auto result = accounts_.registerUser(form["uid"], form["uinfo"]);
-    if (result == Accounts::Registration::Failed) return storageFailure();
-    return result == Accounts::Registration::New ? Reply{} : Reply{Status::AlreadyRegistered, "already registered"};
+    if (result == Accounts::Registration::Failed) return envelope(storageFailure(), held);
+    return envelope(
+        result == Accounts::Registration::New ? Reply{} : Reply{Status::AlreadyRegistered, "already registered"}, held);
 }
 
-Routes::Reply Routes::storeSave(const Form& form) const {
-    if (!isUserId(form["uid"]) || !isSave(form["udata"])) return refusal();
-    return accounts_.storeSave(form["uid"], form["udata"]) ? Reply{} : storageFailure();
+Answer Routes::storeSave(const Form& form, Budget::Share& held) const {
+    const std::string& save = form["udata"];
+    if (!isUserId(form["uid"]) || !isSave(save)) return envelope(refusal(), held);
+    return envelope(accounts_.storeSave(form["uid"], save) ? Reply{} : storageFailure(), held);
 }
 
-Routes::Reply Routes::pullSave(const Form& form) const {
-    const auto save = accounts_.findSave(form["uid"]);
-    if (!save) return storageFailure();
-    return save->empty() ? Reply{Status::NoSave, "no save"} : Reply{.data = *save};
+Answer Routes::pullSave(const Form& form, Budget::Share& held) const {
+    // The save goes from the database straight into the answer.
+    std::optional<Answer> found;
+    const bool isRead =
+        accounts_.findSave(form["uid"], [&](std::string_view save) { found = envelope({.data = save}, held); });
+    if (!isRead) return envelope(storageFailure(), held);
+    return found ? std::move(*found) : envelope({Status::NoSave, "no save"}, held);
 }
 
-Routes::Reply Routes::recordLevel(const Form& form) const {
+Answer Routes::recordLevel(const Form& form, Budget::Share& held) const {
     const Accounts::LevelRecord record{form["uid"], form["version"], form["sub_version"], form["levelInfo"]};
     const bool isClean = isUserId(record.userId) && isCleanText(record.version) && isCleanText(record.levelVersion) &&
                          isCleanText(record.json) && json::parse(record.json);
-    if (!isClean) return refusal();
-    return accounts_.addLevelRecord(record) ? Reply{} : storageFailure();
+    if (!isClean) return envelope(refusal(), held);
+    return envelope(accounts_.addLevelRecord(record) ? Reply{} : storageFailure(), held);
 }
 
-Routes::Reply Routes::listPacks(const Form&) const {
-    return {.data = shelf_.packs(root_)};
+Answer Routes::listPacks(const Form&, Budget::Share& held) const {
+    const auto packs = shelf_.packs(root_);
+    return packs ? envelope({.data = *packs}, held) : busy();
 }
 
-Routes::Reply Routes::listLevels(const Form&) const {
-    return {.data = shelf_.levels(root_)};
+Answer Routes::listLevels(const Form&, Budget::Share& held) const {
+    const auto levels = shelf_.levels(root_);
+    return levels ? envelope({.data = *levels}, held) : busy();
 }
 
 }  // namespace server

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "server/Budget.h"
 #include "server/Exchange.h"
 
 namespace server {
@@ -24,29 +25,35 @@ public:
 
     /// The answer, if the head alone settles it: a file, a path or method that takes no body, a form we can't read.
     std::optional<Answer> answerHead(const Head& head) const;
-    /// The answer to a call whose body, a form, has been read whole.
-    Answer answer(const Head& head, std::string_view form) const;
+    /// The answer to a call whose body, a form, has been read whole. What it decodes of the form and the answer are
+    /// taken from what `held` may hold, and the call is refused with busy() where that is not enough: the answer's
+    /// share stays held until it is sent. Slow: it may wait for the database, and check a whole save.
+    Answer answer(const Head& head, std::string_view form, Budget::Share& held) const;
     /// The answer to a call whose body could not be read: `status` says why (too large, damaged, in an unknown
     /// encoding).
     static Answer refuseBody(int status);
+    /// The answer for a moment when the server can't take the request on: to try again soon.
+    static Answer busy();
 
 private:
     struct Reply;
     class Form;
-    using Call = Reply (Routes::*)(const Form&) const;
+    using Call = Answer (Routes::*)(const Form&, Budget::Share&) const;
 
     static const Call* callFor(std::string_view path);
     static Reply refusal();
     static Reply storageFailure();
     static Answer envelope(const Reply& reply, int status = httpStatus::kOk);
+    /// The same, for an answer that takes its size from what `held` may hold.
+    static Answer envelope(const Reply& reply, Budget::Share& held);
     Answer answerGet(const std::string& path) const;
 
-    Reply registerUser(const Form& form) const;
-    Reply storeSave(const Form& form) const;
-    Reply pullSave(const Form& form) const;
-    Reply recordLevel(const Form& form) const;
-    Reply listPacks(const Form& form) const;
-    Reply listLevels(const Form& form) const;
+    Answer registerUser(const Form& form, Budget::Share& held) const;
+    Answer storeSave(const Form& form, Budget::Share& held) const;
+    Answer pullSave(const Form& form, Budget::Share& held) const;
+    Answer recordLevel(const Form& form, Budget::Share& held) const;
+    Answer listPacks(const Form& form, Budget::Share& held) const;
+    Answer listLevels(const Form& form, Budget::Share& held) const;
 
     std::string root_;
     Accounts& accounts_;

@@ -65,10 +65,26 @@ bool resolvesWithin(const fs::path& file, const fs::path& folder, fs::path& reso
     return !relative.empty() && *relative.begin() != "..";
 }
 
-std::set<fs::path> filesIn(const std::string& folder) {
-    std::error_code absent;
-    const fs::directory_iterator entries(folder, absent);
-    return {begin(entries), end(entries)};
+/// Nothing if the folder is there but can't be read, as when the process has no descriptor left; none if it is not
+/// there.
+std::optional<std::set<fs::path>> filesIn(const std::string& folder) {
+    std::error_code error;
+    const fs::directory_iterator entries(folder, error);
+    if (error == std::errc::no_such_file_or_directory) return std::set<fs::path>{};
+    if (error) {
+        engine::logWarning("{}: {}", folder, error.message());
+        return std::nullopt;
+    }
+    return std::set<fs::path>{begin(entries), end(entries)};
+}
+
+/// The text of a file; `absent` if it is not there, and nothing if it is there but can't be read.
+std::optional<std::string> readIfThere(const std::string& path, std::string_view absent) {
+    std::error_code error;
+    if (!fs::exists(path, error) && !error) return std::string(absent);
+    auto text = engine::readFile(path);
+    if (!text) engine::logWarning("{}: can't be read", path);
+    return text;
 }
 
 }  // namespace
@@ -88,8 +104,10 @@ bool Shelf::stock(const std::string& samples) const {
     return engine::writeFileAtomically(folder_ + kPacksFile, kSamplePacks);
 }
 
-std::string Shelf::packs(const std::string& root) const {
-    auto packs = json::parseObject(engine::readFile(folder_ + kPacksFile).value_or("{}"));
+std::optional<std::string> Shelf::packs(const std::string& root) const {
+    const auto text = readIfThere(folder_ + kPacksFile, "{}");
+    if (!text) return std::nullopt;
+    auto packs = json::parseObject(*text);
     if (!packs) {
         engine::logWarning("{}{}: not a JSON object", folder_, kPacksFile);
         return "{}";
@@ -104,9 +122,11 @@ std::string Shelf::packs(const std::string& root) const {
     return json::toString(*packs);
 }
 
-std::string Shelf::levels(const std::string& root) const {
+std::optional<std::string> Shelf::levels(const std::string& root) const {
+    const auto files = filesIn(folder_ + "/levels");
+    if (!files) return std::nullopt;
     std::vector<std::string> entries;
-    for (const fs::path& file : filesIn(folder_ + "/levels")) {
+    for (const fs::path& file : *files) {
         if (file.extension() != ".json") continue;
         entries.push_back(fmt::format(R"({{"sub_version":{},"file_url":"{}levels/{}"}})",
                                       json::quote(file.stem().string()), root,

@@ -18,10 +18,11 @@ public:
     /// `samples`. False, with a line in the log, if it can't.
     bool stock(const std::string& samples) const;
 
-    // The "data" of a reply, as JSON. The addresses in it begin with `root`.
+    // The "data" of a reply, as JSON. The addresses in it begin with `root`. Nothing, with a line in the log, if a
+    // file or folder that is there can't be read: the process may have run out of descriptors for the moment.
 
-    std::string packs(const std::string& root) const;
-    std::string levels(const std::string& root) const;
+    std::optional<std::string> packs(const std::string& root) const;
+    std::optional<std::string> levels(const std::string& root) const;
 
     /// The file that a request for `path` ("/pictures/name.png", decoded) names, if it is a file in one of our
     /// folders.

@@ -1,0 +1,30 @@
+#include "server/Descriptors.h"
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <limits>
+
+namespace server {
+namespace {
+
+int processLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
+        return std::numeric_limits<int>::max();
+    return static_cast<int>(std::min<rlim_t>(limit.rlim_cur, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+Descriptors::Descriptors() : limit_(std::max(0, processLimit() - kReserve)) {}
+
+bool Descriptors::take() {
+    int taken = taken_.load();
+    do {
+        if (taken >= limit_) return false;
+    } while (!taken_.compare_exchange_weak(taken, taken + 1));
+    return true;
+}
+
+}  // namespace server
