@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 #include <zlib.h>
 
-#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <future>
@@ -38,6 +37,10 @@ constexpr int kMethodNotAllowed = 405;
 constexpr int kTooLarge = 413;
 constexpr int kUnsupportedEncoding = 415;
 constexpr int kHeadTooLarge = 431;
+constexpr int kUnavailable = 503;
+constexpr auto kRetryAfter = "\r\nRetry-After: 1\r\n";
+/// How long an ordinary request may take, on a busy machine, where it takes a few milliseconds.
+constexpr auto kQuickAnswer = 1s;
 /// Far more than the server has threads, and enough to hold up a server that gave each connection a thread from a
 /// pool of a few hundred.
 constexpr int kManyClients = 300;
@@ -330,34 +333,45 @@ TEST_F(Server, SendsContinueToAClientThatWaitsForIt) {
     EXPECT_EQ(saveOf("waits"), "{}");
 }
 
+/// How long `work` takes.
+template <class Work>
+std::chrono::steady_clock::duration timed(const Work& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::steady_clock::now() - start;
+}
+
 TEST_F(Server, ClientsThatAreSilentOrSlowHoldUpNobody) {
     constexpr auto kPause = 100ms;
-    constexpr int kRequests = 3;
+    // Past the head's deadline of 3 s, by which the server cuts the slow clients off, and past the 2 s that it gives
+    // the silent ones to begin.
+    constexpr auto kPressure = 4s;
+    constexpr auto kBetweenRequests = 200ms;
     const std::string slowHead = post(kPushPath, "uid=slow&udata={}");
     for (const bool isSlow : {false, true}) {
         SCOPED_TRACE(isSlow ? "slow clients" : "silent clients");
         std::vector<std::unique_ptr<RawConnection>> clients;
         for (int client = 0; client < kManyClients; ++client)
             clients.push_back(std::make_unique<RawConnection>(server.port()));
-        // Each slow client sends its request a byte at a time, as long as the others are being served.
-        std::atomic<bool> isServing = true;
+        // Each slow client sends its request a byte at a time, for longer than the server lets it.
+        const auto start = std::chrono::steady_clock::now();
+        const auto isPressing = [&] { return std::chrono::steady_clock::now() - start < kPressure; };
         std::jthread trickle([&] {
-            for (std::size_t sent = 0; isSlow && isServing && sent < slowHead.size(); ++sent) {
+            for (std::size_t sent = 0; isSlow && isPressing() && sent < slowHead.size(); ++sent) {
                 for (const auto& client : clients) client->send(slowHead.substr(sent, 1));
                 std::this_thread::sleep_for(kPause);
             }
         });
 
-        for (int request = 0; request < kRequests; ++request) {
-            const auto start = std::chrono::steady_clock::now();
-            const std::string response = exchange(get(kCountryPath));
-            const auto delay = std::chrono::steady_clock::now() - start;
+        while (isPressing()) {
+            std::string response;
+            const auto delay = timed([&] { response = exchange(get(kCountryPath)); });
             RecordProperty(isSlow ? "slowDelayMilliseconds" : "silentDelayMilliseconds",
                            std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(delay).count()));
             EXPECT_EQ(RawConnection::statusOf(response), kOk);
-            EXPECT_LT(delay, 1s);
+            EXPECT_LT(delay, kQuickAnswer);
+            std::this_thread::sleep_for(kBetweenRequests);
         }
-        isServing = false;
     }
 }
 
@@ -409,6 +423,82 @@ TEST_F(Server, FloodsOfHeaderLinesCostItLittleMemory) {
     }
     EXPECT_LT(server.peakResidentBytes() - before, kMostGrowth);
     EXPECT_EQ(RawConnection::statusOf(exchange(get(kCountryPath))), kOk);
+}
+
+TEST_F(Server, HoldsLargeBodiesAndUnreadAnswersWithinItsBudgetAndAnswersOthersAtOnce) {
+    constexpr int kUnreadPulls = 100;
+    constexpr int kUnreadPictures = 4;
+    constexpr int kSaves = 100;
+    constexpr int kOrdinaryRequests = 5;
+    constexpr std::size_t kPictureSize = std::size_t{64} << 20;
+    // The budget of 256 MB, and what the connections and the workers hold beside it. The unread answers alone are
+    // 656 MB.
+    constexpr std::size_t kMostGrowth = std::size_t{320} << 20;
+    const PaddedSave large("large", kLimit);
+    ASSERT_THAT(exchange(post(kPushPath, large.form)), HasSubstr(kAccepted));
+    server.data().write("pictures/large.png", std::string(kPictureSize, 'p'));
+    const std::size_t before = server.peakResidentBytes();
+
+    std::vector<std::unique_ptr<RawConnection>> unread;
+    const auto leaveUnread = [&](const std::string& request, int count) {
+        for (int client = 0; client < count; ++client) {
+            unread.push_back(std::make_unique<RawConnection>(server.port()));
+            unread.back()->send(request);
+        }
+    };
+    leaveUnread(post(kPullPath, "uid=large"), kUnreadPulls);
+    leaveUnread(get("/pictures/large.png"), kUnreadPictures);
+    const std::string save = PaddedSave("presses", kLimit).form;
+    std::vector<std::future<std::string>> saves;
+    for (int client = 0; client < kSaves; ++client)
+        saves.push_back(std::async(std::launch::async, [&] { return exchange(post(kPushPath, save)); }));
+
+    for (int request = 0; request < kOrdinaryRequests; ++request) {
+        std::string response;
+        const auto delay =
+            timed([&] { response = exchange(post(kRegisterPath, fmt::format("uid={}&uinfo={{}}", request))); });
+        EXPECT_THAT(response, HasSubstr(kAccepted));
+        EXPECT_LT(delay, kQuickAnswer);
+    }
+    // Each save is stored, or refused at once for want of room, with a time to try again.
+    for (auto& answer : saves) {
+        const std::string response = answer.get();
+        if (RawConnection::statusOf(response) == kUnavailable)
+            EXPECT_THAT(response, HasSubstr(kRetryAfter));
+        else
+            EXPECT_THAT(response, HasSubstr(kAccepted));
+    }
+    EXPECT_LT(server.peakResidentBytes() - before, kMostGrowth);
+}
+
+TEST_F(Server, AnswersBusyAtItsDescriptorLimitAndNeverAFalseAnswer) {
+    constexpr int kDescriptors = 256;
+    // Until the server has seen the idle clients go.
+    constexpr auto kPatience = 2s;
+    server.data().write("levels/1.json", "{}");
+    server.data().write("pictures/small.png", "png");
+    server.start(kDescriptors);
+    const std::string requests[] = {get("/pictures/small.png"), post(kLevelsPath, "")};
+
+    // Idle clients, which hold every descriptor that the server has for connections, and more.
+    std::vector<std::unique_ptr<RawConnection>> idle;
+    for (int client = 0; client < kDescriptors; ++client)
+        idle.push_back(std::make_unique<RawConnection>(server.port()));
+    for (const std::string& request : requests) {
+        std::string response;
+        const auto delay = timed([&] { response = exchange(request); });
+        EXPECT_EQ(RawConnection::statusOf(response), kUnavailable) << response;
+        EXPECT_THAT(response, HasSubstr(kRetryAfter));
+        EXPECT_LT(delay, kQuickAnswer);
+    }
+
+    idle.clear();
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    std::string picture = exchange(requests[0]);
+    while (RawConnection::statusOf(picture) == kUnavailable && std::chrono::steady_clock::now() < deadline)
+        picture = exchange(requests[0]);
+    EXPECT_EQ(RawConnection::bodyOf(picture), "png");
+    EXPECT_THAT(RawConnection::bodyOf(exchange(requests[1])), HasSubstr("1.json"));
 }
 
 TEST_F(Server, DropsAConnectionThatNeverStartsItsRequest) {

@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -19,7 +20,7 @@
 
 namespace support {
 
-void GameServer::start() {
+void GameServer::start(std::optional<int> descriptorLimit) {
     stop();
     const std::string program = buildPath("bin/thistledown-server");
     const std::string folder = data_.path();
@@ -28,6 +29,10 @@ void GameServer::start() {
     process_ = fork();
     if (process_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (descriptorLimit) {
+            const rlimit limit{.rlim_cur = rlim_t(*descriptorLimit), .rlim_max = rlim_t(*descriptorLimit)};
+            setrlimit(RLIMIT_NOFILE, &limit);
+        }
         dup2(ends[1], STDOUT_FILENO);
         execl(program.c_str(), program.c_str(), "--port", "0", "--data", folder.c_str(), nullptr);
         _exit(EXIT_FAILURE);

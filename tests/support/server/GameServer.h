@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,7 +26,8 @@ public:
     const std::string& url() const { return url_; }
     int port() const;
     const TempDir& data() const { return data_; }
-    void start();
+    /// Under a limit on the descriptors that its process may open, if one is given.
+    void start(std::optional<int> descriptorLimit = std::nullopt);
     void stop();
     /// The most memory that the server's process has held at once, as its system counts it.
     std::size_t peakResidentBytes() const;
