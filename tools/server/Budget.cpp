@@ -5,9 +5,10 @@
 namespace server {
 
 bool Budget::Share::take(std::size_t bytes) {
+    const std::size_t needed = bytes > kSmallTake ? bytes + kKeptForSmall : bytes;
     std::size_t left = budget_.left_.load();
     do {
-        if (left < bytes) return false;
+        if (left < needed) return false;
     } while (!budget_.left_.compare_exchange_weak(left, left - bytes));
     held_ += bytes;
     return true;

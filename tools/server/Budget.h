@@ -11,6 +11,10 @@ namespace server {
 class Budget {
 public:
     static constexpr std::size_t kTotal = std::size_t{256} << 20;
+    /// A part that only takes of up to kSmallTake may have, so that large requests never fill the budget for the
+    /// small ones: a call of the game's, but for a save, takes a few hundred bytes.
+    static constexpr std::size_t kKeptForSmall = std::size_t{16} << 20;
+    static constexpr std::size_t kSmallTake = 64 * 1024;
 
     /// What one request holds of the budget; it gives all of it back when it ends. One thread at a time.
     class Share {
@@ -20,7 +24,7 @@ public:
         Share(const Share&) = delete;
         Share& operator=(const Share&) = delete;
 
-        /// False, and nothing taken, if the budget has not that much left.
+        /// False, and nothing taken, if the budget has not that much left, or past what it keeps for small takes.
         bool take(std::size_t bytes);
         void giveBack(std::size_t bytes);
         std::size_t held() const { return held_; }
