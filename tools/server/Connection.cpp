@@ -54,7 +54,7 @@ constexpr std::uint32_t kLargestHead = 16 * 1024;
 constexpr std::size_t kReadBufferSize = kLargestHead + 4 * 1024;
 constexpr std::size_t kReadSize = 4 * 1024;
 constexpr unsigned kHttpVersion = 11;
-/// A body up to this, sent as it is, goes to the light work.
+/// A body up to this, sent as it is, is a small one.
 constexpr std::size_t kSmallBody = 64 * 1024;
 /// What unpacking may write: one byte past the limit tells a body that fits from one that does not.
 constexpr std::size_t kUnpackedRoom = kLargestRequest + 1;
@@ -210,17 +210,20 @@ private:
     void onBody() {
         const Encoding encoding = encodingOf(parser_.get()[http::field::content_encoding]);
         if (encoding == Encoding::Unknown) return send(Routes::refuseBody(httpStatus::kUnsupportedEncoding));
-        const bool isHeavy = encoding == Encoding::Packed || parser_.get().body().size() > kSmallBody;
-        asio::post(isHeavy ? serving_.heavyWork : serving_.lightWork,
-                   [self = shared_from_this(), isPacked = encoding == Encoding::Packed] {
-                       Answer answer = isPacked ? self->answerUnpacked() : self->answerForm(self->body());
-                       self->dropBody();
-                       asio::post(self->stream_.get_executor(),
-                                  [self, answer = std::move(answer)]() mutable { self->send(std::move(answer)); });
-                   });
+        asio::post(workersFor(encoding), [self = shared_from_this(), isPacked = encoding == Encoding::Packed] {
+            Answer answer = isPacked ? self->answerUnpacked() : self->answerForm(self->body());
+            self->dropBody();
+            asio::post(self->stream_.get_executor(),
+                       [self, answer = std::move(answer)]() mutable { self->send(std::move(answer)); });
+        });
     }
 
     const std::string& body() const { return parser_.get().body(); }
+
+    asio::thread_pool& workersFor(Encoding encoding) {
+        if (encoding == Encoding::Packed || body().size() > kSmallBody) return serving_.largeBodies;
+        return Routes::answersLarge(head_) ? serving_.largeAnswers : serving_.smallWork;
+    }
 
     Answer answerForm(std::string_view form) { return serving_.routes.answer(head_, form, held_); }
 

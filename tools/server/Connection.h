@@ -20,9 +20,11 @@ struct Serving {
     Budget& budget;
     Descriptors& descriptors;
     /// Where a request's work runs once its body is whole, off the threads that serve the connections: the unpacking,
-    /// the checks and the database. Small requests have their own, so that they never wait behind large ones.
-    boost::asio::thread_pool& lightWork;
-    boost::asio::thread_pool& heavyWork;
+    /// the checks and the database. Large bodies, calls whose answers may be large and the rest each have their own
+    /// workers, so that small requests never wait behind large ones.
+    boost::asio::thread_pool& smallWork;
+    boost::asio::thread_pool& largeBodies;
+    boost::asio::thread_pool& largeAnswers;
 };
 
 /// Serves one request on a connection that has just been accepted, and closes it. The head and the body must each

@@ -27,10 +27,11 @@ using tcp = asio::ip::tcp;
 /// The threads that serve the connections. Each of their handlers is brief: what takes long, such as a call to the
 /// database, runs on the workers.
 constexpr int kThreads = 2;
-/// The workers. The database takes one call at a time, so more would mostly wait for it; two for the heavy work let
-/// one check or unpack a large body while the other is at the database.
-constexpr int kLightWorkers = 2;
-constexpr int kHeavyWorkers = 2;
+/// The workers. The database takes one call at a time, so more would mostly wait for it; two for the large bodies let
+/// one check or unpack a body while the other is at the database.
+constexpr int kSmallWorkers = 2;
+constexpr int kLargeBodyWorkers = 2;
+constexpr int kLargeAnswerWorkers = 1;
 /// How long to wait before accepting again after a failure, such as running out of file descriptors.
 constexpr auto kAcceptRetry = std::chrono::milliseconds(100);
 
@@ -79,8 +80,9 @@ struct Listener::State {
     asio::steady_timer retry{acceptor.get_executor()};
     Budget budget;
     Descriptors descriptors;
-    asio::thread_pool lightWork{kLightWorkers};
-    asio::thread_pool heavyWork{kHeavyWorkers};
+    asio::thread_pool smallWork{kSmallWorkers};
+    asio::thread_pool largeBodies{kLargeBodyWorkers};
+    asio::thread_pool largeAnswers{kLargeAnswerWorkers};
     std::optional<Serving> serving;
     int connections = 0;
     bool isPaused = false;
@@ -105,7 +107,9 @@ std::optional<int> Listener::bind(int port) {
 }
 
 void Listener::serve(const Routes& routes) {
-    state_->serving.emplace(routes, state_->budget, state_->descriptors, state_->lightWork, state_->heavyWork);
+    State& state = *state_;
+    state.serving.emplace(routes, state.budget, state.descriptors, state.smallWork, state.largeBodies,
+                          state.largeAnswers);
     asio::post(state_->acceptor.get_executor(), [this] { state_->acceptNext(); });
     std::vector<std::jthread> helpers;
     for (int helper = 1; helper < kThreads; ++helper) helpers.emplace_back([this] { state_->io.run(); });

@@ -176,6 +176,11 @@ std::optional<Answer> Routes::answerHead(const Head& head) const {
     return std::nullopt;
 }
 
+bool Routes::answersLarge(const Head& head) {
+    const Call* call = callFor(decode(pathOf(head.target), false));
+    return call && *call == &Routes::pullSave;
+}
+
 Answer Routes::answer(const Head& head, std::string_view form, Budget::Share& held) const {
     const Call* call = callFor(decode(pathOf(head.target), false));
     if (!call) return {.status = kNotFound};

@@ -25,6 +25,8 @@ public:
 
     /// The answer, if the head alone settles it: a file, a path or method that takes no body, a form we can't read.
     std::optional<Answer> answerHead(const Head& head) const;
+    /// Whether the answer to a call may be as large as a save.
+    static bool answersLarge(const Head& head);
     /// The answer to a call whose body, a form, has been read whole. What it decodes of the form and the answer are
     /// taken from what `held` may hold, and the call is refused with busy() where that is not enough: the answer's
     /// share stays held until it is sent. Slow: it may wait for the database, and check a whole save.
