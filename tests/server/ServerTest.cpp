@@ -468,7 +468,9 @@ TEST_F(Server, HoldsLargeBodiesAndUnreadAnswersWithinItsBudgetAndAnswersOthersAt
         else
             EXPECT_THAT(response, HasSubstr(kAccepted));
     }
-    EXPECT_LT(server.peakResidentBytes() - before, kMostGrowth);
+    const std::size_t growth = server.peakResidentBytes() - before;
+    RecordProperty("peakGrowthMegabytes", std::to_string(growth >> 20));
+    EXPECT_LT(growth, kMostGrowth);
 }
 
 TEST_F(Server, AnswersBusyAtItsDescriptorLimitAndNeverAFalseAnswer) {

@@ -108,12 +108,12 @@ std::optional<int> Listener::bind(int port) {
 
 void Listener::serve(const Routes& routes) {
     State& state = *state_;
-    state.serving.emplace(routes, state.budget, state.descriptors, state.smallWork, state.largeBodies,
-                          state.largeAnswers);
-    asio::post(state_->acceptor.get_executor(), [this] { state_->acceptNext(); });
+    state.serving.emplace(
+        Serving{routes, state.budget, state.descriptors, state.smallWork, state.largeBodies, state.largeAnswers});
+    asio::post(state.acceptor.get_executor(), [&state] { state.acceptNext(); });
     std::vector<std::jthread> helpers;
-    for (int helper = 1; helper < kThreads; ++helper) helpers.emplace_back([this] { state_->io.run(); });
-    state_->io.run();
+    for (int helper = 1; helper < kThreads; ++helper) helpers.emplace_back([&state] { state.io.run(); });
+    state.io.run();
 }
 
 }  // namespace server

@@ -4,10 +4,17 @@
 #include <iostream>
 
 #include "engine/base/Log.h"
+#include "engine/platform/LeakChecks.h"
 #include "server/Accounts.h"
 #include "server/Listener.h"
 #include "server/Routes.h"
 #include "server/Shelf.h"
+
+// Its tests measure its memory from outside. The address checker keeps freed memory for a while, to catch its later
+// use, and a server that frees 256 MB a second would seem to hold that much more; here it keeps a little.
+extern "C" const char* __asan_default_options() {
+    return ENGINE_ASAN_OPTIONS ":quarantine_size_mb=16";
+}
 
 namespace {
 
