@@ -57,10 +57,11 @@ bool isNameWithin(std::string_view name) {
 
 /// Whether `file`, with every link in its path followed, is in `folder`.
 bool resolvesWithin(const fs::path& file, const fs::path& folder, fs::path& resolved) {
-    std::error_code error;
-    resolved = fs::canonical(file, error);
-    const fs::path root = fs::canonical(folder, error);
-    if (error) return false;
+    std::error_code fileError;
+    std::error_code folderError;
+    resolved = fs::canonical(file, fileError);
+    const fs::path root = fs::canonical(folder, folderError);
+    if (fileError || folderError) return false;
     const fs::path relative = resolved.lexically_relative(root);
     return !relative.empty() && *relative.begin() != "..";
 }

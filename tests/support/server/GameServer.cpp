@@ -30,7 +30,8 @@ void GameServer::start(std::optional<int> descriptorLimit) {
     if (process_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (descriptorLimit) {
-            const rlimit limit{.rlim_cur = rlim_t(*descriptorLimit), .rlim_max = rlim_t(*descriptorLimit)};
+            const auto count = static_cast<rlim_t>(*descriptorLimit);
+            const rlimit limit{.rlim_cur = count, .rlim_max = count};
             setrlimit(RLIMIT_NOFILE, &limit);
         }
         dup2(ends[1], STDOUT_FILENO);
