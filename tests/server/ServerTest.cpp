@@ -142,10 +142,10 @@ struct PaddedSave {
 
 class Server : public testing::Test {
 protected:
-    std::string exchange(std::string_view bytes) const {
+    std::string exchange(std::string_view bytes, std::chrono::milliseconds patience = 10s) const {
         RawConnection connection(server.port());
         connection.send(bytes);
-        return connection.receive();
+        return connection.receive(patience);
     }
 
     std::string saveOf(std::string_view uid) const {
@@ -448,10 +448,12 @@ TEST_F(Server, HoldsLargeBodiesAndUnreadAnswersWithinItsBudgetAndAnswersOthersAt
     };
     leaveUnread(post(kPullPath, "uid=large"), kUnreadPulls);
     leaveUnread(get("/pictures/large.png"), kUnreadPictures);
+    // The saves that are taken wait for the workers in turn, which under the sanitizers may take a while.
+    constexpr auto kSlowestSave = 30s;
     const std::string save = PaddedSave("presses", kLimit).form;
     std::vector<std::future<std::string>> saves;
     for (int client = 0; client < kSaves; ++client)
-        saves.push_back(std::async(std::launch::async, [&] { return exchange(post(kPushPath, save)); }));
+        saves.push_back(std::async(std::launch::async, [&] { return exchange(post(kPushPath, save), kSlowestSave); }));
 
     for (int request = 0; request < kOrdinaryRequests; ++request) {
         std::string response;
