@@ -215,6 +215,16 @@ TEST_F(Server, StoresOnlyTextThatIsUtf8WithoutNuls) {
         {"a level record with a NUL", kRecordPath, R"(uid=7&version=1&sub_version=2&levelInfo={"name":"%00"})"},
         {"a version that is not UTF-8", kRecordPath, "uid=7&version=caf%E9&sub_version=2&levelInfo={}"},
         {"a sub-version with a NUL", kRecordPath, "uid=7&version=1&sub_version=2%00&levelInfo={}"},
+        // JSON that is text without fault, but decodes to some.
+        {"a save that begins with a byte-order mark", kPushPath, "uid=7&udata=%EF%BB%BF{}"},
+        {"a save with an escaped NUL", kPushPath, R"(uid=7&udata={"name":"a\u0000b"})"},
+        {"a save with an escaped second half of a UTF-16 pair", kPushPath, R"(uid=7&udata={"name":"\udc00"})"},
+        {"a save with an escaped first half of a UTF-16 pair", kPushPath, R"(uid=7&udata={"\ud800":1})"},
+        {"a level record that begins with a byte-order mark", kRecordPath,
+         "uid=7&version=1&sub_version=2&levelInfo=%EF%BB%BF{}"},
+        {"a level record with an escaped NUL", kRecordPath, R"(uid=7&version=1&sub_version=2&levelInfo=["\u0000"])"},
+        {"a level record with an escaped second half of a UTF-16 pair", kRecordPath,
+         R"(uid=7&version=1&sub_version=2&levelInfo={"\uDFFF":1})"},
     };
     for (const auto& [what, path, form] : cases) {
         SCOPED_TRACE(what);

@@ -10,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "server/Accounts.h"
+#include "server/JsonCheck.h"
 #include "server/Shelf.h"
 
 namespace server {
@@ -75,7 +76,7 @@ bool isUserId(const std::string& text) {
 
 /// The save goes back to the game as it came, inside our reply.
 bool isSave(const std::string& text) {
-    return isCleanText(text) && json::parseObject(text);
+    return isCleanJson(text, JsonRoot::Object);
 }
 
 std::string_view pathOf(std::string_view target) {
@@ -191,7 +192,7 @@ Routes::Reply Routes::pullSave(const Form& form) const {
 Routes::Reply Routes::recordLevel(const Form& form) const {
     const Accounts::LevelRecord record{form["uid"], form["version"], form["sub_version"], form["levelInfo"]};
     const bool isClean = isUserId(record.userId) && isCleanText(record.version) && isCleanText(record.levelVersion) &&
-                         isCleanText(record.json) && json::parse(record.json);
+                         isCleanJson(record.json, JsonRoot::AnyValue);
     if (!isClean) return refusal();
     return accounts_.addLevelRecord(record) ? Reply{} : storageFailure();
 }
