@@ -17,6 +17,7 @@
 #include <string>
 
 #include "server/Exchange.h"
+#include "server/HeadCheck.h"
 #include "server/Routes.h"
 #include "server/Unpack.h"
 
@@ -103,6 +104,7 @@ private:
             return send({.status = httpStatus::kHeadTooLarge});
         if (isMalformed(error)) return send({.status = httpStatus::kBadRequest});
         if (error) return;
+        if (!isSoundHead(parser_.get())) return send({.status = httpStatus::kBadRequest});
 
         const auto& request = parser_.get();
         head_ = {std::string(request.method_string()), std::string(request.target()),
@@ -155,6 +157,7 @@ private:
         response_.result(static_cast<unsigned>(answer.status));
         response_.version(kHttpVersion);
         if (!answer.contentType.empty()) response_.set(http::field::content_type, answer.contentType);
+        if (!answer.allowedMethods.empty()) response_.set(http::field::allow, answer.allowedMethods);
         response_.body() = std::move(answer.body);
         response_.keep_alive(false);
         response_.prepare_payload();

@@ -29,6 +29,8 @@ struct Answer {
     int status = httpStatus::kOk;
     std::string contentType;
     std::string body;
+    /// What a path takes, where it refuses the method that was asked for.
+    std::string allowedMethods;
 };
 
 }  // namespace server

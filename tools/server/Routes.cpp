@@ -23,6 +23,7 @@ constexpr auto kJsonType = "application/json";
 constexpr auto kGet = "GET";
 constexpr auto kHead = "HEAD";
 constexpr auto kPost = "POST";
+constexpr auto kFileMethods = "GET, HEAD";
 constexpr std::string_view kMultipartType = "multipart/form-data";
 constexpr auto kCountryPath = "/api/Index/getCountryCode";
 
@@ -146,7 +147,7 @@ std::optional<Answer> Routes::answerHead(const Head& head) const {
     // The path is decoded whole, so that a NUL in it stays in it and names no file.
     const std::string path = decode(pathOf(head.target), false);
     if (head.method == kGet || head.method == kHead) return answerGet(path);
-    if (head.method != kPost) return Answer{.status = kMethodNotAllowed};
+    if (head.method != kPost) return Answer{.status = kMethodNotAllowed, .allowedMethods = allowedAt(path)};
     if (!callFor(path)) return Answer{.status = kNotFound};
     if (head.contentType.starts_with(kMultipartType)) return envelope(refusal(), kBadRequest);
     return std::nullopt;
@@ -156,6 +157,10 @@ Answer Routes::answer(const Head& head, std::string_view form) const {
     const Call* call = callFor(decode(pathOf(head.target), false));
     if (!call) return {.status = kNotFound};
     return envelope((this->**call)(Form(form)));
+}
+
+std::string Routes::allowedAt(std::string_view path) {
+    return callFor(path) ? kPost : kFileMethods;
 }
 
 Answer Routes::refuseBody(int status) {
