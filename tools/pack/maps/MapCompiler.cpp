@@ -63,10 +63,11 @@ std::optional<std::uint32_t> keyColourOf(const XmlFile& file, pugi::xml_node ima
 }
 
 /// A picture with a key colour has blocks of its own, since another map may show the same picture without it.
+/// The name is made in one piece, since a picture's stem may have dots of its own.
 std::string blocksOf(const fs::path& picture, std::optional<std::uint32_t> keyColour) {
-    fs::path blocks = picture;
-    if (keyColour) blocks.replace_filename(fmt::format("{}-keyed-{:06x}", picture.stem().string(), *keyColour));
-    return blocks.replace_extension(engine::BlockImage::kExtension).string();
+    const std::string key = keyColour ? fmt::format("-keyed-{:06x}", *keyColour) : "";
+    return (picture.parent_path() / fmt::format("{}{}{}", picture.stem().string(), key, engine::BlockImage::kExtension))
+        .string();
 }
 
 /// Blocks are slow to make, so they are made only when the picture or its key has changed since the last build.
