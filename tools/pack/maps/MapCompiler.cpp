@@ -2,12 +2,12 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <filesystem>
 #include <optional>
 #include <sstream>
 
 #include "engine/render/BlockImage.h"
+#include "engine/tmx/TmxReader.h"
 #include "pack/art/Image.h"
 #include "pack/core/Hash.h"
 #include "pack/core/Output.h"
@@ -45,20 +45,12 @@ Value property(const XmlFile& map, pugi::xml_node object, const char* name) {
     return custom ? map.attribute(custom, "value") : map.attribute(object, name);
 }
 
-/// The colour that the editor was told to show as clear in a picture, written as it writes it ("ff00ff") or with a
-/// '#'; nothing if none is.
+/// The colour that the editor was told to show as clear in a picture; nothing if none is.
 std::optional<std::uint32_t> keyColourOf(const XmlFile& file, pugi::xml_node image) {
-    constexpr std::size_t kDigits = 6;
-    constexpr int kHexadecimal = 16;
     const Value trans = file.attribute(image, "trans");
     if (!trans) return std::nullopt;
-    std::string_view digits = trans.text();
-    if (digits.starts_with('#')) digits.remove_prefix(1);
-    std::uint32_t rgb = 0;
-    const char* end = digits.data() + digits.size();
-    if (digits.size() != kDigits || std::from_chars(digits.data(), end, rgb, kHexadecimal).ptr != end) {
-        trans.fail("a key colour is six hexadecimal digits, as the editor writes it, such as \"ff00ff\"");
-    }
+    const auto rgb = engine::keyColourFrom(trans.text());
+    if (!rgb) trans.fail("a key colour is six hexadecimal digits, as the editor writes it, such as \"ff00ff\"");
     return rgb;
 }
 
