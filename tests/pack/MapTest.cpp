@@ -82,6 +82,15 @@ TEST(Maps, AKeyColourIsClearInTheShippedBlocksAndOnlyWhereAMapAsksForIt) {
     }
 }
 
+TEST(Maps, TwoPicturesThatWouldHaveTheSameBlocksAreAMistake) {
+    support::SourceFiles files = Page{.name = "background2"}.files();
+    files.merge(Page{.name = "background3", .picture = kEditorsWay + "grass.jpg"}.files());
+    files["art/a.svg"] = support::plainPictures("background/grass.png background/grass.jpg");
+    EXPECT_EQ(support::mistakeIn(files),
+              "maps/background3.tmx:2: the picture \"background/grass.jpg\" would have the same blocks, "
+              "\"background/grass.dxt\", as \"background/grass.png\"");
+}
+
 TEST(Maps, MistakesNameTheirLine) {
     const std::pair<Page, std::string> cases[] = {
         {{.picture = "sand.png"}, "maps/background2.tmx:2: unknown picture \"background/sand.png\""},

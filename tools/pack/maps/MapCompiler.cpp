@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <sstream>
 
@@ -75,10 +76,14 @@ void addBlocks(const std::string& blocks, const Picture& picture, std::optional<
     output.addRecipe(blocks, ingredients, recipe, picture.where);
 }
 
+/// The picture that each file of blocks is made from, by the file's path. Maps that show the same picture share its
+/// blocks, but no other picture may have them.
+using BlocksMade = std::map<std::string, std::string>;
+
 /// The game reads each picture as blocks, which take the GPU far less memory. The editor cannot read those, so it
 /// goes on finding the picture in its own kind of file beside them. Blocks keep no exact colours, so a key colour is
 /// made clear before they are made, and the shipped map names no key.
-void resolvePictures(const XmlFile& file, Build& build) {
+void resolvePictures(const XmlFile& file, Build& build, BlocksMade& made) {
     for (const auto& image : file.root().select_nodes("//image")) {
         const auto source = file.attribute(image.node(), "source");
         const auto& written = source.text();
@@ -87,7 +92,12 @@ void resolvePictures(const XmlFile& file, Build& build) {
         const Picture& picture = build.gallery.file(Value::scalar(path.string(), source.where()));
         const auto keyColour = keyColourOf(file, image.node());
         const std::string blocks = blocksOf(path, keyColour);
-        if (!build.output.has(blocks)) addBlocks(blocks, picture, keyColour, build.output);
+        const auto [maker, isNew] = made.try_emplace(blocks, picture.name);
+        if (maker->second != picture.name) {
+            source.fail(fmt::format("the picture {} would have the same blocks, {}, as {}", inQuotes(picture.name),
+                                    inQuotes(blocks), inQuotes(maker->second)));
+        }
+        if (isNew) addBlocks(blocks, picture, keyColour, build.output);
         image.node().attribute("source") = fs::path(blocks).lexically_relative(kOutputFolder).c_str();
         image.node().remove_attribute("trans");
     }
@@ -129,8 +139,8 @@ void checkPage(const XmlFile& map, bool isFirst, const Names& names) {
     }
 }
 
-void ship(const XmlFile& file, const fs::path& path, Build& build) {
-    resolvePictures(file, build);
+void ship(const XmlFile& file, const fs::path& path, Build& build, BlocksMade& made) {
+    resolvePictures(file, build, made);
     std::ostringstream text;
     file.root().print(text, " ");
     build.output.add(kOutputFolder / path.filename(), text.str(), build.sources.locate(path));
@@ -139,12 +149,14 @@ void ship(const XmlFile& file, const fs::path& path, Build& build) {
 }  // namespace
 
 void MapCompiler::compile(Build& build) {
-    for (const auto& path : build.sources.list(kSourceFolder, ".tsx")) ship(XmlFile(build.sources, path), path, build);
+    BlocksMade made;
+    for (const auto& path : build.sources.list(kSourceFolder, ".tsx"))
+        ship(XmlFile(build.sources, path), path, build, made);
     for (const fs::path path : build.sources.list(kSourceFolder, ".tmx")) {
         const XmlFile map(build.sources, path);
         checkTiles(map, build.sources);
         if (path.stem() != kBackdrop) checkPage(map, path.stem() == kFirstPage, build.names);
-        ship(map, path, build);
+        ship(map, path, build, made);
     }
 }
 
