@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <string_view>
 
 #include "pack/core/Hash.h"
 #include "pack/source/Mistake.h"
