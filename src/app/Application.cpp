@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <string_view>
 
 #include "app/startup/PreloadScene.h"
 #include "component/resources/FileEncryptManager.h"
@@ -18,6 +19,8 @@
 #include "host/KivoSDK.h"
 #include "host/desktop/DesktopHost.h"
 #include "player/results/PaymentLogic.h"
+#include "player/segmentation/UserTagModel.h"
+#include "player/web/WebService.h"
 
 namespace zun {
 namespace {
@@ -53,13 +56,18 @@ bool openContent(const std::string& folder) {
     return false;
 }
 
+/// The files of the home that the game replaces whole, through drafts that a kill may leave behind.
+bool isWrittenWhole(std::string_view file) {
+    return file == UserTagModel::kFileName || webService::isPictureFile(file);
+}
+
 bool openSaves(const std::string& folder) {
     if (!FileSystem::instance().setHome(folder)) return false;
     const std::string& home = FileSystem::instance().home();
     const auto result = SavedValues::instance().open(home);
     const bool isOurs = result == SavedValues::OpenResult::Opened || result == SavedValues::OpenResult::StartedAfresh;
     // Only once the home is ours: another running game's draft, in the middle of its write, looks the same.
-    if (isOurs) removeDrafts(home);
+    if (isOurs) removeDrafts(home, isWrittenWhole);
     return isOurs;
 }
 

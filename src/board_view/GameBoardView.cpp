@@ -139,6 +139,10 @@ void GameBoardView::cancelUseProp() {
     interactionController_->onUsePropCancel();
 }
 
+PropId GameBoardView::aimedBooster() const {
+    return interactionController_->aimed();
+}
+
 bool GameBoardView::useProp(PropId id, IntCoord first, IntCoord second) {
     const bool accepted = logic_->useProps(id, first, second);
     if (screen_) screen_->clearBlackBottom();

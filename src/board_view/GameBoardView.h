@@ -71,6 +71,8 @@ public:
     bool showUseProp(PropId id);
     /// Ends the aiming without a use.
     void cancelUseProp();
+    /// The booster that touches on the board now aim; `PropId::None` in normal play.
+    PropId aimedBooster() const;
     /// False if the board refuses it. Either way the screen's aiming mask is cleared.
     bool useProp(PropId id, IntCoord first = kNoCell, IntCoord second = kNoCell);
 

@@ -13,12 +13,13 @@
 #include "host/KivoSDK.h"
 #include "player/results/ADsLogic.h"
 #include "player/results/PaymentLogic.h"
+#include "support/engine/AsanSettings.h"
 #include "support/player/PlayerTest.h"
 
 // The machine catches segmentation faults of its own making, and frees nothing at exit. Defined here rather than in
 // the test's environment, so that the program runs by hand as it runs under ctest.
-extern "C" const char* __asan_default_options() {
-    return ENGINE_ASAN_OPTIONS ":handle_segv=0:detect_leaks=0";
+extern "C" const char* engineProgramAsanOptions() {
+    return "handle_segv=0:detect_leaks=0";
 }
 
 namespace {
@@ -145,6 +146,13 @@ TEST_F(JniResults, AFailedOrCancelledPurchaseAndAnUnfinishedVideoGrantNothing) {
     KivoSDK::pay(PayType::FirstPurchasePack);
     tick(2);
     EXPECT_NE(holdings(), before);
+}
+
+TEST(JniAsanSettings, AreTheEnginesWithTheMachinesAfterThem) {
+    if (!support::hasAddressSanitizer()) GTEST_SKIP() << "built without the address sanitizer";
+    EXPECT_EQ(support::asanSetting("intercept_tls_get_addr"), "false");
+    EXPECT_EQ(support::asanSetting("handle_segv"), "0");
+    EXPECT_EQ(support::asanSetting("detect_leaks"), "false");
 }
 
 }  // namespace

@@ -17,6 +17,11 @@ using testing::Not;
 constexpr auto kHistory = "LDA.json";
 /// Named as a write names its draft.
 constexpr auto kDraft = "LDA.json.draft-k3Jd9a";
+constexpr auto kPictureDraft = "pack_3.png.draft-Qz81mP";
+/// The player's own, which only look like drafts.
+constexpr auto kPlayersFile = "precious.txt";
+const char* const kLookalikes[] = {"notes.txt.draft-abc123", "thesis.draft-final1"};
+constexpr auto kPlayersLink = "precious.txt.draft-hard01";
 
 /// The files that the game rewrites whole, such as the history in "LDA.json", go through drafts, which a kill in
 /// mid-write leaves behind.
@@ -42,12 +47,28 @@ TEST_F(Drafts, TheNextStartRemovesWhatAKilledWriteLeftAndTheHistoryGoesOn) {
     restart();
     ASSERT_EQ(launches(), 2u);
     leaveADraft();
+    ASSERT_TRUE(engine::writeFileAtomically(path(kPictureDraft), "half a picture"));
 
     restart();
     EXPECT_FALSE(has(kDraft));
+    EXPECT_FALSE(has(kPictureDraft));
     EXPECT_EQ(launches(), 3u);
     for (const auto& entry : std::filesystem::directory_iterator(options().game.home))
         EXPECT_THAT(entry.path().filename().string(), Not(HasSubstr(".draft-")));
+}
+
+TEST_F(Drafts, ThePlayersOwnFilesThatLookLikeDraftsStay) {
+    start();
+    for (const char* name : kLookalikes) ASSERT_TRUE(engine::writeFileAtomically(path(name), name));
+    ASSERT_TRUE(engine::writeFileAtomically(path(kPlayersFile), "the player's own"));
+    std::filesystem::create_hard_link(path(kPlayersFile), path(kPlayersLink));
+    leaveADraft();
+
+    restart();
+    EXPECT_FALSE(has(kDraft));
+    for (const char* name : kLookalikes) EXPECT_EQ(read(name), name);
+    EXPECT_EQ(read(kPlayersLink), "the player's own");
+    EXPECT_EQ(read(kPlayersFile), "the player's own");
 }
 
 TEST_F(Drafts, ASecondGameOnTheSameHomeLeavesTheDraftsOfTheFirstAlone) {

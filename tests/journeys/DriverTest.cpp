@@ -41,6 +41,16 @@ TEST_F(Driving, LabelsAndButtonsAreThoseOnScreenAndNotTheirTemplates) {
     EXPECT_THAT(game().host().requests(), testing::Contains("pay 110"));
 }
 
+TEST_F(Driving, TheBotNamesThePopUpThatTookItsMove) {
+    start();
+    UserManager::instance().setUserScore(1, 1);
+    startLevel(1);
+    game().open("shop");
+    game().until("shop");
+    EXPECT_THAT([&] { board().playToTheEnd(); },
+                testing::ThrowsMessage<drive::Failure>(testing::HasSubstr("before it, open: [battleui, shop]")));
+}
+
 TEST_F(Driving, AMonkeyTakesExactlyItsTicks) {
     start();
     UserManager::instance().setUserScore(1, 1);

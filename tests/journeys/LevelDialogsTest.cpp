@@ -5,7 +5,6 @@
 #include "common/tables/RDTeachData.h"
 #include "component/ui/UIManager.h"
 #include "player/GameData.h"
-#include "player/offers/BankManager.h"
 #include "player/offers/FirstValueGiftManager.h"
 #include "player/profile/UserManager.h"
 #include "screens/level/UIFormGame.h"
@@ -188,48 +187,6 @@ TEST_F(LevelDialogs, ALevelWithATutorialStillToComeTakesNoBoosters) {
     openLevelStart(level);
     tapBooster(0);
     EXPECT_FALSE(GameData::instance().prevPropSelection[PropId::StartMoves]);
-}
-
-TEST_F(LevelDialogs, AWinFillsTheBankPaysForItsNewStarsAndGivesTheLifeBack) {
-    preset("UserDefault_Score", fmt::format("{}_15,", kEasyWin));
-    game().until("cover");
-    BankManager::instance().unlock();
-    BankManager::instance().setPigGlodNum(34);
-
-    playUntil(kEasyWin, "bank_get");
-    game().wait(45);
-    shot("bank_get");
-    game().until("win");
-    game().wait(100);
-    shot("win");
-    EXPECT_EQ(BankManager::instance().gems(), 36);
-    EXPECT_TRUE(BankManager::instance().isGoldPopPending);
-    EXPECT_EQ(game().text("win", "tb3"), "50");
-
-    game().tap("win", "bt1");
-    game().tap("win", "bt1");
-    game().untilClosed("battleui");
-    EXPECT_EQ(savedInt("UserDefault_SecondaryCurrency"), 1050);
-    EXPECT_EQ(savedInt("UserDefault_Energy"), 5);
-}
-
-TEST_F(LevelDialogs, AVideoDoublesTheCoinsOnlyIfItIsWatchedAndAWinWithNoNewStarPaysNone) {
-    playUntil(kEasyWin, "win");
-    game().host().answerWith(Answer::No);
-    game().tap("win", "bt2");
-    game().wait(120);
-    EXPECT_EQ(user().coins(), 1060) << "paid once, with the win";
-
-    game().host().answerWith(Answer::Yes);
-    game().tap("win", "bt2");
-    game().untilClosed("battleui");
-    EXPECT_EQ(savedInt("UserDefault_SecondaryCurrency"), 1120);
-
-    restart();
-    playUntil(kEasyWin, "win");
-    EXPECT_TRUE(isShown("win", "or14"));
-    game().tap("win", "bt1");
-    EXPECT_EQ(user().coins(), 1120);
 }
 
 TEST_F(LevelDialogs, ContinuesCostMoreEachTimeAndADoubleTapPaysOnce) {

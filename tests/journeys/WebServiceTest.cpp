@@ -18,6 +18,7 @@
 #include "player/offers/ExtraManager.h"
 #include "player/profile/UserManager.h"
 #include "player/web/DcUtil.h"
+#include "screens/level/ending/LevelResult.h"
 #include "support/journey/Journey.h"
 #include "support/server/GameServer.h"
 #include "support/server/ServicePaths.h"
@@ -314,6 +315,49 @@ TEST_F(BadServer, OnlyUsableEntriesAreFetchedAndOnlySoundLevelsAreTaken) {
     EXPECT_TRUE(server.requests("/good").empty());
     EXPECT_EQ(LevelCatalogue::instance().getLevelVer(1), "");
     EXPECT_THAT(server.requests(kLevelsPath).at(0).body, testing::StartsWith("&appid=thistledown&version=1."));
+}
+
+TEST_F(BadServer, APushThatFailsForWantOfRoomOrTimeLosesNothingAndTheNextCarriesIt) {
+    constexpr auto kAccepted = R"({"status":1,"error":"","data":null})";
+    constexpr int kServiceUnavailable = 503;
+    constexpr int kScore = 100000;
+    // Ample for an answer on a busy machine; a push that stalls ends with it.
+    constexpr auto kTimeout = std::chrono::seconds(2);
+    const struct {
+        const char* what;
+        const char* path;
+        support::LoopbackServer::Reply reply;
+    } failures[] = {
+        {"a server that is full for now", kPushPath, {.status = kServiceUnavailable}},
+        {"a look at the cloud save that is refused", kPullPath, {.status = kServiceUnavailable}},
+        {"a push that times out", kPushPath, {.stalls = true}},
+    };
+    answerEverything({kAccepted});
+    preset(DesktopHost::kLoggedInKey, 1);
+    start();
+    cc::WebSettings::instance().limits.timeout = kTimeout;
+    settle();
+    for (const auto& [what, path, reply] : failures) {
+        SCOPED_TRACE(what);
+        server.answer(path, reply);
+        const int level = user().topLevel();
+        zun::recordWin(level, kScore);
+        settle();
+        EXPECT_TRUE(KivoSDK::isLogin());
+        EXPECT_EQ(user().topLevel(), level + 1);
+        server.answer(path, {kAccepted});
+    }
+
+    const std::string profile = zun::buildUserDefaultInfoJson();
+    restart();
+    settle();
+    ASSERT_EQ(zun::buildUserDefaultInfoJson(), profile);
+    zun::recordWin(user().topLevel(), kScore);
+    settle();
+    const auto pushes = server.requests(kPushPath);
+    ASSERT_FALSE(pushes.empty());
+    EXPECT_EQ(pushes.back().fields.at("udata"), zun::buildUserDefaultInfoJson());
+    EXPECT_THAT(pushes.back().fields.at("udata"), HasSubstr(R"("UserDefault_TopLevelId":5,)"));
 }
 
 }  // namespace

@@ -78,7 +78,7 @@ TEST_F(Programs, BadInputEndsTheRunWithOneLine) {
         {"thistledown --size 12", "expected WxH"},
         {"thistledown --content nowhere", "content is not there"},
         {"thistledown --server ftp://example", "http or https"},
-        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER thistledown", "no display"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER thistledown", "xvfb-run -a ./run"},
         {"SDL_VIDEODRIVER=offscreen __EGL_VENDOR_LIBRARY_FILENAMES=/absent.json thistledown", "OpenGL ES 2"},
         {"thistledown-drive --set lives", "KEY=VALUE"},
         {"echo dance | thistledown-drive", "no such command"},

@@ -124,6 +124,14 @@ std::string gzipped(std::string_view bytes) {
     return packed;
 }
 
+std::string_view firstHalf(std::string_view bytes) {
+    return bytes.substr(0, bytes.size() / 2);
+}
+
+std::string_view secondHalf(std::string_view bytes) {
+    return bytes.substr(bytes.size() / 2);
+}
+
 /// A save with a letter that is two bytes of UTF-8, padded so that its form is `size` bytes long.
 struct PaddedSave {
     static constexpr std::string_view kFormStart = R"(&udata={"name":"caf%C3%A9","pad":")";
@@ -163,6 +171,7 @@ TEST_F(Server, RefusesHostileRequestsAndStoresNothingOfThem) {
     const std::string multipart =
         "--edge\r\nContent-Disposition: form-data; name=\"uid\"\r\n\r\nparts\r\n"
         "--edge\r\nContent-Disposition: form-data; name=\"udata\"\r\n\r\n{}\r\n--edge--\r\n";
+    const std::string hostless = "uid=hostless&udata={}";
     const struct {
         const char* what;
         std::string request;
@@ -198,6 +207,21 @@ TEST_F(Server, RefusesHostileRequestsAndStoresNothingOfThem) {
         {"a link out of the data folder", get("/pictures/passwd.png"), kNotFound, IsEmpty()},
         {"a head of many lines", headerLines(64, 1024) + "\r\n", kHeadTooLarge, IsEmpty()},
         {"one header line that is too long", headerLines(1, 64 * 1024) + "\r\n", kHeadTooLarge, IsEmpty()},
+        {"a transfer coding other than chunks, beside a length",
+         post(kPushPath, "uid=coded&udata={}", "Transfer-Encoding: gzip\r\n"), kBadRequest, IsEmpty()},
+        {"chunks that are then packed", post(kPushPath, "uid=coded&udata={}", "Transfer-Encoding: chunked, gzip\r\n"),
+         kBadRequest, IsEmpty()},
+        {"a gzip body with bytes after its end",
+         post(kPushPath, gzipped("uid=tail&udata={}") + "&uid=other", "Content-Encoding: gzip\r\n"), kBadRequest,
+         HasSubstr(kRefusedField)},
+        {"gzip members that together unpack past the limit",
+         post(kPushPath, gzipped(firstHalf(overTheLimit)) + gzipped(secondHalf(overTheLimit)),
+              "Content-Encoding: gzip\r\n"),
+         kTooLarge, HasSubstr(kRefusedField)},
+        {"HTTP/1.1 without a host",
+         fmt::format("POST {} HTTP/1.1\r\nContent-Length: {}\r\n\r\n{}", kPushPath, hostless.size(), hostless),
+         kBadRequest, IsEmpty()},
+        {"two hosts", post(kPushPath, "uid=hosts&udata={}", "Host: 127.0.0.2\r\n"), kBadRequest, IsEmpty()},
     };
     for (const auto& [what, request, status, says] : cases) {
         SCOPED_TRACE(what);
@@ -259,13 +283,19 @@ TEST_F(Server, StoresASaveUpToTheLimitAsItCameHoweverItIsSent) {
     const PaddedSave byLength("length", kLimit);
     const PaddedSave inChunks("chunks", kLimit);
     const PaddedSave compressed("gzip", kLimit);
-    for (const std::string& sent : {post(kPushPath, byLength.form), chunked("POST", kPushPath, inChunks.form),
-                                    post(kPushPath, gzipped(compressed.form), "Content-Encoding: gzip\r\n")}) {
+    // A gzip file may be several members, one after another.
+    const PaddedSave inMembers("members", kLimit);
+    for (const std::string& sent :
+         {post(kPushPath, byLength.form), chunked("POST", kPushPath, inChunks.form),
+          post(kPushPath, gzipped(compressed.form), "Content-Encoding: gzip\r\n"),
+          post(kPushPath, gzipped(firstHalf(inMembers.form)) + gzipped(secondHalf(inMembers.form)),
+               "Content-Encoding: gzip\r\n")}) {
         EXPECT_THAT(exchange(sent), HasSubstr(kAccepted));
     }
     EXPECT_EQ(saveOf("length"), byLength.json);
     EXPECT_EQ(saveOf("chunks"), inChunks.json);
     EXPECT_EQ(saveOf("gzip"), compressed.json);
+    EXPECT_EQ(saveOf("members"), inMembers.json);
 }
 
 TEST_F(Server, RegisteringAKnownIdAgainChangesNothing) {
@@ -296,6 +326,16 @@ TEST_F(Server, StoresOnlyTextThatIsUtf8WithoutNuls) {
         {"a level record with a NUL", kRecordPath, R"(uid=7&version=1&sub_version=2&levelInfo={"name":"%00"})"},
         {"a version that is not UTF-8", kRecordPath, "uid=7&version=caf%E9&sub_version=2&levelInfo={}"},
         {"a sub-version with a NUL", kRecordPath, "uid=7&version=1&sub_version=2%00&levelInfo={}"},
+        // JSON that is text without fault, but decodes to some.
+        {"a save that begins with a byte-order mark", kPushPath, "uid=7&udata=%EF%BB%BF{}"},
+        {"a save with an escaped NUL", kPushPath, R"(uid=7&udata={"name":"a\u0000b"})"},
+        {"a save with an escaped second half of a UTF-16 pair", kPushPath, R"(uid=7&udata={"name":"\udc00"})"},
+        {"a save with an escaped first half of a UTF-16 pair", kPushPath, R"(uid=7&udata={"\ud800":1})"},
+        {"a level record that begins with a byte-order mark", kRecordPath,
+         "uid=7&version=1&sub_version=2&levelInfo=%EF%BB%BF{}"},
+        {"a level record with an escaped NUL", kRecordPath, R"(uid=7&version=1&sub_version=2&levelInfo=["\u0000"])"},
+        {"a level record with an escaped second half of a UTF-16 pair", kRecordPath,
+         R"(uid=7&version=1&sub_version=2&levelInfo={"\uDFFF":1})"},
     };
     for (const auto& [what, path, form] : cases) {
         SCOPED_TRACE(what);
@@ -522,6 +562,23 @@ TEST_F(Server, ServesASlowClient) {
         connection.send(std::string_view(whole).substr(start, whole.size() / 4));
     }
     EXPECT_THAT(connection.receive(), HasSubstr(kAccepted));
+}
+
+TEST_F(Server, NamesTheMethodsThatAPathTakesWhenItRefusesAnother) {
+    server.data().write("levels/1.json", "{}");
+    const struct {
+        std::string request;
+        const char* allowed;
+    } cases[] = {
+        {request("PUT", kPushPath, "Content-Length: 2\r\n", "{}"), "POST"},
+        {request("DELETE", "/levels/1.json", "", ""), "GET, HEAD"},
+    };
+    for (const auto& [sent, allowed] : cases) {
+        SCOPED_TRACE(sent);
+        const std::string response = exchange(sent);
+        EXPECT_EQ(RawConnection::statusOf(response), kMethodNotAllowed);
+        EXPECT_THAT(response, HasSubstr(fmt::format("\r\nAllow: {}\r\n", allowed)));
+    }
 }
 
 }  // namespace

@@ -1,8 +1,11 @@
 #include "drive/BoardPlayer.h"
 
+#include <fmt/format.h>
+
 #include "board/GameBoardLogic.h"
 #include "board/sim/Bot.h"
 #include "board_view/GameBoardView.h"
+#include "board_view/frame/BoardFrame.h"
 #include "component/teach/TeachManager.h"
 #include "component/ui/UIManager.h"
 #include "drive/Driver.h"
@@ -98,12 +101,38 @@ void BoardPlayer::followTutorial() {
     }
 }
 
+engine::Vec2 BoardPlayer::besideTheBoard() const {
+    // The middle of the row below the cells in use, which the board's band always has room for.
+    const auto& box = view().frame().usedBox();
+    return view().getGameItemWorldPos({box.first.row + box.rows, box.first.col + box.cols / 2});
+}
+
+void BoardPlayer::putBackAimedBooster() {
+    if (view().aimedBooster() == PropId::None || tutorial().isRunning()) return;
+    driver_.touch(besideTheBoard());
+    if (view().aimedBooster() != PropId::None) throw Failure("a touch beside the board did not put the booster back");
+}
+
+std::string BoardPlayer::inputState() const {
+    std::string state = fmt::format("open: [{}]", fmt::join(driver_.forms(), ", "));
+    if (const PropId aimed = view().aimedBooster(); aimed != PropId::None)
+        state += fmt::format("; booster {} aimed", static_cast<int>(aimed));
+    if (tutorial().isRunning()) state += fmt::format("; tutorial step {}", tutorial().getCurrentStepIndex());
+    return state;
+}
+
 void BoardPlayer::makeBotMove() {
+    // Earlier input may have left a booster aimed, and it would take the drag for itself.
+    putBackAimedBooster();
     const auto move = Bot::chooseMove(logic());
     if (!move) throw Failure("the board has no move");
     const int movesMade = logic().stepCount;
+    const std::string stateBefore = inputState();
     swap(move->from, move->to);
-    if (!isOver() && logic().stepCount == movesMade) throw Failure("the board did not take the bot's move");
+    if (!isOver() && logic().stepCount == movesMade) {
+        throw Failure(fmt::format("the board did not take the bot's move from {},{} to {},{}; before it, {}",
+                                  move->from.row, move->from.col, move->to.row, move->to.col, stateBefore));
+    }
 }
 
 Outcome BoardPlayer::playToTheEnd() {

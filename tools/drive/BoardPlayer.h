@@ -24,8 +24,8 @@ public:
     void tap(IntCoord cell);
     /// Does what the tutorial asks until it is over.
     void followTutorial();
-    /// Makes the `Bot`'s moves, following any tutorial, until the level is won or lost. The bonus, and the form that
-    /// tells the result, are still to come.
+    /// Makes the `Bot`'s moves, following any tutorial, until the level is won or lost. A booster that earlier touches
+    /// left aimed is put back first. The bonus, and the form that tells the result, are still to come.
     Outcome playToTheEnd();
 
     bool isOnScreen() const;
@@ -41,6 +41,12 @@ private:
     GameBoardView& view() const;
     void awaitTurn();
     void takeTutorialStep();
+    /// A point where a touch is on no cell.
+    engine::Vec2 besideTheBoard() const;
+    /// As a player does: with a touch beside the board.
+    void putBackAimedBooster();
+    /// What may keep a drag from being a move: the forms that are open, a booster that is aimed, a tutorial.
+    std::string inputState() const;
     void makeBotMove();
 
     Driver& driver_;

@@ -23,6 +23,7 @@
 #include "server/Budget.h"
 #include "server/Descriptors.h"
 #include "server/Exchange.h"
+#include "server/HeadCheck.h"
 #include "server/Routes.h"
 #include "server/Unpack.h"
 
@@ -146,6 +147,7 @@ private:
             return send({.status = httpStatus::kHeadTooLarge});
         if (isMalformed(error)) return send({.status = httpStatus::kBadRequest});
         if (error) return;
+        if (!isSoundHead(parser_.get())) return send({.status = httpStatus::kBadRequest});
 
         const auto& request = parser_.get();
         head_ = {std::string(request.method_string()), std::string(request.target()),
@@ -271,6 +273,7 @@ private:
         response.result(static_cast<unsigned>(answer.status));
         response.version(kHttpVersion);
         if (!answer.contentType.empty()) response.set(http::field::content_type, answer.contentType);
+        if (!answer.allowedMethods.empty()) response.set(http::field::allow, answer.allowedMethods);
         if (answer.status == httpStatus::kUnavailable) response.set(http::field::retry_after, kRetryAfter);
         response.keep_alive(false);
         response.prepare_payload();

@@ -31,6 +31,8 @@ struct Answer {
     std::string body;
     /// A file that is sent as the body, from the file, where `body` is empty.
     std::string file;
+    /// What a path takes, where it refuses the method that was asked for.
+    std::string allowedMethods;
 };
 
 }  // namespace server

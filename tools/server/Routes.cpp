@@ -9,6 +9,7 @@
 
 #include "engine/io/Json.h"
 #include "server/Accounts.h"
+#include "server/JsonCheck.h"
 #include "server/Shelf.h"
 
 namespace server {
@@ -21,6 +22,7 @@ constexpr auto kJsonType = "application/json";
 constexpr auto kGet = "GET";
 constexpr auto kHead = "HEAD";
 constexpr auto kPost = "POST";
+constexpr auto kFileMethods = "GET, HEAD";
 constexpr std::string_view kMultipartType = "multipart/form-data";
 constexpr auto kCountryPath = "/api/Index/getCountryCode";
 
@@ -82,7 +84,7 @@ bool isUserId(const std::string& text) {
 
 /// The save goes back to the game as it came, inside our reply.
 bool isSave(const std::string& text) {
-    return isCleanText(text) && json::parseObject(text);
+    return isCleanJson(text, JsonRoot::Object);
 }
 
 std::string_view pathOf(std::string_view target) {
@@ -170,7 +172,7 @@ std::optional<Answer> Routes::answerHead(const Head& head) const {
     // The path is decoded whole, so that a NUL in it stays in it and names no file.
     const std::string path = decode(pathOf(head.target), false);
     if (head.method == kGet || head.method == kHead) return answerGet(path);
-    if (head.method != kPost) return Answer{.status = kMethodNotAllowed};
+    if (head.method != kPost) return Answer{.status = kMethodNotAllowed, .allowedMethods = allowedAt(path)};
     if (!callFor(path)) return Answer{.status = kNotFound};
     if (head.contentType.starts_with(kMultipartType)) return envelope(refusal(), kBadRequest);
     return std::nullopt;
@@ -188,6 +190,10 @@ Answer Routes::answer(const Head& head, std::string_view form, Budget::Share& he
     Answer answer = (this->**call)(Form(form), held);
     held.giveBack(form.size());
     return answer;
+}
+
+std::string Routes::allowedAt(std::string_view path) {
+    return callFor(path) ? kPost : kFileMethods;
 }
 
 Answer Routes::refuseBody(int status) {
@@ -228,7 +234,7 @@ Answer Routes::pullSave(const Form& form, Budget::Share& held) const {
 Answer Routes::recordLevel(const Form& form, Budget::Share& held) const {
     const Accounts::LevelRecord record{form["uid"], form["version"], form["sub_version"], form["levelInfo"]};
     const bool isClean = isUserId(record.userId) && isCleanText(record.version) && isCleanText(record.levelVersion) &&
-                         isCleanText(record.json) && json::parse(record.json);
+                         isCleanJson(record.json, JsonRoot::AnyValue);
     if (!isClean) return envelope(refusal(), held);
     return envelope(accounts_.addLevelRecord(record) ? Reply{} : storageFailure(), held);
 }

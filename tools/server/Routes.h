@@ -43,6 +43,8 @@ private:
     using Call = Answer (Routes::*)(const Form&, Budget::Share&) const;
 
     static const Call* callFor(std::string_view path);
+    /// The methods that a path takes: a call is posted, and everything else is a file, or none.
+    static std::string allowedAt(std::string_view path);
     static Reply refusal();
     static Reply storageFailure();
     static Answer envelope(const Reply& reply, int status = httpStatus::kOk);

@@ -10,7 +10,9 @@ namespace server {
 
 enum class Unpacked { Whole, TooLarge, Damaged };
 
-/// Takes a gzip or a zlib stream; `unpacked` holds no more than `limit` bytes, whatever the outcome.
+/// Takes a zlib stream, or gzip in one member or several, one after another, as a gzip file may be. The limit is on
+/// all of them together. Bytes after the end of the last stream make the body damaged, not a part to be dropped.
+/// `unpacked` holds no more than `limit` bytes, whatever the outcome.
 Unpacked unpack(std::string_view packed, std::size_t limit, std::string& unpacked);
 
 }  // namespace server

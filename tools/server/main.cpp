@@ -12,8 +12,8 @@
 
 // Its tests measure its memory from outside. The address checker keeps freed memory for a while, to catch its later
 // use, and a server that frees 256 MB a second would seem to hold that much more; here it keeps a little.
-extern "C" const char* __asan_default_options() {
-    return ENGINE_ASAN_OPTIONS ":quarantine_size_mb=16";
+extern "C" const char* engineProgramAsanOptions() {
+    return "quarantine_size_mb=16";
 }
 
 namespace {

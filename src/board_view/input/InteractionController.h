@@ -12,6 +12,8 @@ public:
     explicit InteractionController(GameBoardView& view);
 
     BaseInteraction& getCurrentInteraction() const { return *interactions_.at(aimed_); }
+    /// `PropId::None` in normal play.
+    PropId aimed() const { return aimed_; }
 
     /// True if the booster is now being aimed. The reshuffle needs no aiming, and is used at once.
     bool onUseProp(PropId id);

@@ -23,12 +23,20 @@ constexpr std::string_view kDraftMark = ".draft-";
 /// What `mkostemp` replaces with letters and digits of its choice.
 constexpr std::string_view kDraftLetters = "XXXXXX";
 
-bool isDraftName(std::string_view name) {
+/// The name of the file that a draft of this name was written for; empty if it is not named as a draft.
+std::string_view draftedFile(std::string_view name) {
     const auto mark = name.rfind(kDraftMark);
-    if (mark == std::string_view::npos || mark == 0) return false;
+    if (mark == std::string_view::npos || mark == 0) return {};
     const std::string_view letters = name.substr(mark + kDraftMark.size());
-    return letters.size() == kDraftLetters.size() &&
-           std::ranges::all_of(letters, [](unsigned char letter) { return std::isalnum(letter); });
+    const bool isDraft = letters.size() == kDraftLetters.size() &&
+                         std::ranges::all_of(letters, [](unsigned char letter) { return std::isalnum(letter); });
+    return isDraft ? name.substr(0, mark) : std::string_view();
+}
+
+/// A draft is a file that the write made itself, so it has no other name: a link is somebody's file.
+bool isLoneFile(const std::filesystem::directory_entry& entry) {
+    std::error_code unreadable;
+    return std::filesystem::is_regular_file(entry.symlink_status(unreadable)) && entry.hard_link_count(unreadable) == 1;
 }
 
 bool writeAll(const FileDescriptor& file, std::string_view bytes) {
@@ -76,15 +84,16 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
     return false;
 }
 
-int removeDrafts(const std::string& folder) {
+int removeDrafts(const std::string& folder, const std::function<bool(std::string_view file)>& isWrittenWhole) {
     namespace fs = std::filesystem;
     std::error_code error;
     int removed = 0;
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
-        std::error_code unreadable;
-        const bool isDraft =
-            fs::is_regular_file(entry->symlink_status(unreadable)) && isDraftName(entry->path().filename().string());
-        if (isDraft && fs::remove(entry->path(), unreadable)) ++removed;
+        const std::string name = entry->path().filename().string();
+        const std::string_view file = draftedFile(name);
+        std::error_code unremovable;
+        const bool isOurDraft = !file.empty() && isWrittenWhole(file) && isLoneFile(*entry);
+        if (isOurDraft && fs::remove(entry->path(), unremovable)) ++removed;
     }
     if (removed > 0) logInfo("removed the drafts of {} interrupted writes from {}", removed, folder);
     return removed;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,9 +16,11 @@ std::optional<std::string> readFile(const std::string& path);
 /// `<file>.draft-` and six letters or digits, which is then renamed over it; a kill during the write leaves the draft.
 bool writeFileAtomically(const std::string& path, std::string_view bytes);
 
-/// Removes the drafts that writes cut short have left in the folder itself, and gives how many. A draft that is being
-/// written looks just the same, so only call this while no other thread or process can be writing there.
-int removeDrafts(const std::string& folder);
+/// Removes the drafts that writes cut short have left in the folder itself, and gives how many. Only the drafts of the
+/// files that `isWrittenWhole` names (as "LDA.json" for "LDA.json.draft-k3Jd9a") go: the folder may hold other files
+/// that only look like drafts, and those stay. A draft that is being written looks just the same, so only call this
+/// while no other thread or process can be writing there.
+int removeDrafts(const std::string& folder, const std::function<bool(std::string_view file)>& isWrittenWhole);
 
 /// The folder part of a path with its closing slash; empty for a bare file name.
 std::string folderOf(std::string_view path);

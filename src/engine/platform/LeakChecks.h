@@ -1,9 +1,10 @@
 #pragma once
 
-/// The address sanitizer's settings that every program of ours starts with (LeakChecks.cpp gives the reasons). A
-/// program that needs more defines `__asan_default_options` itself and returns these with its own after them; the
-/// engine's definition is weak, so it gives way. Settings in ASAN_OPTIONS still come on top of both.
-#define ENGINE_ASAN_OPTIONS "intercept_tls_get_addr=0"
+/// Every program of ours starts the address sanitizer with the engine's settings (LeakChecks.cpp gives the reasons). A
+/// program that needs more defines this and returns them, as "handle_segv=0:detect_leaks=0": they come after the
+/// engine's, and settings in ASAN_OPTIONS still come on top of both. It is called before anything of the program has
+/// run, even its static constructors, so it returns a literal.
+extern "C" const char* engineProgramAsanOptions();
 
 namespace engine {
 

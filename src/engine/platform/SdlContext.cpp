@@ -14,6 +14,9 @@ namespace {
 
 constexpr int kChannelBits = 8;
 constexpr int kStencilBits = 8;
+constexpr auto kNoDisplay =
+    "There is no display to open a window on: start the game under Xvfb (xvfb-run -a ./run), or with "
+    "SDL_VIDEODRIVER=offscreen";
 /// Leaves room for the title bar.
 constexpr float kMostOfDesktop = 0.94f;
 
@@ -50,7 +53,7 @@ std::unique_ptr<SdlContext> SdlContext::open(Kind kind, const std::string& title
     giveBackLargeBlocks();
     auto context = std::make_unique<SdlContext>();
     if (!context->startVideo(kind)) {
-        logError("There is no display to open a window on");
+        logError(kNoDisplay);
         return nullptr;
     }
     if (!context->createWindow(kind, title, size)) {

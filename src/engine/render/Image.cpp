@@ -8,7 +8,6 @@
 #include <memory>
 
 #include "engine/io/Files.h"
-#include "engine/render/BlockImage.h"
 
 namespace engine {
 namespace {
@@ -150,10 +149,6 @@ void Image::flipVertically() {
     for (int top = 0, bottom = height() - 1; top < bottom; ++top, --bottom) {
         std::swap_ranges(&at(0, top), &at(0, top) + width(), &at(0, bottom));
     }
-}
-
-std::optional<PixelSize> measurePicture(std::string_view encoded) {
-    return BlockImage::isOne(encoded) ? BlockImage::measure(encoded) : Image::measure(encoded);
 }
 
 }  // namespace engine

@@ -44,8 +44,4 @@ private:
     std::vector<Rgba> pixels_;
 };
 
-/// The size of a picture in any form that a texture is made from: PNG, JPEG or blocks (BlockImage). Nothing if it is
-/// damaged.
-std::optional<PixelSize> measurePicture(std::string_view encoded);
-
 }  // namespace engine

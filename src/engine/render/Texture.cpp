@@ -2,6 +2,7 @@
 
 #include "engine/base/MissingAssets.h"
 #include "engine/render/Image.h"
+#include "engine/render/PictureSize.h"
 
 namespace engine {
 

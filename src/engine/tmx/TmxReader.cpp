@@ -46,24 +46,12 @@ Vec2 offsetOf(Element element, const char* x, const char* y) {
     return {number(element, x), -number(element, y)};
 }
 
-/// Written as the editor writes it, "ff00ff", or as "#ff00ff".
-std::optional<Color> keyColourOf(Element image) {
-    constexpr std::size_t kDigits = 6;
-    constexpr int kHexadecimal = 16;
-    std::string_view written = text(image, "trans");
-    if (written.starts_with('#')) written.remove_prefix(1);
-    if (written.size() != kDigits) return std::nullopt;
-
-    std::uint32_t rgb = 0;
-    const char* end = written.data() + written.size();
-    const auto result = std::from_chars(written.data(), end, rgb, kHexadecimal);
-    return result.ec == std::errc() && result.ptr == end ? std::optional(Color::fromRgb(rgb)) : std::nullopt;
-}
-
 TmxImage imageOf(Element owner, const std::string& folder) {
     const Element image = owner.child("image");
     const std::string source(text(image, "source"));
-    return {source.empty() ? source : normalPath(folder + source), keyColourOf(image)};
+    const auto keyColour = keyColourFrom(text(image, "trans"));
+    return {source.empty() ? source : normalPath(folder + source),
+            keyColour ? std::optional(Color::fromRgb(*keyColour)) : std::nullopt};
 }
 
 /// The width that the file gives, or else that of the picture itself; 0 if neither can be had.
@@ -243,6 +231,18 @@ private:
 
 std::optional<TmxMap> readTmx(const std::string& path) {
     return Reader(path).read();
+}
+
+std::optional<std::uint32_t> keyColourFrom(std::string_view trans) {
+    constexpr std::size_t kDigits = 6;
+    constexpr int kHexadecimal = 16;
+    if (trans.starts_with('#')) trans.remove_prefix(1);
+    if (trans.size() != kDigits) return std::nullopt;
+
+    std::uint32_t rgb = 0;
+    const char* end = trans.data() + trans.size();
+    const auto result = std::from_chars(trans.data(), end, rgb, kHexadecimal);
+    return result.ec == std::errc() && result.ptr == end ? std::optional(rgb) : std::nullopt;
 }
 
 }  // namespace engine

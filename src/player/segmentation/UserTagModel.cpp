@@ -17,7 +17,6 @@ namespace json = engine::json;
 
 namespace {
 
-constexpr auto kFileName = "LDA.json";
 constexpr int kLaunchMemorySeconds = 30 * kSecondsPerDay;
 constexpr std::size_t kMostFailRecords = 6;
 
@@ -28,7 +27,7 @@ constexpr auto kPropUses = "usePropRecord";
 constexpr auto kFailCount = "topLevelFailCount";
 
 std::string filePath() {
-    return engine::FileSystem::instance().home() + kFileName;
+    return engine::FileSystem::instance().home() + UserTagModel::kFileName;
 }
 
 /// JSON can't hold an infinity, and the writer would give up halfway through the file.

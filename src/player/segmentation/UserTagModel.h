@@ -10,6 +10,8 @@
 /// Times are Unix seconds, and every list has its oldest entry first.
 class UserTagModel {
 public:
+    static constexpr auto kFileName = "LDA.json";
+
     /// A file that is damaged is logged, and the history starts again.
     void load();
 

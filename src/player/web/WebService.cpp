@@ -12,6 +12,8 @@ namespace {
 
 using namespace engine;
 
+constexpr std::string_view kPictureEnding = ".png";
+
 void send(HttpRequest request, BodyHandler onBody) {
     HttpClient::instance().send(std::move(request), [onBody = std::move(onBody)](const HttpResponse& response) {
         if (onBody && response.status == HttpResponse::kOk && !response.body.empty()) onBody(response.body);
@@ -42,7 +44,11 @@ void downloadPicture(const std::string& url, std::string path, BodyHandler onPic
 }
 
 std::string picturePath(std::string_view name) {
-    return FileSystem::instance().home() + escape(name, "/\\") + ".png";
+    return (FileSystem::instance().home() + escape(name, "/\\")).append(kPictureEnding);
+}
+
+bool isPictureFile(std::string_view fileName) {
+    return fileName.ends_with(kPictureEnding);
 }
 
 std::string escape(std::string_view text, std::string_view characters) {

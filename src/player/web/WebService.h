@@ -19,6 +19,8 @@ void downloadPicture(const std::string& url, std::string path, BodyHandler onPic
 
 /// Where the picture of that name is kept: always directly in the home. A plain name is used as it is.
 std::string picturePath(std::string_view name);
+/// Whether a file of the home may be one of those pictures.
+bool isPictureFile(std::string_view fileName);
 /// The text with those characters, and control characters, written as "%2F".
 std::string escape(std::string_view text, std::string_view characters);
 

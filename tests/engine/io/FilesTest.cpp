@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -23,6 +24,11 @@ using testing::UnorderedElementsAre;
 constexpr std::size_t kBigFile = 1 << 20;
 /// Far less than a big file, so that the kill comes in the middle of its write.
 constexpr rlim_t kKilledAfterBytes = 64 << 10;
+
+/// As the game names what it writes whole: its history, and pictures.
+bool isWrittenWhole(std::string_view file) {
+    return file == "LDA.json" || file.ends_with(".png");
+}
 
 std::vector<std::string> namesIn(const std::string& folder) {
     std::vector<std::string> names;
@@ -57,13 +63,13 @@ TEST(Drafts, AWriteKilledHalfWayLeavesTheOldFileAndADraftThatIsThenRemoved) {
     ASSERT_THAT(left, UnorderedElementsAre("LDA.json", testing::StartsWith("LDA.json.draft-")));
     EXPECT_EQ(std::filesystem::file_size(home.path(left[0] == "LDA.json" ? left[1] : left[0])), kKilledAfterBytes);
 
-    EXPECT_EQ(removeDrafts(home.path()), 1);
+    EXPECT_EQ(removeDrafts(home.path(), isWrittenWhole), 1);
     EXPECT_THAT(namesIn(home.path()), ElementsAre("LDA.json"));
     EXPECT_TRUE(writeFileAtomically(path, "new"));
     EXPECT_EQ(home.read("LDA.json"), "new");
 }
 
-TEST(Drafts, OnlyThoseInTheFolderItselfAreRemoved) {
+TEST(Drafts, OnlyThoseOfTheFilesWrittenWholeInTheFolderItselfAreRemoved) {
     const support::TempDir home;
     const struct {
         const char* name;
@@ -74,20 +80,28 @@ TEST(Drafts, OnlyThoseInTheFolderItselfAreRemoved) {
         {"LDA.json", false},
         {"saved.db", false},
         {"saved.db-wal", false},
-        {"notes.backup", false},
-        {"notes.draft-abcde", false},
-        {"notes.draft-abcdefg", false},
-        {"notes.draft-ab_cde", false},
+        {"LDA.json.Ab12Cd", false},
+        {"notes.txt.draft-abc123", false},
+        {"thesis.draft-final1", false},
+        {"LDA.json.draft-abc123.txt", false},
+        {"LDA.json.draft-abcde", false},
+        {"LDA.json.draft-abcdefg", false},
+        {"LDA.json.draft-ab_cde", false},
         {".draft-abcdef", false},
-        {"sub/a.draft-abcdef", false},
+        {"sub/LDA.json.draft-abcdef", false},
     };
     for (const auto& file : files) home.write(file.name, "bytes");
-    std::filesystem::create_directory(home.path("folder.draft-abcdef"));
+    std::filesystem::create_directory(home.path("LDA.json.draft-folder"));
+    const std::string precious = home.write("precious.png", "the player's own");
+    std::filesystem::create_hard_link(precious, home.path("precious.png.draft-hard01"));
+    std::filesystem::create_symlink(precious, home.path("linked.png.draft-sym001"));
 
-    EXPECT_EQ(removeDrafts(home.path()), 2);
+    EXPECT_EQ(removeDrafts(home.path(), isWrittenWhole), 2);
     for (const auto& [name, isDraft] : files) EXPECT_EQ(home.has(name), !isDraft) << name;
-    EXPECT_TRUE(home.has("folder.draft-abcdef"));
-    EXPECT_EQ(removeDrafts(home.path("missing")), 0);
+    for (const auto* kept : {"LDA.json.draft-folder", "precious.png.draft-hard01", "linked.png.draft-sym001"})
+        EXPECT_TRUE(home.has(kept)) << kept;
+    EXPECT_EQ(home.read("precious.png"), "the player's own");
+    EXPECT_EQ(removeDrafts(home.path("missing"), isWrittenWhole), 0);
 }
 
 TEST(Drafts, TwoThreadsWritingOneFileLeaveOneWholeVersionAndNoDraft) {

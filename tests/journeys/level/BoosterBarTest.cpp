@@ -66,6 +66,19 @@ TEST_F(BoosterBar, EachAimedBoosterIsFreeToPutBackAndCostsOneToUse) {
     EXPECT_EQ(screen().board().moveCount, kMoves);
 }
 
+TEST_F(BoosterBar, TheBotPutsBackABoosterThatEarlierTouchesLeftAimedAndPlaysOn) {
+    for (const PropId id : kAimed) {
+        SCOPED_TRACE(static_cast<int>(id));
+        enter(kAllUnlocked, kAllUnlocked);
+        give(id, 1);
+        tapBooster(id);
+        ASSERT_TRUE(isMasked());
+        EXPECT_NO_THROW(board().playToTheEnd());
+        EXPECT_EQ(screen().board().moveCount, 0);
+        EXPECT_EQ(stock(id), 1);
+    }
+}
+
 TEST_F(BoosterBar, ABoosterThatTheBoardRefusesLeavesTheBarAndThePauseAtHand) {
     enter(kAllUnlocked, kAllUnlocked);
     give(PropId::Hammer, 1);

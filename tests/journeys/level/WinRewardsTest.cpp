@@ -12,6 +12,11 @@ namespace {
 using Answer = DesktopHost::Answer;
 
 constexpr auto kCoins = "UserDefault_SecondaryCurrency";
+constexpr auto kLives = "UserDefault_Energy";
+constexpr auto kBankGems = "NowBankGlodNum";
+constexpr int kFullLives = 5;
+/// One short of a heavier bank, which the win's gem reaches.
+constexpr int kGemsInTheBank = 35;
 constexpr int kOneStar = 30;
 constexpr int kTwoStars = 90000;
 constexpr int kThreeStars = 100000;
@@ -26,6 +31,18 @@ BankManager& bank() {
     return BankManager::instance();
 }
 
+/// As the level's start does when the lives are full.
+void takeALifeForThePlay() {
+    GameData::instance().livesAtStart = kFullLives;
+    user().setEnergy(kFullLives - 1);
+}
+
+void refuseTheVideo(drive::Driver& game) {
+    game.host().answerWith(Answer::No);
+    game.tap("win", "bt2");
+    game.wait(2);  // The host's answer comes in a later tick.
+}
+
 void watchTheVideo(drive::Driver& game) {
     game.tap("win", "bt2");
     game.until([&] { return game.text("win", "tb3") == std::to_string(2 * kFirstStarCoins); }, "the doubled coins");
@@ -36,15 +53,24 @@ class WinRewards : public GameScreen {
 protected:
     WinRewards() { useLevel("moves: 20\ngoals: {red: 3}\nrewards: [10, 20, 30]" + kPlainBoard); }
 
-    /// Plays the level to a win of one star, up to the tick that saves it.
+    /// Plays the level on screen to a win of one star, up to the tick that saves it.
     void winUntilSaved(int level) {
-        enter(level, level);
         ASSERT_EQ(board().playToTheEnd(), Outcome::Won);
         game().until([&] { return user().isLevelPass(level); }, "the win to be saved");
     }
+
+    /// The win's gem, as "bank_get" counts it in.
+    void showTheBankFilling() {
+        game().until("bank_get");
+        shot("bank_get");
+        EXPECT_EQ(game().text("bank_get", "tb1"), std::to_string(kGemsInTheBank));
+        const auto gemsAfter = std::to_string(kGemsInTheBank + 1);
+        game().until([&] { return game().text("bank_get", "tb1") == gemsAfter; }, "the new gem to be counted");
+        EXPECT_TRUE(bank().isGoldPopPending);
+    }
 };
 
-TEST_F(WinRewards, TheCoinsThatWinShowsArePaidOnceWhereverThePlayerLeavesIt) {
+TEST_F(WinRewards, WhatTheWinShowsIsPaidOnceWhereverThePlayerLeavesIt) {
     const struct {
         const char* leaving;
         std::function<void(drive::Driver&)> leave;
@@ -60,12 +86,18 @@ TEST_F(WinRewards, TheCoinsThatWinShowsArePaidOnceWhereverThePlayerLeavesIt) {
          kFirstStarCoins},
         {"has no video, then collects",
          [](drive::Driver& game) {
-             game.host().answerWith(Answer::No);
-             game.tap("win", "bt2");
-             game.wait(2);  // The host's answer comes in a later tick.
+             refuseTheVideo(game);
              game.tap("win", "bt1");
          },
          kFirstStarCoins},
+        {"has no video, then watches one",
+         [](drive::Driver& game) {
+             refuseTheVideo(game);
+             game.host().answerWith(Answer::Yes);
+             game.tap("win", "bt2");
+             game.untilClosed("battleui");
+         },
+         2 * kFirstStarCoins},
         {"watches the video and quits at once", watchTheVideo, 2 * kFirstStarCoins},
         {"watches the video, and another's result comes as the form leaves",
          [](drive::Driver& game) {
@@ -75,19 +107,29 @@ TEST_F(WinRewards, TheCoinsThatWinShowsArePaidOnceWhereverThePlayerLeavesIt) {
          },
          2 * kFirstStarCoins},
     };
-    int level = 8;
+    int level = 20;
     for (const auto& [leaving, leave, paid] : cases) {
         SCOPED_TRACE(leaving);
         game().untilStarted();
         const int coins = user().coins();
+        bank().unlock();
+        bank().setPigGlodNum(kGemsInTheBank);
         game().host().answerWith(Answer::Yes);
-        winUntilSaved(++level);
+        ++level;
+        enter(level, level);
+        takeALifeForThePlay();
+        winUntilSaved(level);
+        showTheBankFilling();
         game().until("win");
+        shot("win");
         EXPECT_EQ(game().text("win", "tb3"), std::to_string(kFirstStarCoins));
 
         leave(game());
+        EXPECT_EQ(user().coins(), coins + paid);
         restart();
         EXPECT_EQ(savedInt(kCoins), coins + paid);
+        EXPECT_EQ(savedInt(kBankGems), kGemsInTheBank + 1);
+        EXPECT_EQ(savedInt(kLives), kFullLives) << "the life that the play took is given back";
     }
 }
 
@@ -101,7 +143,7 @@ TEST_F(WinRewards, OnlyNewStarsPayAndATeachingWinPaysNothing) {
         const int coins = user().coins();
         zun::recordWin(level, score);
         EXPECT_EQ(user().coins(), coins + paid) << "level " << level << " scored " << score;
-        EXPECT_EQ(GameData::instance().winCoins, paid);
+        EXPECT_EQ(savedInt(kCoins), coins + paid) << "level " << level << " scored " << score;
     }
 }
 
@@ -116,24 +158,15 @@ TEST_F(WinRewards, TheBankHasItsGemsOnceTheWinIsSaved) {
         game().untilStarted();
         if (isUnlocked) bank().unlock();
         bank().setPigGlodNum(gemsBefore);
-        winUntilSaved(++level);
+        ++level;
+        enter(level, level);
+        winUntilSaved(level);
         EXPECT_FALSE(game().isOpen("bank_get"));
 
         restart();
         EXPECT_TRUE(bank().isUnlocked());
-        EXPECT_EQ(savedInt("NowBankGlodNum"), gemsBefore + 1);
+        EXPECT_EQ(savedInt(kBankGems), gemsBefore + 1);
     }
-}
-
-TEST_F(WinRewards, BankGetShowsTheGemsBeforeTheWinAndThenAfter) {
-    game().untilStarted();
-    bank().unlock();
-    bank().setPigGlodNum(35);
-    winUntilSaved(21);
-    game().until("bank_get");
-    EXPECT_EQ(game().text("bank_get", "tb1"), "35");
-    game().until([&] { return game().text("bank_get", "tb1") == "36"; }, "the new gem to be counted");
-    EXPECT_TRUE(bank().isGoldPopPending);
 }
 
 }  // namespace

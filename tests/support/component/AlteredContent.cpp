@@ -7,6 +7,8 @@
 #include <stdexcept>
 
 #include "pack/Pack.h"
+#include "pack/core/Files.h"
+#include "pack/core/Manifest.h"
 #include "support/files/Paths.h"
 
 namespace support {
@@ -19,6 +21,19 @@ std::string textOf(const std::string& path) {
     std::ifstream in(path);
     if (!in) throw std::invalid_argument("the content has no " + path);
     return {std::istreambuf_iterator<char>(in), {}};
+}
+
+/// Writes other bytes over a file that a build made in `folder`, for a test of damage that the compiler would refuse.
+/// The inventory then gives the new size, so that the game doesn't take the file for one damaged on the disk, and the
+/// next build makes the file again.
+void writeOver(const std::string& folder, const std::string& path, std::string_view bytes) {
+    auto manifest = pack::readManifest(folder);
+    const auto entry = manifest.find(path);
+    if (entry == manifest.end()) throw std::invalid_argument("the compiled content has no " + path);
+    entry->second = pack::kUnfinished;
+    pack::writeManifest(folder, manifest);
+    pack::writeFile(fs::path(folder) / path, bytes);
+    pack::writeInventory(folder, manifest);
 }
 
 /// So that a misspelt path fails the test, rather than change nothing.
@@ -43,7 +58,7 @@ AlteredContent::AlteredContent(const Changes& changes) {
     // The compiler's notes come along, and tell it what it need not do again.
     fs::copy(buildPath("content"), out_.path(), fs::copy_options::recursive);
     pack::compileContent(source.path(), out_.path());
-    for (const auto& [file, text] : changes.compiled) pack::writeOver(out_.path(), file, text);
+    for (const auto& [file, text] : changes.compiled) writeOver(out_.path(), file, text);
 }
 
 std::string AlteredContent::source(const std::string& file) {

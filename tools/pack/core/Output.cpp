@@ -2,55 +2,18 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <filesystem>
-#include <stdexcept>
 #include <vector>
 
 #include "engine/io/Inventory.h"
 #include "pack/core/Files.h"
+#include "pack/core/Manifest.h"
 #include "pack/core/Parallel.h"
 #include "pack/source/Text.h"
 
 namespace pack {
-namespace {
 
 namespace fs = std::filesystem;
-
-/// The fingerprint of each file that we have put in a folder. Other files there are not ours, and are left alone.
-using Manifest = std::map<std::string, std::string>;
-
-constexpr auto kManifestName = ".manifest";
-constexpr auto kUnfinished = "-";
-
-bool staysInside(const fs::path& path) {
-    return !path.empty() && path.is_relative() && std::find(path.begin(), path.end(), "..") == path.end();
-}
-
-Manifest readManifest(const fs::path& folder) {
-    Manifest manifest;
-    if (!fs::exists(folder / kManifestName)) return manifest;
-    for (const auto& line : words(readFile(folder / kManifestName), "\n")) {
-        const auto fields = words(line, "\t");
-        if (fields.size() == 2 && staysInside(fields[1])) manifest[fields[1]] = fields[0];
-    }
-    return manifest;
-}
-
-void writeManifest(const fs::path& folder, const Manifest& manifest) {
-    std::string text;
-    for (const auto& [path, fingerprint] : manifest) text += fmt::format("{}\t{}\n", fingerprint, path);
-    writeFile(folder / kManifestName, text);
-}
-
-void writeInventory(const fs::path& folder, const Manifest& manifest) {
-    std::string text;
-    for (const auto& [path, fingerprint] : manifest)
-        text += engine::inventory::entry(path, fs::file_size(folder / path));
-    writeFile(folder / engine::inventory::kFileName, text);
-}
-
-}  // namespace
 
 void Output::add(const std::string& path, std::string bytes, const Location& origin) {
     const auto fingerprint = Hash().add(bytes);
@@ -103,18 +66,6 @@ Report Output::writeTo(const std::string& folder) const {
     writeInventory(root, manifest);
     writeManifest(root, manifest);
     return report;
-}
-
-void writeOver(const std::string& folder, const std::string& path, std::string_view bytes) {
-    const fs::path root(folder);
-    auto manifest = readManifest(root);
-    const auto entry = manifest.find(path);
-    if (entry == manifest.end()) throw std::runtime_error(fmt::format("{}: no build made {}", folder, inQuotes(path)));
-    // The bytes are no longer the ones that its fingerprint stands for.
-    entry->second = kUnfinished;
-    writeManifest(root, manifest);
-    writeFile(root / path, bytes);
-    writeInventory(root, manifest);
 }
 
 }  // namespace pack

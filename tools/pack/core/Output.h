@@ -3,7 +3,6 @@
 #include <functional>
 #include <map>
 #include <string>
-#include <string_view>
 
 #include "pack/core/Hash.h"
 #include "pack/source/Mistake.h"
@@ -46,10 +45,5 @@ private:
 
     std::map<std::string, File> files_;
 };
-
-/// Writes other bytes over a file that a build made in `folder`, for a test of damage that the compiler would refuse.
-/// The inventory then gives the new size, so that the game doesn't take the file for one damaged on the disk, and the
-/// next build makes the file again. Throws a `std::runtime_error` if no build made it.
-void writeOver(const std::string& folder, const std::string& path, std::string_view bytes);
 
 }  // namespace pack

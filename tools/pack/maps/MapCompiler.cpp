@@ -2,12 +2,13 @@
 
 #include <fmt/core.h>
 
-#include <charconv>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <sstream>
 
 #include "engine/render/BlockImage.h"
+#include "engine/tmx/TmxReader.h"
 #include "pack/art/Image.h"
 #include "pack/core/Hash.h"
 #include "pack/core/Output.h"
@@ -45,28 +46,21 @@ Value property(const XmlFile& map, pugi::xml_node object, const char* name) {
     return custom ? map.attribute(custom, "value") : map.attribute(object, name);
 }
 
-/// The colour that the editor was told to show as clear in a picture, written as it writes it ("ff00ff") or with a
-/// '#'; nothing if none is.
+/// The colour that the editor was told to show as clear in a picture; nothing if none is.
 std::optional<std::uint32_t> keyColourOf(const XmlFile& file, pugi::xml_node image) {
-    constexpr std::size_t kDigits = 6;
-    constexpr int kHexadecimal = 16;
     const Value trans = file.attribute(image, "trans");
     if (!trans) return std::nullopt;
-    std::string_view digits = trans.text();
-    if (digits.starts_with('#')) digits.remove_prefix(1);
-    std::uint32_t rgb = 0;
-    const char* end = digits.data() + digits.size();
-    if (digits.size() != kDigits || std::from_chars(digits.data(), end, rgb, kHexadecimal).ptr != end) {
-        trans.fail("a key colour is six hexadecimal digits, as the editor writes it, such as \"ff00ff\"");
-    }
+    const auto rgb = engine::keyColourFrom(trans.text());
+    if (!rgb) trans.fail("a key colour is six hexadecimal digits, as the editor writes it, such as \"ff00ff\"");
     return rgb;
 }
 
 /// A picture with a key colour has blocks of its own, since another map may show the same picture without it.
+/// The name is made in one piece, since a picture's stem may have dots of its own.
 std::string blocksOf(const fs::path& picture, std::optional<std::uint32_t> keyColour) {
-    fs::path blocks = picture;
-    if (keyColour) blocks.replace_filename(fmt::format("{}-keyed-{:06x}", picture.stem().string(), *keyColour));
-    return blocks.replace_extension(engine::BlockImage::kExtension).string();
+    const std::string key = keyColour ? fmt::format("-keyed-{:06x}", *keyColour) : "";
+    return (picture.parent_path() / fmt::format("{}{}{}", picture.stem().string(), key, engine::BlockImage::kExtension))
+        .string();
 }
 
 /// Blocks are slow to make, so they are made only when the picture or its key has changed since the last build.
@@ -82,10 +76,14 @@ void addBlocks(const std::string& blocks, const Picture& picture, std::optional<
     output.addRecipe(blocks, ingredients, recipe, picture.where);
 }
 
+/// The picture that each file of blocks is made from, by the file's path. Maps that show the same picture share its
+/// blocks, but no other picture may have them.
+using BlocksMade = std::map<std::string, std::string>;
+
 /// The game reads each picture as blocks, which take the GPU far less memory. The editor cannot read those, so it
 /// goes on finding the picture in its own kind of file beside them. Blocks keep no exact colours, so a key colour is
 /// made clear before they are made, and the shipped map names no key.
-void resolvePictures(const XmlFile& file, Build& build) {
+void resolvePictures(const XmlFile& file, Build& build, BlocksMade& made) {
     for (const auto& image : file.root().select_nodes("//image")) {
         const auto source = file.attribute(image.node(), "source");
         const auto& written = source.text();
@@ -94,7 +92,12 @@ void resolvePictures(const XmlFile& file, Build& build) {
         const Picture& picture = build.gallery.file(Value::scalar(path.string(), source.where()));
         const auto keyColour = keyColourOf(file, image.node());
         const std::string blocks = blocksOf(path, keyColour);
-        if (!build.output.has(blocks)) addBlocks(blocks, picture, keyColour, build.output);
+        const auto [maker, isNew] = made.try_emplace(blocks, picture.name);
+        if (maker->second != picture.name) {
+            source.fail(fmt::format("the picture {} would have the same blocks, {}, as {}", inQuotes(picture.name),
+                                    inQuotes(blocks), inQuotes(maker->second)));
+        }
+        if (isNew) addBlocks(blocks, picture, keyColour, build.output);
         image.node().attribute("source") = fs::path(blocks).lexically_relative(kOutputFolder).c_str();
         image.node().remove_attribute("trans");
     }
@@ -136,8 +139,8 @@ void checkPage(const XmlFile& map, bool isFirst, const Names& names) {
     }
 }
 
-void ship(const XmlFile& file, const fs::path& path, Build& build) {
-    resolvePictures(file, build);
+void ship(const XmlFile& file, const fs::path& path, Build& build, BlocksMade& made) {
+    resolvePictures(file, build, made);
     std::ostringstream text;
     file.root().print(text, " ");
     build.output.add(kOutputFolder / path.filename(), text.str(), build.sources.locate(path));
@@ -146,12 +149,14 @@ void ship(const XmlFile& file, const fs::path& path, Build& build) {
 }  // namespace
 
 void MapCompiler::compile(Build& build) {
-    for (const auto& path : build.sources.list(kSourceFolder, ".tsx")) ship(XmlFile(build.sources, path), path, build);
+    BlocksMade made;
+    for (const auto& path : build.sources.list(kSourceFolder, ".tsx"))
+        ship(XmlFile(build.sources, path), path, build, made);
     for (const fs::path path : build.sources.list(kSourceFolder, ".tmx")) {
         const XmlFile map(build.sources, path);
         checkTiles(map, build.sources);
         if (path.stem() != kBackdrop) checkPage(map, path.stem() == kFirstPage, build.names);
-        ship(map, path, build);
+        ship(map, path, build, made);
     }
 }
 
