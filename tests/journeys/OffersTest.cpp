@@ -97,6 +97,42 @@ TEST_F(PiggyBank, StillPaysOutIfItsTimeRunsOutWhileTheStoreIsAsked) {
     EXPECT_EQ(savedInt(kGems), 40);
 }
 
+/// A phone's store hands a purchase that it did not finish to the game at its next start.
+TEST_F(PiggyBank, PaysWhatItHeldWhenTheStoreAnswersOnlyAfterARestartAndItsTimeIsUp) {
+    constexpr int kWindowLeft = 120;
+    bank().setLimitTimmer(static_cast<int>(engine::Clock::instance().now()) + kWindowLeft);
+    openWith(40);
+    tapAndAnswer("bank", "bt4", Answer::Silence);
+
+    restart();
+    skip(10 * kSecondsPerMinute);
+    ASSERT_FALSE(bank().isOpen());
+    KivoSDK::reportPayment(PayType::PiggyBank, PayStatus::Paid);
+    game().wait(1);
+    EXPECT_EQ(savedInt(kGems), 40);
+    EXPECT_FLOAT_EQ(user().statRef().payCash, 2.99f);
+
+    restart();
+    EXPECT_EQ(savedInt(kGems), 40) << "paid once";
+}
+
+TEST_F(PiggyBank, APurchaseThatFailsOrIsCancelledKeepsNothingForALaterAnswer) {
+    for (const PayStatus status : {PayStatus::Failed, PayStatus::Cancelled}) {
+        SCOPED_TRACE(static_cast<int>(status));
+        bank().unlock();
+        openWith(40);
+        tapAndAnswer("bank", "bt4", Answer::Silence);
+        KivoSDK::reportPayment(PayType::PiggyBank, status);
+        skip(BankManager::kWindowSeconds);
+        game().untilClosed("bank");
+
+        // A store that changes its mind.
+        KivoSDK::reportPayment(PayType::PiggyBank, PayStatus::Paid);
+        game().wait(1);
+        EXPECT_EQ(savedInt(kGems), 0);
+    }
+}
+
 TEST_F(PiggyBank, CountsDownAndClosesWhenItsTimeIsUp) {
     openWith(40);
     skip(3 * kSecondsPerDay);

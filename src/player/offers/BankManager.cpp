@@ -23,6 +23,7 @@ void BankManager::loadAllData() {
     expiryPending_.load();
     gems_.load();
     deadline_.load();
+    gemsHeld_.load();
     createScheduler();
 }
 
@@ -50,7 +51,7 @@ void BankManager::resettingTimmerAndData(WindowEnd end) {
     setBankIsOpen(false);
 
     if (end == WindowEnd::Bought) {
-        gemsHeld_ = 0;
+        releaseHold();
         setTimeOverBoard(false);
         setLimitTimmer(unixNow() + kClosedAfterPurchase);
         refresh::fire(refresh::kBankBought);

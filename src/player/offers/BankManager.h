@@ -28,10 +28,13 @@ public:
     void unlock();
     /// Up to a full bank. Reaching a heavier state sets `isGoldPopPending`.
     void addGems(int count);
-    /// The player has asked the store for the bank. What it holds now is theirs if they pay, even after the window.
-    void holdForPurchase() { gemsHeld_ = gems(); }
+    /// The player has asked the store for the bank. What it holds now is theirs if they pay, even after the window,
+    /// and even if the store answers only at a later start: phones hand an unfinished purchase over then.
+    void holdForPurchase() { gemsHeld_.set(gems()); }
+    /// The store has said that the purchase failed or was cancelled.
+    void releaseHold() { gemsHeld_.set(0); }
     /// What a purchase pays out.
-    int gemsBought() const { return std::max(gems(), gemsHeld_); }
+    int gemsBought() const { return std::max(gems(), gemsHeld_.get()); }
     /// Ends the window. After a purchase, call it once the gems have been paid out.
     void resettingTimmerAndData(WindowEnd end);
 
@@ -69,7 +72,7 @@ private:
     Saved<bool> expiryPending_{"BankTimeOverBoard"};
     Saved<int> gems_{"NowBankGlodNum"};
     Saved<int> deadline_{"BankLimitTimmer"};
-    int gemsHeld_ = 0;
+    Saved<int> gemsHeld_{"BankGemsHeldForPurchase"};
     int secondsLeft_ = 0;
     RepeatingCheck check_;
 };

@@ -74,7 +74,8 @@ void hold(PayType payId) {
 
 void PaymentLogic::init() {
     KivoSDK::instance().setPaymentResultCallback([](PayStatus status, PayType payId) {
-        if (status == PayStatus::Paid) onPaid(payId);
+        if (status == PayStatus::Paid) return onPaid(payId);
+        if (payId == PayType::PiggyBank) BankManager::instance().releaseHold();
     });
     ExtraManager::instance().onPacksArrived = grantHeldPurchases;
 }
