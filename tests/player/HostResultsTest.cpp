@@ -1,5 +1,6 @@
 #include "common/RefreshEvents.h"
 #include "common/tables/RDShop.h"
+#include "engine/base/Post.h"
 #include "engine/io/Database.h"
 #include "engine/io/SavedValues.h"
 #include "host/KivoSDK.h"
@@ -117,6 +118,26 @@ TEST_F(HostResults, GoodsAndMarksAreSavedTogetherOrNotAtAll) {
     tick();
     EXPECT_TRUE(onDisk("5_2,"));
     EXPECT_TRUE(onDisk("spring201-true,"));
+}
+
+TEST_F(HostResults, TheHistoryRecordsAPurchaseOnlyOnceTheSaveHoldsIt) {
+    const auto inHistory = [this] { return home().read("LDA.json").find(R"("payId":8)") != std::string::npos; };
+    installHandlers();
+    BankManager::instance().unlock();
+    BankManager::instance().setPigGlodNum(40);
+    tick();
+
+    KivoSDK::reportPayment(PayType::PiggyBank, PayStatus::Paid);
+    engine::runPosted();
+    ASSERT_EQ(user().gems(), 40);
+    EXPECT_FALSE(inHistory()) << "a kill now would leave the history ahead of the save";
+    {
+        const support::FullDisk fullDisk;
+        tick();
+    }
+    EXPECT_FALSE(inHistory());
+    tick();
+    EXPECT_TRUE(inHistory());
 }
 
 TEST_F(HostResults, APurchaseFromBeforeTheHandlersWaitsForThem) {

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/io/Database.h"
@@ -140,6 +141,19 @@ void SavedValues::setBool(std::string_view key, bool value) {
 }
 
 bool SavedValues::commit() {
+    const bool saved = writeChanges();
+    // What they set in turn waits for the next commit.
+    if (saved) {
+        for (const auto& then : std::exchange(waitingForCommit_, {})) then();
+    }
+    return saved;
+}
+
+void SavedValues::whenSaved(std::function<void()> then) {
+    waitingForCommit_.push_back(std::move(then));
+}
+
+bool SavedValues::writeChanges() {
     if (!file_ || changed_.empty()) return true;
 
     Database& database = file_->database;

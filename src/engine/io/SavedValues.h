@@ -1,11 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/base/Service.h"
 
@@ -46,13 +48,19 @@ public:
     /// Writes what has changed. On failure it says so once, and keeps the changes for the next attempt.
     bool commit();
     bool hasUnsavedChanges() const { return !changed_.empty(); }
+    /// Runs `then` once what has been set so far is on disk: after the next commit that succeeds. Without a file, at
+    /// the next commit. For what is written beside this file and must never be ahead of it.
+    void whenSaved(std::function<void()> then);
 
 private:
     struct File;
 
+    bool writeChanges();
+
     std::map<std::string, std::string, std::less<>> values_;
     std::set<std::string> changed_;
     std::unique_ptr<File> file_;
+    std::vector<std::function<void()>> waitingForCommit_;
     bool failing_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Json.h"
+#include "engine/io/SavedValues.h"
 
 namespace json = engine::json;
 
@@ -69,7 +70,7 @@ void UserTagModel::launch() {
 
 void UserTagModel::pay(PayType payId, float cash) {
     payments_.push_back({.payId = static_cast<int>(payId), .time = unixNow(), .cash = cash});
-    save();
+    saveOnceTheGameIsSaved();
 }
 
 void UserTagModel::useProp(PropId propId) {
@@ -134,5 +135,15 @@ std::string UserTagModel::toJson() const {
 }
 
 void UserTagModel::save() const {
+    // The write that waits will hold this too.
+    if (waitsForSave_) return;
     engine::FileSystem::instance().write(filePath(), toJson());
+}
+
+void UserTagModel::saveOnceTheGameIsSaved() {
+    if (std::exchange(waitsForSave_, true)) return;
+    engine::SavedValues::instance().whenSaved(liveness_.guard([this] {
+        waitsForSave_ = false;
+        save();
+    }));
 }

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "board/model/PlayKinds.h"
+#include "engine/base/Liveness.h"
 #include "host/PayType.h"
 
-/// A short history of how the player plays, kept in "LDA.json" in the home folder. Each recorder rewrites the file.
+/// A short history of how the player plays, kept in "LDA.json" in the home folder. Each recorder rewrites the file;
+/// one that records a purchase waits until the save holds its goods, so that a kill never leaves the history ahead.
 /// Times are Unix seconds, and every list has its oldest entry first.
 class UserTagModel {
 public:
@@ -36,6 +38,7 @@ private:
     void makeRoomForFailRecord();
     std::string toJson() const;
     void save() const;
+    void saveOnceTheGameIsSaved();
 
     std::vector<int> launches_;
     std::vector<Payment> payments_;
@@ -43,4 +46,7 @@ private:
     /// How often each of the last top levels was failed before it was passed.
     std::vector<int> failRecords_;
     int topLevelFailCount_ = 0;
+    /// A purchase is recorded, and the file waits for the save.
+    bool waitsForSave_ = false;
+    engine::Liveness liveness_;
 };
