@@ -100,12 +100,14 @@ TEST_F(PiggyBank, StillPaysOutIfItsTimeRunsOutWhileTheStoreIsAsked) {
 /// A phone's store hands a purchase that it did not finish to the game at its next start.
 TEST_F(PiggyBank, PaysWhatItHeldWhenTheStoreAnswersOnlyAfterARestartAndItsTimeIsUp) {
     constexpr int kWindowLeft = 120;
-    bank().setLimitTimmer(static_cast<int>(engine::Clock::instance().now()) + kWindowLeft);
+    bank().setLimitTimmer(unixNow() + kWindowLeft);
     openWith(40);
     tapAndAnswer("bank", "bt4", Answer::Silence);
 
+    // Started again ten minutes later, with no tick between.
+    engine::Clock::instance().shift(10 * kSecondsPerMinute);
     restart();
-    skip(10 * kSecondsPerMinute);
+    game().wait(kTicksPerSecond);
     ASSERT_FALSE(bank().isOpen());
     KivoSDK::reportPayment(PayType::PiggyBank, PayStatus::Paid);
     game().wait(1);
