@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "common/RefreshEvents.h"
 #include "common/tables/RDShop.h"
 #include "engine/base/Post.h"
@@ -138,6 +140,45 @@ TEST_F(HostResults, TheHistoryRecordsAPurchaseOnlyOnceTheSaveHoldsIt) {
     EXPECT_FALSE(inHistory());
     tick();
     EXPECT_TRUE(inHistory());
+}
+
+TEST_F(HostResults, APurchaseThatAKillKeptFromTheHistoryIsWrittenThereOnceAtTheNextStart) {
+    constexpr auto kUnwrittenKey = "UnwrittenPayRecord";
+    const auto timesInHistory = [this] {
+        const std::string history = home().read("LDA.json");
+        const std::string entry = R"("payId":105)";
+        int times = 0;
+        for (auto at = history.find(entry); at != std::string::npos; at = history.find(entry, at + entry.size()))
+            ++times;
+        return times;
+    };
+    installHandlers();
+    tick();
+    int purchases = 0;
+    for (const bool killedAfterTheHistory : {false, true}) {
+        SCOPED_TRACE(killedAfterTheHistory);
+        const std::string history = home().read("LDA.json");
+        // As the save was when its commit ended; the history's write comes after that.
+        std::string unwritten;
+        engine::SavedValues::instance().whenSaved([&] { unwritten = savedText(kUnwrittenKey); });
+        if (!killedAfterTheHistory) {
+            std::filesystem::remove(home().path("LDA.json"));
+            std::filesystem::create_directory(home().path("LDA.json"));
+        }
+        pay(PayType::RevivePack);
+        ++purchases;
+        if (!killedAfterTheHistory) {
+            std::filesystem::remove(home().path("LDA.json"));
+            home().write("LDA.json", history);
+        }
+        saveText(kUnwrittenKey, unwritten);
+
+        restartAfter(0);
+        EXPECT_EQ(timesInHistory(), purchases);
+        restartAfter(1);
+        EXPECT_EQ(timesInHistory(), purchases);
+        installHandlers();
+    }
 }
 
 TEST_F(HostResults, APurchaseFromBeforeTheHandlersWaitsForThem) {

@@ -26,6 +26,8 @@ constexpr auto kPayments = "payRecord";
 constexpr auto kFailRecords = "topLevelFailRecord";
 constexpr auto kPropUses = "usePropRecord";
 constexpr auto kFailCount = "topLevelFailCount";
+/// The saved value that holds the purchases the file may lack, as {"payRecord":[...]}.
+constexpr auto kUnwrittenKey = "UnwrittenPayRecord";
 
 std::string filePath() {
     return engine::FileSystem::instance().home() + UserTagModel::kFileName;
@@ -36,9 +38,42 @@ float finiteOrZero(float cash) {
     return std::isfinite(cash) ? cash : 0;
 }
 
+template <class Payment>
+std::vector<Payment> paymentsIn(const json::Value& root) {
+    std::vector<Payment> payments;
+    for (const auto& payment : json::getElements(root, kPayments)) {
+        payments.push_back({.payId = json::getInt(payment, "payId"),
+                            .time = json::getInt(payment, "payTime"),
+                            .cash = json::getFloat(payment, "cash")});
+    }
+    return payments;
+}
+
+template <class Writer, class Payment>
+void writePayments(Writer& out, const std::vector<Payment>& payments) {
+    out.Key(kPayments);
+    out.StartArray();
+    for (const Payment& payment : payments) {
+        out.StartObject();
+        out.Key("payId");
+        out.Int(payment.payId);
+        out.Key("payTime");
+        out.Int(payment.time);
+        out.Key("cash");
+        out.Double(finiteOrZero(payment.cash));
+        out.EndObject();
+    }
+    out.EndArray();
+}
+
 }  // namespace
 
 void UserTagModel::load() {
+    readFile();
+    takeUnwrittenPayments();
+}
+
+void UserTagModel::readFile() {
     const std::string text = engine::FileSystem::instance().readStored(filePath()).value_or("");
     if (text.empty()) return;
     const auto root = json::parseObject(text);
@@ -50,11 +85,7 @@ void UserTagModel::load() {
     topLevelFailCount_ = json::getInt(*root, kFailCount);
     for (const auto& time : json::getElements(*root, kLaunches)) launches_.push_back(json::asInt(time));
     for (const auto& count : json::getElements(*root, kFailRecords)) failRecords_.push_back(json::asInt(count));
-    for (const auto& payment : json::getElements(*root, kPayments)) {
-        payments_.push_back({.payId = json::getInt(payment, "payId"),
-                             .time = json::getInt(payment, "payTime"),
-                             .cash = json::getFloat(payment, "cash")});
-    }
+    payments_ = paymentsIn<Payment>(*root);
     for (const auto& use : json::getElements(*root, kPropUses)) {
         propUses_.push_back({.time = json::getInt(use, "time"), .propId = json::getInt(use, "propId")});
     }
@@ -69,7 +100,11 @@ void UserTagModel::launch() {
 }
 
 void UserTagModel::pay(PayType payId, float cash) {
-    payments_.push_back({.payId = static_cast<int>(payId), .time = unixNow(), .cash = cash});
+    const Payment payment{.payId = static_cast<int>(payId), .time = unixNow(), .cash = cash};
+    payments_.push_back(payment);
+    std::vector<Payment> unwritten = unwritten_;
+    unwritten.push_back(payment);
+    setUnwrittenPayments(std::move(unwritten));
     saveOnceTheGameIsSaved();
 }
 
@@ -88,6 +123,35 @@ void UserTagModel::passTopLevel() {
     makeRoomForFailRecord();
     failRecords_.push_back(std::exchange(topLevelFailCount_, 0));
     save();
+}
+
+/// A kill between the save's commit and the file's write, or a write that failed, left these out of the file.
+void UserTagModel::takeUnwrittenPayments() {
+    const std::string text = engine::SavedValues::instance().getString(kUnwrittenKey);
+    if (text.empty()) return;
+    const auto root = json::parseObject(text);
+    if (!root) return engine::logWarning("skipped the damaged value of {}", kUnwrittenKey);
+    unwritten_ = paymentsIn<Payment>(*root);
+    // Each write holds every payment, so the file ends with all of these or has none: if the kill came after the
+    // write, before the save forgot them, they are there already.
+    const auto count = static_cast<std::ptrdiff_t>(unwritten_.size());
+    const bool written = payments_.size() >= unwritten_.size() &&
+                         std::equal(unwritten_.begin(), unwritten_.end(), payments_.end() - count);
+    if (!written) payments_.insert(payments_.end(), unwritten_.begin(), unwritten_.end());
+}
+
+void UserTagModel::setUnwrittenPayments(std::vector<Payment> payments) {
+    unwritten_ = std::move(payments);
+    std::string text;
+    if (!unwritten_.empty()) {
+        rapidjson::StringBuffer buffer;
+        rapidjson::Writer out(buffer);
+        out.StartObject();
+        writePayments(out, unwritten_);
+        out.EndObject();
+        text = buffer.GetString();
+    }
+    engine::SavedValues::instance().setString(kUnwrittenKey, text);
 }
 
 void UserTagModel::makeRoomForFailRecord() {
@@ -109,14 +173,6 @@ std::string UserTagModel::toJson() const {
         out.EndArray();
     };
     const auto writeNumber = [&](int number) { out.Int(number); };
-    const auto writePayment = [&](const Payment& payment) {
-        out.StartObject();
-        member("payId", payment.payId);
-        member("payTime", payment.time);
-        out.Key("cash");
-        out.Double(finiteOrZero(payment.cash));
-        out.EndObject();
-    };
     const auto writePropUse = [&](const PropUse& use) {
         out.StartObject();
         member("time", use.time);
@@ -126,7 +182,7 @@ std::string UserTagModel::toJson() const {
 
     out.StartObject();
     list(kLaunches, launches_, writeNumber);
-    list(kPayments, payments_, writePayment);
+    writePayments(out, payments_);
     list(kFailRecords, failRecords_, writeNumber);
     list(kPropUses, propUses_, writePropUse);
     member(kFailCount, topLevelFailCount_);
@@ -134,10 +190,11 @@ std::string UserTagModel::toJson() const {
     return text.GetString();
 }
 
-void UserTagModel::save() const {
+void UserTagModel::save() {
     // The write that waits will hold this too.
     if (waitsForSave_) return;
-    engine::FileSystem::instance().write(filePath(), toJson());
+    // Every purchase that is not written yet is in the save by now.
+    if (engine::FileSystem::instance().write(filePath(), toJson()) && !unwritten_.empty()) setUnwrittenPayments({});
 }
 
 void UserTagModel::saveOnceTheGameIsSaved() {

@@ -7,8 +7,9 @@
 #include "engine/base/Liveness.h"
 #include "host/PayType.h"
 
-/// A short history of how the player plays, kept in "LDA.json" in the home folder. Each recorder rewrites the file;
-/// one that records a purchase waits until the save holds its goods, so that a kill never leaves the history ahead.
+/// A short history of how the player plays, kept in "LDA.json" in the home folder. Each recorder rewrites the file.
+/// A purchase is written only once the save holds its goods, so that a kill never leaves the history ahead; the save
+/// holds it for the history, too, until the file has it, so that the next start adds what a kill kept from the file.
 /// Times are Unix seconds, and every list has its oldest entry first.
 class UserTagModel {
 public:
@@ -29,16 +30,20 @@ private:
         int payId;
         int time;
         float cash;
+        bool operator==(const Payment&) const = default;
     };
     struct PropUse {
         int time;
         int propId;
     };
 
+    void readFile();
+    void takeUnwrittenPayments();
     void makeRoomForFailRecord();
     std::string toJson() const;
-    void save() const;
+    void save();
     void saveOnceTheGameIsSaved();
+    void setUnwrittenPayments(std::vector<Payment> payments);
 
     std::vector<int> launches_;
     std::vector<Payment> payments_;
@@ -46,6 +51,8 @@ private:
     /// How often each of the last top levels was failed before it was passed.
     std::vector<int> failRecords_;
     int topLevelFailCount_ = 0;
+    /// The purchases that the save holds and the file may lack.
+    std::vector<Payment> unwritten_;
     /// A purchase is recorded, and the file waits for the save.
     bool waitsForSave_ = false;
     engine::Liveness liveness_;
