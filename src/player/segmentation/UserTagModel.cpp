@@ -102,9 +102,8 @@ void UserTagModel::launch() {
 void UserTagModel::pay(PayType payId, float cash) {
     const Payment payment{.payId = static_cast<int>(payId), .time = unixNow(), .cash = cash};
     payments_.push_back(payment);
-    std::vector<Payment> unwritten = unwritten_;
-    unwritten.push_back(payment);
-    setUnwrittenPayments(std::move(unwritten));
+    unwritten_.push_back(payment);
+    keepUnwrittenInTheSave();
     saveOnceTheGameIsSaved();
 }
 
@@ -140,8 +139,7 @@ void UserTagModel::takeUnwrittenPayments() {
     if (!written) payments_.insert(payments_.end(), unwritten_.begin(), unwritten_.end());
 }
 
-void UserTagModel::setUnwrittenPayments(std::vector<Payment> payments) {
-    unwritten_ = std::move(payments);
+void UserTagModel::keepUnwrittenInTheSave() const {
     std::string text;
     if (!unwritten_.empty()) {
         rapidjson::StringBuffer buffer;
@@ -193,8 +191,10 @@ std::string UserTagModel::toJson() const {
 void UserTagModel::save() {
     // The write that waits will hold this too.
     if (waitsForSave_) return;
-    // Every purchase that is not written yet is in the save by now.
-    if (engine::FileSystem::instance().write(filePath(), toJson()) && !unwritten_.empty()) setUnwrittenPayments({});
+    if (!engine::FileSystem::instance().write(filePath(), toJson()) || unwritten_.empty()) return;
+    // The file has them now.
+    unwritten_.clear();
+    keepUnwrittenInTheSave();
 }
 
 void UserTagModel::saveOnceTheGameIsSaved() {

@@ -43,7 +43,7 @@ private:
     std::string toJson() const;
     void save();
     void saveOnceTheGameIsSaved();
-    void setUnwrittenPayments(std::vector<Payment> payments);
+    void keepUnwrittenInTheSave() const;
 
     std::vector<int> launches_;
     std::vector<Payment> payments_;
