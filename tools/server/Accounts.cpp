@@ -22,7 +22,7 @@ bool Accounts::open(const std::string& folder) {
 }
 
 Accounts::Registration Accounts::registerUser(const std::string& userId, const std::string& info) {
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard lock(databaseTurns_);
     bool isKnown = false;
     const bool ok = database_.query("SELECT 1 FROM users WHERE uid = ?", {userId}, [&](const Database::Row&) {
         isKnown = true;
@@ -32,12 +32,12 @@ Accounts::Registration Accounts::registerUser(const std::string& userId, const s
 }
 
 bool Accounts::storeSave(const std::string& userId, const std::string& save) {
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard lock(databaseTurns_);
     return checked(database_.execute("REPLACE INTO saves VALUES (?, ?)", {userId, save}));
 }
 
 bool Accounts::findSave(const std::string& userId, const std::function<void(std::string_view)>& take) {
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard lock(databaseTurns_);
     const auto found = [&](const Database::Row& row) {
         if (!row.text(0).empty()) take(row.text(0));
     };
@@ -45,7 +45,7 @@ bool Accounts::findSave(const std::string& userId, const std::function<void(std:
 }
 
 bool Accounts::addLevelRecord(const LevelRecord& record) {
-    const std::lock_guard lock(mutex_);
+    const std::lock_guard lock(databaseTurns_);
     return checked(database_.execute("INSERT INTO level_records VALUES (?, ?, ?, ?)",
                                      {record.userId, record.version, record.levelVersion, record.json}));
 }

@@ -1,11 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <mutex>
 #include <string>
 #include <string_view>
 
 #include "engine/io/Database.h"
+#include "server/TurnLock.h"
 
 namespace server {
 
@@ -36,7 +36,8 @@ public:
 private:
     bool checked(bool ok);
 
-    std::mutex mutex_;
+    /// Whoever asks first goes first, so that a run of pulls keeps no other call waiting.
+    TurnLock databaseTurns_;
     engine::Database database_;
 };
 
