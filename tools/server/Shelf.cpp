@@ -70,13 +70,16 @@ bool resolvesWithin(const fs::path& file, const fs::path& folder, fs::path& reso
 /// there.
 std::optional<std::set<fs::path>> filesIn(const std::string& folder) {
     std::error_code error;
-    const fs::directory_iterator entries(folder, error);
+    fs::directory_iterator entry(folder, error);
     if (error == std::errc::no_such_file_or_directory) return std::set<fs::path>{};
+    // Stepping to the next entry may fail as well: the error code tells it, so that nothing throws.
+    std::set<fs::path> files;
+    for (const fs::directory_iterator end; !error && entry != end; entry.increment(error)) files.insert(entry->path());
     if (error) {
         engine::logWarning("{}: {}", folder, error.message());
         return std::nullopt;
     }
-    return std::set<fs::path>{begin(entries), end(entries)};
+    return files;
 }
 
 /// The text of a file; `absent` if it is not there, and nothing if it is there but can't be read.
