@@ -15,8 +15,8 @@ namespace {
 constexpr int kChannelBits = 8;
 constexpr int kStencilBits = 8;
 constexpr auto kNoDisplay =
-    "There is no display to open a window on: start the game under Xvfb (xvfb-run -a ./run), or with "
-    "SDL_VIDEODRIVER=offscreen";
+    "There is no display to open a window on: start the game under Xvfb (sudo apt-get install xvfb, then "
+    "xvfb-run -a ./run), or with SDL_VIDEODRIVER=offscreen";
 /// Leaves room for the title bar.
 constexpr float kMostOfDesktop = 0.94f;
 
