@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "server/Routes.h"
+#include "support/files/TempDir.h"
 #include "support/server/GameServer.h"
 #include "support/server/ServicePaths.h"
 #include "support/web/RawConnection.h"
@@ -23,6 +24,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Matcher;
+using testing::Not;
 
 constexpr auto kRefusedField = R"("status":-1001)";
 constexpr auto kAlreadyRegistered = R"("status":-1003)";
@@ -231,6 +233,39 @@ TEST_F(Server, RefusesHostileRequestsAndStoresNothingOfThem) {
     }
     EXPECT_THAT(server.query("SELECT uid FROM saves"), IsEmpty());
     EXPECT_EQ(RawConnection::statusOf(exchange(get(kCountryPath))), kOk);
+}
+
+TEST_F(Server, ServesAFileOnlyFromInsideTheFolderThatItIsAskedFrom) {
+    const support::TempDir& data = server.data();
+    data.write("pictures/small.png", "png");
+    data.write("levels/1.json", "{}");
+    // The database's log, beside it, holds what was stored last.
+    ASSERT_THAT(exchange(post(kPushPath, R"(uid=7&udata={"secret":1})")), HasSubstr(kAccepted));
+    ASSERT_TRUE(data.has("server.db-wal"));
+    const struct {
+        const char* link;
+        std::string target;
+        const char* asked;
+        int status;
+    } cases[] = {
+        {"pictures/db.png", "../server.db", "/pictures/db.png", kNotFound},
+        {"pictures/absolute.png", data.path("server.db"), "/pictures/absolute.png", kNotFound},
+        {"levels/x.json", "../server.db", "/levels/x.json", kNotFound},
+        {"pictures/up", "..", "/pictures/up/server.db", kNotFound},
+        {"pictures/wal.png", "../server.db-wal", "/pictures/wal.png", kNotFound},
+        {"pictures/level.png", "../levels/1.json", "/pictures/level.png", kNotFound},
+        {"pictures/alias.png", "small.png", "/pictures/alias.png", kOk},
+        {"levels/alias.json", "1.json", "/levels/alias.json", kOk},
+    };
+    for (const auto& [link, target, asked, status] : cases) {
+        SCOPED_TRACE(fmt::format("{} -> {}", link, target));
+        std::filesystem::create_symlink(target, data.path(link));
+        EXPECT_EQ(RawConnection::statusOf(exchange(get(asked))), status);
+    }
+    const std::string levels(RawConnection::bodyOf(exchange(post(kLevelsPath, ""))));
+    EXPECT_THAT(levels, HasSubstr("levels/1.json"));
+    EXPECT_THAT(levels, HasSubstr("levels/alias.json"));
+    EXPECT_THAT(levels, Not(HasSubstr("x.json")));
 }
 
 TEST_F(Server, LimitsTheHeadHoweverItIsSplitAcrossReads) {

@@ -55,15 +55,17 @@ bool isNameWithin(std::string_view name) {
     return true;
 }
 
-/// Whether `file`, with every link in its path followed, is in `folder`.
-bool resolvesWithin(const fs::path& file, const fs::path& folder, fs::path& resolved) {
-    std::error_code fileError;
-    std::error_code folderError;
-    resolved = fs::canonical(file, fileError);
-    const fs::path root = fs::canonical(folder, folderError);
-    if (fileError || folderError) return false;
+/// `file`, with every link in its path followed, if that is a file inside `folder`. A folder of ours that is itself
+/// a link counts as where it leads.
+std::optional<fs::path> fileWithin(const fs::path& file, const fs::path& folder) {
+    std::error_code error;
+    const fs::path root = fs::canonical(folder, error);
+    if (error) return std::nullopt;
+    fs::path resolved = fs::canonical(file, error);
+    if (error || !fs::is_regular_file(resolved, error)) return std::nullopt;
     const fs::path relative = resolved.lexically_relative(root);
-    return !relative.empty() && *relative.begin() != "..";
+    if (relative.empty() || *relative.begin() == "..") return std::nullopt;
+    return resolved;
 }
 
 /// Nothing if the folder is there but can't be read, as when the process has no descriptor left; none if it is not
@@ -127,11 +129,13 @@ std::optional<std::string> Shelf::packs(const std::string& root) const {
 }
 
 std::optional<std::string> Shelf::levels(const std::string& root) const {
-    const auto files = filesIn(folder_ + "/levels");
+    const std::string folder = folder_ + "/levels";
+    const auto files = filesIn(folder);
     if (!files) return std::nullopt;
     std::vector<std::string> entries;
     for (const fs::path& file : *files) {
-        if (file.extension() != ".json") continue;
+        // The list names only what file() would serve.
+        if (file.extension() != ".json" || !fileWithin(file, folder)) continue;
         entries.push_back(fmt::format(R"({{"sub_version":{},"file_url":"{}levels/{}"}})",
                                       json::quote(file.stem().string()), root,
                                       engine::escapeFormValue(file.filename().string())));
@@ -144,11 +148,10 @@ std::optional<std::string> Shelf::file(std::string_view path) const {
         if (!path.starts_with('/') || !path.substr(1).starts_with(folder)) continue;
         const std::string_view name = path.substr(1 + folder.size());
         if (!name.starts_with('/') || !isNameWithin(name.substr(1))) continue;
-        // A link is served only where it leads to a file of the data folder.
-        fs::path resolved;
-        std::error_code error;
-        if (resolvesWithin(folder_ + std::string(path), folder_, resolved) && fs::is_regular_file(resolved, error))
-            return resolved.string();
+        // A link is served only where it leads to a file of the same folder: never to the database beside it, nor
+        // from one folder into the other.
+        if (const auto resolved = fileWithin(folder_ + std::string(path), folder_ + "/" + std::string(folder)))
+            return resolved->string();
     }
     return std::nullopt;
 }

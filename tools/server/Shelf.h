@@ -25,7 +25,7 @@ public:
     std::optional<std::string> levels(const std::string& root) const;
 
     /// The file that a request for `path` ("/pictures/name.png", decoded) names, if it is a file in one of our
-    /// folders.
+    /// folders that resolves, with its links followed, inside that same folder. levels() lists only such files.
     std::optional<std::string> file(std::string_view path) const;
 
 private:
