@@ -136,6 +136,20 @@ Routes::Reply Routes::storageFailure() {
     return {Status::StorageFailed, "the database failed"};
 }
 
+Routes::Reply Routes::alreadyRegistered() {
+    return {Status::AlreadyRegistered, "already registered"};
+}
+
+std::size_t Routes::sizeOf(const Reply& reply) {
+    return envelopeStart(reply.status, reply.error).size() + reply.data.size() + kEnvelopeEnd.size();
+}
+
+std::size_t Routes::largestStoringReply() {
+    static const std::size_t largest =
+        std::max({sizeOf(Reply{}), sizeOf(alreadyRegistered()), sizeOf(storageFailure())});
+    return largest;
+}
+
 Answer Routes::envelope(const Reply& reply, int status) {
     // The game takes any envelope without data for "no save yet", and would then push over the one we have.
     if (reply.status == Status::StorageFailed) status = kServerError;
@@ -147,8 +161,16 @@ Answer Routes::envelope(const Reply& reply, int status) {
 
 Answer Routes::envelope(const Reply& reply, Budget::Share& held) {
     // The data, which may be a whole save, is copied once, into room that the budget gives.
-    const std::size_t size = envelopeStart(reply.status, reply.error).size() + reply.data.size() + kEnvelopeEnd.size();
-    return held.take(size) ? envelope(reply) : busy();
+    return held.take(sizeOf(reply)) ? envelope(reply) : busy();
+}
+
+Answer Routes::afterStoring(Budget::Share& held, const std::function<Reply()>& store) {
+    // Room for the largest reply is taken first, so that a call refused for want of it has stored nothing.
+    const std::size_t room = largestStoringReply();
+    if (!held.take(room)) return busy();
+    const Reply reply = store();
+    held.giveBack(room - sizeOf(reply));
+    return envelope(reply);
 }
 
 Answer Routes::busy() {
@@ -210,16 +232,17 @@ Answer Routes::answerGet(const std::string& path) const {
 
 Answer Routes::registerUser(const Form& form, Budget::Share& held) const {
     if (!isUserId(form["uid"]) || !isCleanText(form["uinfo"], kLongestUserInfo)) return envelope(refusal(), held);
-    const auto result = accounts_.registerUser(form["uid"], form["uinfo"]);
-    if (result == Accounts::Registration::Failed) return envelope(storageFailure(), held);
-    return envelope(
-        result == Accounts::Registration::New ? Reply{} : Reply{Status::AlreadyRegistered, "already registered"}, held);
+    return afterStoring(held, [&] {
+        const auto result = accounts_.registerUser(form["uid"], form["uinfo"]);
+        if (result == Accounts::Registration::Failed) return storageFailure();
+        return result == Accounts::Registration::New ? Reply{} : alreadyRegistered();
+    });
 }
 
 Answer Routes::storeSave(const Form& form, Budget::Share& held) const {
     const std::string& save = form["udata"];
     if (!isUserId(form["uid"]) || !isSave(save)) return envelope(refusal(), held);
-    return envelope(accounts_.storeSave(form["uid"], save) ? Reply{} : storageFailure(), held);
+    return afterStoring(held, [&] { return accounts_.storeSave(form["uid"], save) ? Reply{} : storageFailure(); });
 }
 
 Answer Routes::pullSave(const Form& form, Budget::Share& held) const {
@@ -236,7 +259,7 @@ Answer Routes::recordLevel(const Form& form, Budget::Share& held) const {
     const bool isClean = isUserId(record.userId) && isCleanText(record.version) && isCleanText(record.levelVersion) &&
                          isCleanJson(record.json, JsonRoot::AnyValue);
     if (!isClean) return envelope(refusal(), held);
-    return envelope(accounts_.addLevelRecord(record) ? Reply{} : storageFailure(), held);
+    return afterStoring(held, [&] { return accounts_.addLevelRecord(record) ? Reply{} : storageFailure(); });
 }
 
 Answer Routes::listPacks(const Form&, Budget::Share& held) const {

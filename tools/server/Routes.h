@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,8 +29,9 @@ public:
     /// Whether the answer to a call may be as large as a save.
     static bool answersLarge(const Head& head);
     /// The answer to a call whose body, a form, has been read whole. What it decodes of the form and the answer are
-    /// taken from what `held` may hold, and the call is refused with busy() where that is not enough: the answer's
-    /// share stays held until it is sent. Slow: it may wait for the database, and check a whole save.
+    /// taken from what `held` may hold, and the call is refused with busy() where that is not enough, before it
+    /// stores anything: the answer's share stays held until it is sent. Slow: it may wait for the database, and check
+    /// a whole save.
     Answer answer(const Head& head, std::string_view form, Budget::Share& held) const;
     /// The answer to a call whose body could not be read: `status` says why (too large, damaged, in an unknown
     /// encoding).
@@ -47,9 +49,17 @@ private:
     static std::string allowedAt(std::string_view path);
     static Reply refusal();
     static Reply storageFailure();
+    static Reply alreadyRegistered();
+    /// The size of the reply's envelope, which is the answer's body.
+    static std::size_t sizeOf(const Reply& reply);
+    /// The most that the answer to a call which stores may take.
+    static std::size_t largestStoringReply();
     static Answer envelope(const Reply& reply, int status = httpStatus::kOk);
     /// The same, for an answer that takes its size from what `held` may hold.
     static Answer envelope(const Reply& reply, Budget::Share& held);
+    /// The answer to a call that stores, with its room taken from what `held` may hold before `store` runs: busy(),
+    /// with nothing stored, where that is not enough.
+    static Answer afterStoring(Budget::Share& held, const std::function<Reply()>& store);
     Answer answerGet(const std::string& path) const;
 
     Answer registerUser(const Form& form, Budget::Share& held) const;
