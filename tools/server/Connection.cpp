@@ -20,6 +20,7 @@
 #include <memory>
 #include <string>
 
+#include "server/BodyRoom.h"
 #include "server/Budget.h"
 #include "server/Descriptors.h"
 #include "server/Exchange.h"
@@ -156,7 +157,7 @@ private:
         const std::uint64_t length = parser_.content_length().value_or(0);
         if (length > kLargestRequest) return send(Routes::refuseBody(httpStatus::kTooLarge));
         // A body of a known length is given its room at once, before the client sends it.
-        if (!holdBody(length)) return send(Routes::busy());
+        if (!bodyRoom_.hold(length)) return send(Routes::busy());
         parser_.body_limit(kLargestRequest);
         stream_.expires_after(kBodyDeadline);
         if (beast::iequals(request[http::field::expect], kContinueExpected)) return sendContinue();
@@ -188,25 +189,13 @@ private:
         readMore(&Connection::parseBody);
     }
 
-    /// The parser writes the body into a string that it lengthens by what it is given, and whose room doubles as it
-    /// grows. The room is made here first, so that the body never holds more than the budget has given it.
+    /// The parser writes the body into a string that it lengthens by what it is given. The room is made here first,
+    /// for all that the stream holds, so that the parser never grows the string itself.
     bool makeRoomForBody() {
         std::string& body = parser_.get().body();
         const std::size_t largest =
             std::min<std::size_t>(parser_.content_length().value_or(kLargestRequest), kLargestRequest);
-        const std::size_t needed = std::min(body.size() + buffer_.size(), largest);
-        if (needed <= body.capacity()) return true;
-        const std::size_t room = std::min(std::max(needed, 2 * body.capacity()), largest);
-        if (!holdBody(room)) return false;
-        body.reserve(room);
-        return true;
-    }
-
-    bool holdBody(std::size_t bytes) {
-        if (bytes <= bodyHeld_) return true;
-        if (!held_.take(bytes - bodyHeld_)) return false;
-        bodyHeld_ = bytes;
-        return true;
+        return bodyRoom_.makeRoom(body, body.size() + buffer_.size(), largest);
     }
 
     void onBody() {
@@ -245,11 +234,7 @@ private:
         return answer;
     }
 
-    void dropBody() {
-        std::string().swap(parser_.get().body());
-        held_.giveBack(bodyHeld_);
-        bodyHeld_ = 0;
-    }
+    void dropBody() { bodyRoom_.drop(parser_.get().body()); }
 
     void send(Answer answer) {
         if (!answer.file.empty()) return sendFile(answer);
@@ -306,11 +291,11 @@ private:
     beast::tcp_stream stream_;
     Serving& serving_;
     Budget::Share held_;
+    BodyRoom bodyRoom_{held_};
     std::function<void()> onClosed_;
     beast::flat_buffer buffer_{kReadBufferSize};
     http::request_parser<http::string_body> parser_;
     std::size_t headSize_ = 0;
-    std::size_t bodyHeld_ = 0;
     Head head_;
     http::response<http::empty_body> continue_;
     http::response<http::string_body> response_;
