@@ -39,6 +39,7 @@ constexpr int kMethodNotAllowed = 405;
 constexpr int kTooLarge = 413;
 constexpr int kUnsupportedEncoding = 415;
 constexpr int kHeadTooLarge = 431;
+constexpr int kNotImplemented = 501;
 constexpr int kUnavailable = 503;
 constexpr auto kRetryAfter = "\r\nRetry-After: 1\r\n";
 /// How long an ordinary request may take, on a busy machine, where it takes a few milliseconds.
@@ -63,15 +64,17 @@ std::string post(std::string_view path, std::string_view form, std::string_view 
                    form);
 }
 
-/// The closing empty chunk comes only if the body is `finished`.
-std::string chunked(std::string_view method, std::string_view path, std::string_view form, bool finished = true) {
+/// The closing empty chunk comes only if the body is `finished`. `codings` are the body's transfer codings, which end
+/// in chunks.
+std::string chunked(std::string_view method, std::string_view path, std::string_view form, bool finished = true,
+                    std::string_view codings = "chunked") {
     std::string body;
     for (std::size_t start = 0; start < form.size(); start += kChunkSize) {
         const std::string_view chunk = form.substr(start, kChunkSize);
         body += fmt::format("{:x}\r\n{}\r\n", chunk.size(), chunk);
     }
     if (finished) body += "0\r\n\r\n";
-    return request(method, path, "Transfer-Encoding: chunked\r\n", body);
+    return request(method, path, fmt::format("Transfer-Encoding: {}\r\n", codings), body);
 }
 
 /// A header line of `size` bytes with its line end.
@@ -213,6 +216,12 @@ TEST_F(Server, RefusesHostileRequestsAndStoresNothingOfThem) {
          post(kPushPath, "uid=coded&udata={}", "Transfer-Encoding: gzip\r\n"), kBadRequest, IsEmpty()},
         {"chunks that are then packed", post(kPushPath, "uid=coded&udata={}", "Transfer-Encoding: chunked, gzip\r\n"),
          kBadRequest, IsEmpty()},
+        {"a plain form in chunks said to be packed",
+         chunked("POST", kPushPath, "uid=coded&udata={}", /*finished=*/true, "gzip, chunked"), kNotImplemented,
+         IsEmpty()},
+        {"a packed form in chunks",
+         chunked("POST", kPushPath, gzipped("uid=coded&udata={}"), /*finished=*/true, "gzip, chunked"), kNotImplemented,
+         IsEmpty()},
         {"a gzip body with bytes after its end",
          post(kPushPath, gzipped("uid=tail&udata={}") + "&uid=other", "Content-Encoding: gzip\r\n"), kBadRequest,
          HasSubstr(kRefusedField)},

@@ -148,7 +148,7 @@ private:
             return send({.status = httpStatus::kHeadTooLarge});
         if (isMalformed(error)) return send({.status = httpStatus::kBadRequest});
         if (error) return;
-        if (!isSoundHead(parser_.get())) return send({.status = httpStatus::kBadRequest});
+        if (const auto refusal = refusalOf(parser_.get())) return send({.status = *refusal});
 
         const auto& request = parser_.get();
         head_ = {std::string(request.method_string()), std::string(request.target()),

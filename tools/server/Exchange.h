@@ -14,6 +14,7 @@ constexpr int kTooLarge = 413;
 constexpr int kUnsupportedEncoding = 415;
 constexpr int kHeadTooLarge = 431;
 constexpr int kServerError = 500;
+constexpr int kNotImplemented = 501;
 constexpr int kUnavailable = 503;
 }  // namespace httpStatus
 
