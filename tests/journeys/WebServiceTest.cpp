@@ -33,6 +33,10 @@ using zun::DataServerManager;
 
 enum class Login { Pending, Refused, NotRegistered, NotPulled, Conflict, NoConflict };
 
+constexpr auto kAccepted = R"({"status":1,"error":"","data":null})";
+constexpr auto kNoSave = R"({"status":-1002,"error":"no save","data":null})";
+constexpr int kServiceUnavailable = 503;
+
 class Online : public support::Journey {
 protected:
     static UserManager& user() { return UserManager::instance(); }
@@ -228,6 +232,7 @@ TEST_F(BadServer, LiesChangeNothingAndNoPushFollowsAFailedLook) {
         {"<html>Welcome to the hotel's network</html>"},
         {R"({"status":"1","error":0,"data":[{"sub_version":2,"file_url":[]},7]})"},
         {R"({"status":1,"error":"","data":{"UserDefault_TopLevelId":50}})", 500},
+        {R"({"status":-1004,"error":"the database failed","data":null})"},
     };
     for (const auto& lie : lies) {
         SCOPED_TRACE(lie.body);
@@ -318,8 +323,6 @@ TEST_F(BadServer, OnlyUsableEntriesAreFetchedAndOnlySoundLevelsAreTaken) {
 }
 
 TEST_F(BadServer, APushThatFailsForWantOfRoomOrTimeLosesNothingAndTheNextCarriesIt) {
-    constexpr auto kAccepted = R"({"status":1,"error":"","data":null})";
-    constexpr int kServiceUnavailable = 503;
     constexpr int kScore = 100000;
     // Ample for an answer on a busy machine; a push that stalls ends with it.
     constexpr auto kTimeout = std::chrono::seconds(2);
@@ -327,17 +330,19 @@ TEST_F(BadServer, APushThatFailsForWantOfRoomOrTimeLosesNothingAndTheNextCarries
         const char* what;
         const char* path;
         support::LoopbackServer::Reply reply;
+        const char* restored;
     } failures[] = {
-        {"a server that is full for now", kPushPath, {.status = kServiceUnavailable}},
-        {"a look at the cloud save that is refused", kPullPath, {.status = kServiceUnavailable}},
-        {"a push that times out", kPushPath, {.stalls = true}},
+        {"a server that is full for now", kPushPath, {.status = kServiceUnavailable}, kAccepted},
+        {"a look at the cloud save that is refused", kPullPath, {.status = kServiceUnavailable}, kNoSave},
+        {"a push that times out", kPushPath, {.stalls = true}, kAccepted},
     };
     answerEverything({kAccepted});
+    server.answer(kPullPath, {kNoSave});
     preset(DesktopHost::kLoggedInKey, 1);
     start();
     cc::WebSettings::instance().limits.timeout = kTimeout;
     settle();
-    for (const auto& [what, path, reply] : failures) {
+    for (const auto& [what, path, reply, restored] : failures) {
         SCOPED_TRACE(what);
         server.answer(path, reply);
         const int level = user().topLevel();
@@ -345,7 +350,7 @@ TEST_F(BadServer, APushThatFailsForWantOfRoomOrTimeLosesNothingAndTheNextCarries
         settle();
         EXPECT_TRUE(KivoSDK::isLogin());
         EXPECT_EQ(user().topLevel(), level + 1);
-        server.answer(path, {kAccepted});
+        server.answer(path, {restored});
     }
 
     const std::string profile = zun::buildUserDefaultInfoJson();

@@ -151,7 +151,7 @@ std::size_t Routes::largestStoringReply() {
 }
 
 Answer Routes::envelope(const Reply& reply, int status) {
-    // The game takes any envelope without data for "no save yet", and would then push over the one we have.
+    // Our own failure, which a client should never take for an answer about the save.
     if (reply.status == Status::StorageFailed) status = kServerError;
     std::string body = envelopeStart(reply.status, reply.error);
     body.reserve(body.size() + reply.data.size() + kEnvelopeEnd.size());

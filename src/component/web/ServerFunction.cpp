@@ -17,6 +17,8 @@ using web::kAccountFailures;
 using web::ServerReply;
 
 constexpr int kAlreadyRegistered = -1003;
+/// The service's answer to a pull for a player who has never pushed.
+constexpr int kNoSave = -1002;
 
 /// Stores the country code, if the reply has one. False if the reply is not even JSON.
 bool readCountryCode(const HttpResponse& response, std::string& out) {
@@ -44,9 +46,12 @@ PulledSave readSave(const HttpResponse& response) {
     // Unlike the other calls, this one takes any 2xx for an answer.
     const ServerReply reply({.status = HttpResponse::kOk, .body = response.body}, kAccountFailures);
     if (!reply.status()) return {false, kAccountFailures.malformed};
-    // The service reports a player who has no save yet with a failure status.
-    if (!reply.data().IsObject()) return {true, reply.message()};
-    return {reply.ok(), reply.message(), json::toString(reply.data())};
+    if (reply.status() == kNoSave) return {true, reply.message()};
+    // Any other failure, such as the service's own database failing, says nothing of the save. Taken for "none", it
+    // would let the next push overwrite one that is further on.
+    if (!reply.ok()) return {false, reply.message()};
+    if (!reply.data().IsObject()) return {false, kAccountFailures.malformed};
+    return {true, reply.message(), json::toString(reply.data())};
 }
 
 }  // namespace

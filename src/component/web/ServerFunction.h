@@ -44,7 +44,8 @@ public:
     // The cloud save.
     void registerUserInfo(StatusCallback callback);
     void postUserDefaultData(const std::string& text, StatusCallback callback);
-    /// The data is the saved JSON object as compact text. A player with no save gets ok, and no data.
+    /// The data is the saved JSON object as compact text. A player with no save gets ok and no data, from the service's
+    /// "no save" status. Any other status but success fails, and so does a success whose data is no object.
     void pullUserDefaultData(DataCallback<std::string> callback);
 
     /// Downloads a picture into the texture cache, under its URL. The callback is given null on failure.

@@ -105,12 +105,17 @@ TEST_F(ServerFunctionTest, RegistrationAndUploadReportEachKindOfReply) {
     }
 }
 
-TEST_F(ServerFunctionTest, APullAlwaysCallsBack) {
+TEST_F(ServerFunctionTest, APullIsAnAnswerOnlyWithASaveOrTheServicesNoSave) {
     const std::pair<Reply, Outcome> cases[] = {
         {success(R"({ "level" : 7 })"), {true, "", R"({"level":7})"}},
-        {{R"({"status":0,"error":"","data":{"a":1}})"}, {false, "", R"({"a":1})"}},
-        {{R"({"status":0,"error":"none"})"}, {true, "none", ""}},
-        {success("[]"), {true, "", ""}},
+        {success("{}"), {true, "", "{}"}},
+        {{R"({"status":-1002,"error":"no save","data":null})"}, {true, "no save", ""}},
+        {{R"({"status":-1002,"error":"no save","data":{"a":1}})"}, {true, "no save", ""}},
+        {{R"({"status":-1004,"error":"the database failed","data":null})"}, {false, "the database failed", ""}},
+        {{R"({"status":0,"error":"","data":{"a":1}})"}, {false, "", ""}},
+        {{R"({"status":0,"error":"none"})"}, {false, "none", ""}},
+        {success("[]"), {false, "server error", ""}},
+        {success("null"), {false, "server error", ""}},
         {{success("{}").body, 201}, {true, "", "{}"}},
         {{R"({"data":{"a":1}})"}, {false, "server error", ""}},
         {{R"({"status":null,"error":""})"}, {false, "server error", ""}},
