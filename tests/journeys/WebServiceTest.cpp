@@ -6,6 +6,7 @@
 #include "common/RefreshEvents.h"
 #include "component/ui/UIManager.h"
 #include "component/web/WebSettings.h"
+#include "engine/base/Clock.h"
 #include "engine/io/FileSystem.h"
 #include "engine/io/Json.h"
 #include "engine/net/HttpClient.h"
@@ -36,6 +37,8 @@ enum class Login { Pending, Refused, NotRegistered, NotPulled, Conflict, NoConfl
 constexpr auto kAccepted = R"({"status":1,"error":"","data":null})";
 constexpr auto kNoSave = R"({"status":-1002,"error":"no save","data":null})";
 constexpr int kServiceUnavailable = 503;
+/// The title's opening, at whose end the game takes up a login or a push that waits.
+constexpr int kOpeningTicks = 3 * engine::kTicksPerSecond;
 
 class Online : public support::Journey {
 protected:
@@ -64,6 +67,8 @@ protected:
         KivoSDK::login();
         game().until([] { return loginState() != Login::Pending; }, "the login");
         EXPECT_FALSE(GameData::instance().isServerRunning);
+        // As the loading form, and the player's choice, would.
+        DataServerManager::settleLogin();
         return loginState();
     }
 
@@ -363,6 +368,37 @@ TEST_F(BadServer, APushThatFailsForWantOfRoomOrTimeLosesNothingAndTheNextCarries
     ASSERT_FALSE(pushes.empty());
     EXPECT_EQ(pushes.back().fields.at("udata"), zun::buildUserDefaultInfoJson());
     EXPECT_THAT(pushes.back().fields.at("udata"), HasSubstr(R"("UserDefault_TopLevelId":5,)"));
+}
+
+TEST_F(BadServer, APushThatFailedIsSentAgainWhenTheMapOpensUntilOneGetsThrough) {
+    constexpr int kScore = 100000;
+    answerEverything({kAccepted});
+    server.answer(kPullPath, {kNoSave});
+    server.answer(kPushPath, {.status = kServiceUnavailable});
+    preset(DesktopHost::kLoggedInKey, 1);
+    start();
+    game().until("cover");
+    game().wait(kOpeningTicks);
+    zun::recordWin(1, kScore);
+    settle();
+    ASSERT_EQ(server.requests(kPushPath).size(), 1u);
+
+    server.answer(kPushPath, {kAccepted});
+    game().goToMap();
+    game().until("map");
+    settle();
+    const auto pushes = server.requests(kPushPath);
+    ASSERT_EQ(pushes.size(), 2u);
+    EXPECT_EQ(pushes.back().fields.at("udata"), zun::buildUserDefaultInfoJson());
+    EXPECT_THAT(pushes.back().fields.at("udata"), HasSubstr(R"("UserDefault_TopLevelId":2,)"));
+
+    restart();
+    game().until("cover");
+    game().wait(kOpeningTicks);
+    game().goToMap();
+    game().until("map");
+    settle();
+    EXPECT_EQ(server.requests(kPushPath).size(), 2u) << "Nothing waits once a push has got through.";
 }
 
 }  // namespace

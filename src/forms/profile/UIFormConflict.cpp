@@ -88,6 +88,7 @@ void UIFormConflict::initCloudData() {
 
 void UIFormConflict::takeCloudSave() {
     DataServerManager::instance().syncCloudToLocal(cloud_);
+    DataServerManager::settleLogin();
     UserManager& user = UserManager::instance();
     const int level = user.topLevel();
     skipIntroductions(level);
@@ -106,6 +107,7 @@ void UIFormConflict::keepLocalSave() {
     runOutAction();
     // Before the push, or the cloud would tell the next device that the gift is still to be had.
     earnLoginGift();
+    DataServerManager::settleLogin();
     DataServerManager::instance().syncLocalToCloud(DataServerManager::Push::Overwrite);
 }
 

@@ -46,12 +46,14 @@ void reconcileSaves(cc::UIBase* notice) {
     if (!GameData::instance().isPullConflict) {
         earnLoginGift();
     } else if (cloud.topLevelId > user.topLevel()) {
-        // The choice comes once the notice has been read.
+        // The choice comes once the notice has been read, and settles the login.
         notice ? notice->setOnExitCallback(offerConflict) : offerConflict();
+        return;
     } else {
         // The next win replaces the cloud's save. All that it has to tell is whether the gift was had.
         user.setIsLoginInFBFirstTime(cloud.isLoginInFBFirstTime);
     }
+    DataServerManager::settleLogin();
 }
 
 void reportSuccess() {
@@ -69,7 +71,19 @@ UIFormNetLoading::UIFormNetLoading(cc::CustomControlCreateFuncParameters&& param
 
 void UIFormNetLoading::logIn() {
     resetLoginFlags();
+    // Before the host may answer, so that no kill leaves a login that is not to be taken up again.
+    DataServerManager::beginLogin();
     KivoSDK::login();
+    watch();
+}
+
+void UIFormNetLoading::takeUpLogin() {
+    resetLoginFlags();
+    DataServerManager::instance().loadingServeData(DataServerManager::WithServer::Yes);
+    watch();
+}
+
+void UIFormNetLoading::watch() {
     if (auto* form = cc::popUp<UIFormNetLoading>(kName)) form->registerFBAndStorageCallback();
 }
 

@@ -7,12 +7,16 @@ namespace zun {
 /// "loading_3": a spinner, shown while a login and its exchange with the cloud run. It watches the login flags of
 /// `GameData`, and gives way to a notice of how it went. If the cloud's save is further on, the conflict form follows.
 /// A login that fails or takes too long leaves the player logged out.
+///
+/// A login is settled by the notice, or by the conflict form's choice when that follows.
 class UIFormNetLoading : public cc::CreateSimpleT<UIFormNetLoading, cc::UICustomBase> {
 public:
     explicit UIFormNetLoading(cc::CustomControlCreateFuncParameters&& parameters);
 
     /// Asks the host for a login, and opens this form to wait for it.
     static void logIn();
+    /// For a login whose pull never settled: pulls again, and then goes on as a login does.
+    static void takeUpLogin();
     /// Forgets how the last login went.
     static void resetLoginFlags();
 
@@ -20,6 +24,7 @@ public:
     void registerFBAndStorageCallback();
 
 private:
+    static void watch();
     void check(float seconds);
     void endWith(void (*outcome)());
 

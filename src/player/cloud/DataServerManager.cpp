@@ -1,5 +1,7 @@
 #include "player/cloud/DataServerManager.h"
 
+#include <optional>
+
 #include "component/web/WebSettings.h"
 #include "engine/base/Log.h"
 #include "engine/io/Json.h"
@@ -15,7 +17,16 @@ namespace {
 
 namespace json = engine::json;
 
+using Push = DataServerManager::Push;
+
 constexpr auto kCloudIsFurtherOn = "the cloud save is further on";
+
+// Our own saved values.
+constexpr auto kLoginToSettleKey = "Cloud_LoginToSettle";
+constexpr auto kWaitingPushKey = "Cloud_WaitingPush";
+constexpr std::string_view kNoPush = "none";
+constexpr std::string_view kLookFirst = "lookFirst";
+constexpr std::string_view kOverwrite = "overwrite";
 
 void trace(std::string_view step) {
     engine::logDebug("==========>>>>{}", step);
@@ -35,6 +46,19 @@ bool continuesCharacter(char byte) {
     return (byte & 0b1100'0000) == 0b1000'0000;
 }
 
+std::optional<Push> waitingPush() {
+    const std::string name = engine::SavedValues::instance().getString(kWaitingPushKey, kNoPush);
+    if (name == kLookFirst) return Push::UnlessFurtherOn;
+    if (name == kOverwrite) return Push::Overwrite;
+    if (name != kNoPush) engine::logWarning("skipped the unknown waiting push \"{}\"", name);
+    return std::nullopt;
+}
+
+void setWaitingPush(std::optional<Push> push) {
+    const std::string_view name = !push ? kNoPush : *push == Push::Overwrite ? kOverwrite : kLookFirst;
+    engine::SavedValues::instance().setString(kWaitingPushKey, name);
+}
+
 }  // namespace
 
 void DataServerManager::loadingServeData(WithServer withServer) {
@@ -43,6 +67,7 @@ void DataServerManager::loadingServeData(WithServer withServer) {
     if (withServer == WithServer::No || GameData::instance().isServerRunning) return;
 
     GameData::instance().isServerRunning = true;
+    beginLogin();
     configureClient();
     registerAndPull();
 }
@@ -106,19 +131,59 @@ void DataServerManager::syncLocalToCloud(Push push, PushCallback done) {
         social_ = parseFBInfo(KivoSDK::me());
         configureClient();
     }
-    if (push == Push::Overwrite) return postSave(std::move(done));
+    if (waitingPush() == Push::Overwrite) push = Push::Overwrite;
+    // Saved before it is sent, so that a push that a kill cuts short is sent again too.
+    setWaitingPush(push);
+    const int number = ++pushesAsked_;
+    ++pushesOut_;
+    PushEnded ended = [this, number, done = std::move(done)](PushEnd end, const std::string& message) {
+        endPush(number, end);
+        if (done) done(end == PushEnd::Stored, message);
+    };
+    push == Push::Overwrite ? postSave(std::move(ended)) : lookThenPost(std::move(ended));
+}
 
-    client_.pullUserDefaultData([this, done](bool ok, const std::string& message, const std::string& data) {
-        if (ok && parseUserDefaultInfo(data).topLevelId <= UserManager::instance().topLevel()) return postSave(done);
-        if (done) done(false, ok ? kCloudIsFurtherOn : message);
+void DataServerManager::pushIfWaiting() {
+    const std::optional<Push> push = waitingPush();
+    if (!push || pushesOut_ > 0 || !KivoSDK::isLogin() || isLoginToSettle()) return;
+    trace("PushAgain");
+    syncLocalToCloud(*push);
+}
+
+void DataServerManager::lookThenPost(PushEnded ended) {
+    client_.pullUserDefaultData([this, ended](bool ok, const std::string& message, const std::string& data) {
+        if (!ok) return ended(PushEnd::Failed, message);
+        if (parseUserDefaultInfo(data).topLevelId > UserManager::instance().topLevel()) {
+            return ended(PushEnd::Refused, kCloudIsFurtherOn);
+        }
+        postSave(ended);
     });
 }
 
-void DataServerManager::postSave(PushCallback done) {
-    client_.postUserDefaultData(buildUserDefaultInfoJson(), [done](bool ok, const std::string& message) {
-        if (ok) trace("PostDataSuccess");
-        if (done) done(ok, message);
+void DataServerManager::postSave(PushEnded ended) {
+    client_.postUserDefaultData(buildUserDefaultInfoJson(), [ended](bool ok, const std::string& message) {
+        trace(ok ? "PostDataSuccess" : "PostDataFail");
+        ended(ok ? PushEnd::Stored : PushEnd::Failed, message);
     });
+}
+
+void DataServerManager::endPush(int number, PushEnd end) {
+    --pushesOut_;
+    if (end != PushEnd::Failed && number == pushesAsked_) setWaitingPush(std::nullopt);
+}
+
+void DataServerManager::beginLogin() {
+    engine::SavedValues::instance().setBool(kLoginToSettleKey, true);
+    // The overwrite was chosen against another pull, maybe of another account; this login's choice takes its place.
+    if (waitingPush()) setWaitingPush(Push::UnlessFurtherOn);
+}
+
+void DataServerManager::settleLogin() {
+    engine::SavedValues::instance().setBool(kLoginToSettleKey, false);
+}
+
+bool DataServerManager::isLoginToSettle() {
+    return KivoSDK::isLogin() && engine::SavedValues::instance().getBool(kLoginToSettleKey);
 }
 
 DataServerManager::SocialProfile DataServerManager::parseFBInfo(std::string_view text) {

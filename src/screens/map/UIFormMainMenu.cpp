@@ -8,6 +8,7 @@
 #include "component/ui/UIManager.h"
 #include "forms/rewards/UIFormItemTip.h"
 #include "player/GameData.h"
+#include "player/cloud/DataServerManager.h"
 #include "player/offers/BankManager.h"
 #include "player/offers/ExtraManager.h"
 #include "player/offers/FirstValueGiftManager.h"
@@ -62,6 +63,7 @@ UIFormMainMenu::UIFormMainMenu(cc::CustomControlCreateFuncParameters&& parameter
     game.mapForm = this;
 
     MapEntry::checkSaveData();
+    DataServerManager::instance().pushIfWaiting();
     addUIGroup();
     initScrollMap();
 

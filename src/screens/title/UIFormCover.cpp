@@ -73,8 +73,11 @@ void UIFormCover::initUI() {
 }
 
 void UIFormCover::endOpening() {
-    if (KivoSDK::isLogin()) {
+    if (DataServerManager::isLoginToSettle()) {
+        UIFormNetLoading::takeUpLogin();
+    } else if (KivoSDK::isLogin()) {
         DataServerManager::instance().loadingServeData(DataServerManager::WithServer::No);
+        DataServerManager::instance().pushIfWaiting();
         initCoverIconAndNickName();
     }
     judgeFBButton();

@@ -3,9 +3,13 @@
 #include "host/KivoSDK.h"
 #include "journeys/ShopJourney.h"
 #include "player/GameData.h"
+#include "player/cloud/StorageDataKit.h"
 #include "player/offers/BankManager.h"
 #include "player/offers/TreatManager.h"
+#include "screens/level/ending/LevelResult.h"
+#include "support/files/TempDir.h"
 #include "support/server/GameServer.h"
+#include "support/server/ServicePaths.h"
 #include "support/web/LoopbackServer.h"
 
 namespace {
@@ -15,6 +19,7 @@ using testing::HasSubstr;
 using Answer = DesktopHost::Answer;
 
 constexpr int kGiftGems = 10;
+constexpr int kScore = 100000;
 
 class Login : public ShopJourney {
 protected:
@@ -61,6 +66,9 @@ protected:
         logIn();
         dismiss(Notice::Success);
         game().until("conflict");
+    }
+    bool cloudIsAt(int level) const {
+        return server.save().find(fmt::format(R"("UserDefault_TopLevelId":{},)", level)) != std::string::npos;
     }
 
     support::GameServer server;
@@ -212,6 +220,37 @@ TEST_F(CloudLogin, KeepingThisDevicesSaveOverwritesTheClouds) {
     EXPECT_THAT(server.save(), HasSubstr(R"("UserDefault_isLoginInFBFirstTime":false)"));
 }
 
+TEST_F(CloudLogin, OneCutShortBeforeItsChoiceAsksAgainAtTheNextStart) {
+    const struct {
+        const char* cutAt;
+        bool isNoticeRead;
+    } cuts[] = {{"fb_tips2", false}, {"conflict", true}};
+    const support::TempDir homes[std::size(cuts)];
+    for (std::size_t row = 0; row < std::size(cuts); ++row) {
+        const auto [cutAt, isNoticeRead] = cuts[row];
+        SCOPED_TRACE(cutAt);
+        options().game.home = homes[row].path();
+        storeSave(40);
+        preset("UserDefault_TopLevelId", 35);
+        startOnTitle();
+        logIn();
+        if (isNoticeRead) dismiss(Notice::Success);
+        game().until(cutAt);
+        restart();
+
+        game().until("cover");
+        dismiss(Notice::Success);
+        close("conflict", "bt2");
+        game().until([this] { return cloudIsAt(35); }, "the push");
+        restart();
+        game().until("cover");
+        game().wait(5 * kTicksPerSecond);
+        EXPECT_THAT(game().forms(), ElementsAre("cover"));
+        EXPECT_TRUE(KivoSDK::isLogin());
+        EXPECT_EQ(user().topLevel(), 35);
+    }
+}
+
 TEST_F(CloudLogin, TakingAnEarlySaveLeavesTheTutorialAndTheOffersToCome) {
     storeSave(5);
     startOnTitle();
@@ -251,6 +290,69 @@ TEST_F(CloudLogin, TakingALateSaveOnTheMapRebuildsItWithTheOffersOpen) {
     EXPECT_EQ(treat.startLevel(), 25);
     EXPECT_TRUE(BankManager::instance().isOpen());
     EXPECT_NEAR(BankManager::instance().secondsLeft(), BankManager::kWindowSeconds, 5);
+}
+
+TEST_F(CloudLogin, PushesThatFailThroughAWinAreSentAtTheNextStartWithTheServiceBack) {
+    startOnTitle();
+    logIn();
+    dismiss(Notice::Success);
+    options().game.server = support::LoopbackServer::kRefusingUrl;
+    restart();
+    for (const int level : {1, 2}) zun::recordWin(level, kScore);
+    game().wait(kTicksPerSecond);
+    EXPECT_EQ(user().topLevel(), 3);
+    EXPECT_EQ(server.save(), "");
+
+    options().game.server = server.url();
+    restart();
+    game().until("cover");
+    game().until([this] { return cloudIsAt(3); }, "the push");
+    EXPECT_EQ(zun::buildUserDefaultInfoJson(), server.save());
+}
+
+/// Its pull always finds a save at level 40; its pushes fail until told otherwise.
+class FailingPushes : public Login {
+protected:
+    static constexpr auto kAccepted = R"({"status":1,"error":"","data":null})";
+
+    FailingPushes() {
+        using namespace support::service;
+        options().game.server = server.url();
+        server.answer(kRegisterPath, {kAccepted});
+        server.answer(kPullPath, {R"({"status":1,"error":"","data":{"UserDefault_TopLevelId":40}})"});
+        server.answer(kPushPath, {.status = 503});
+    }
+    std::size_t pushes() const { return server.requests(support::service::kPushPath).size(); }
+    void untilPushes(std::size_t count) {
+        game().until([&] { return pushes() == count; }, fmt::format("push {}", count));
+    }
+
+    support::LoopbackServer server;
+};
+
+TEST_F(FailingPushes, KeepingThisDevicesSaveStaysTheChoiceUntilItsPushGetsThrough) {
+    preset("UserDefault_TopLevelId", 35);
+    startOnTitle();
+    logIn();
+    dismiss(Notice::Success);
+    close("conflict", "bt2");
+    untilPushes(1);
+    zun::recordWin(35, kScore);
+    untilPushes(2);
+
+    server.answer(support::service::kPushPath, {kAccepted});
+    const std::size_t looks = server.requests(support::service::kPullPath).size();
+    restart();
+    game().until("cover");
+    untilPushes(3);
+    EXPECT_THAT(server.requests(support::service::kPushPath).back().fields.at("udata"),
+                HasSubstr(R"("UserDefault_TopLevelId":36,)"));
+    EXPECT_EQ(server.requests(support::service::kPullPath).size(), looks) << "The player chose to overwrite.";
+
+    game().tap("cover", "bt5");
+    game().until("map");
+    game().wait(kTicksPerSecond);
+    EXPECT_EQ(pushes(), 3u);
 }
 
 }  // namespace
