@@ -29,10 +29,22 @@ cc::UIBase* showNotice(std::string_view text) {
     return notice;
 }
 
+void tellLoginChanged() {
+    for (const char* event : {refresh::kLoginOnProfile, refresh::kLoginOnTitle, refresh::kLoginOnNickname}) {
+        refresh::fire(event);
+    }
+}
+
 void reportFailure() {
     showNotice(kFailureText);
     if (KivoSDK::isLogin()) KivoSDK::logout();
     UIFormNetLoading::resetLoginFlags();
+}
+
+/// The title and the profile showed the player as logged in.
+void reportFailedTakeUp() {
+    reportFailure();
+    tellLoginChanged();
 }
 
 void offerConflict() {
@@ -58,14 +70,12 @@ void reconcileSaves(cc::UIBase* notice) {
 
 void reportSuccess() {
     reconcileSaves(showNotice(kSuccessText));
-    for (const char* event : {refresh::kLoginOnProfile, refresh::kLoginOnTitle, refresh::kLoginOnNickname}) {
-        refresh::fire(event);
-    }
+    tellLoginChanged();
 }
 
 }  // namespace
 
-UIFormNetLoading::UIFormNetLoading(cc::CustomControlCreateFuncParameters&& parameters) {
+UIFormNetLoading::UIFormNetLoading(cc::CustomControlCreateFuncParameters&& parameters) : failure_(reportFailure) {
     initWith(std::move(parameters));
 }
 
@@ -74,17 +84,20 @@ void UIFormNetLoading::logIn() {
     // Before the host may answer, so that no kill leaves a login that is not to be taken up again.
     DataServerManager::beginLogin();
     KivoSDK::login();
-    watch();
+    watch(reportFailure);
 }
 
 void UIFormNetLoading::takeUpLogin() {
     resetLoginFlags();
     DataServerManager::instance().loadingServeData(DataServerManager::WithServer::Yes);
-    watch();
+    watch(reportFailedTakeUp);
 }
 
-void UIFormNetLoading::watch() {
-    if (auto* form = cc::popUp<UIFormNetLoading>(kName)) form->registerFBAndStorageCallback();
+void UIFormNetLoading::watch(Outcome failure) {
+    auto* form = cc::popUp<UIFormNetLoading>(kName);
+    if (!form) return;
+    form->failure_ = failure;
+    form->registerFBAndStorageCallback();
 }
 
 void UIFormNetLoading::resetLoginFlags() {
@@ -100,13 +113,13 @@ void UIFormNetLoading::registerFBAndStorageCallback() {
 
 void UIFormNetLoading::check(float seconds) {
     const GameData& game = GameData::instance();
-    if (!game.isLoginOk || !game.isRegisterOk || !game.isPullOk) return endWith(reportFailure);
+    if (!game.isLoginOk || !game.isRegisterOk || !game.isPullOk) return endWith(failure_);
     if (game.isPullConflict || game.isPullNoConflict) return endWith(reportSuccess);
     secondsWaited_ += seconds;
-    if (secondsWaited_ >= kPatienceSeconds) endWith(reportFailure);
+    if (secondsWaited_ >= kPatienceSeconds) endWith(failure_);
 }
 
-void UIFormNetLoading::endWith(void (*outcome)()) {
+void UIFormNetLoading::endWith(Outcome outcome) {
     setOnExitCallback(outcome);
     unschedule(kWatch);
     removePopUp();

@@ -24,10 +24,14 @@ public:
     void registerFBAndStorageCallback();
 
 private:
-    static void watch();
-    void check(float seconds);
-    void endWith(void (*outcome)());
+    using Outcome = void (*)();
 
+    /// Opens this form, which ends with `failure` if the login fails or takes too long.
+    static void watch(Outcome failure);
+    void check(float seconds);
+    void endWith(Outcome outcome);
+
+    Outcome failure_;
     float secondsWaited_ = 0;
 };
 

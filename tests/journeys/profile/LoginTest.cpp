@@ -251,6 +251,22 @@ TEST_F(CloudLogin, OneCutShortBeforeItsChoiceAsksAgainAtTheNextStart) {
     }
 }
 
+TEST_F(CloudLogin, OneCutShortWhosePullThenFailsEndsLoggedOutWithTheTitleOfferingALogin) {
+    storeSave(40);
+    preset("UserDefault_TopLevelId", 35);
+    startOnTitle();
+    logIn();
+    game().until("fb_tips2");
+    options().game.server = support::LoopbackServer::kRefusingUrl;
+    restart();
+
+    game().until("cover");
+    dismiss(Notice::Failure);
+    EXPECT_TRUE(isShown("cover", "bt3"));
+    EXPECT_FALSE(isShown("cover", "bt5"));
+    EXPECT_EQ(user().topLevel(), 35);
+}
+
 TEST_F(CloudLogin, TakingAnEarlySaveLeavesTheTutorialAndTheOffersToCome) {
     storeSave(5);
     startOnTitle();
