@@ -2,6 +2,9 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <system_error>
+
 namespace engine {
 namespace {
 
@@ -30,6 +33,40 @@ Database::Fault faultOf(int code) {
         case SQLITE_ERROR: return Database::Fault::BadStatement;
         default: return Database::Fault::Other;
     }
+}
+
+Database::Cause causeOfSystemError(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        // A limit on the size of a file leaves no more room than a full disk does.
+        case EFBIG: return Database::Cause::NoRoom;
+        case EACCES:
+        case EPERM:
+        case EROFS: return Database::Cause::NotWritable;
+        default: return Database::Cause::Unknown;
+    }
+}
+
+/// Where a call to the system failed. SQLite's own text for these is "disk I/O error" or "unable to open database
+/// file", whatever the system said: a disk that fills up as the journal is made says the first.
+bool isSystemFailure(int code) {
+    return code == SQLITE_IOERR || code == SQLITE_CANTOPEN;
+}
+
+Database::Cause causeOf(int code, int systemError) {
+    switch (code) {
+        case SQLITE_FULL: return Database::Cause::NoRoom;
+        case SQLITE_READONLY: return Database::Cause::NotWritable;
+        default: return isSystemFailure(code) ? causeOfSystemError(systemError) : Database::Cause::Unknown;
+    }
+}
+
+/// SQLite keeps the system's error for what fails as a statement runs, not for a commit that fails as it writes. The
+/// system's own error is then still in errno, which is read before anything else can change it.
+int systemErrorOf(sqlite3* connection, int errorNow) {
+    const int kept = connection ? sqlite3_system_errno(connection) : 0;
+    return kept != 0 ? kept : errorNow;
 }
 
 }  // namespace
@@ -101,8 +138,14 @@ std::string Database::quoteName(std::string_view name) {
 }
 
 bool Database::fail(int code) {
+    const int errorNow = errno;
+    constexpr int kPrimaryCode = 0xff;
+    code &= kPrimaryCode;
     error_ = connection_ ? sqlite3_errmsg(connection_.get()) : sqlite3_errstr(code);
     fault_ = faultOf(code);
+    const int systemError = isSystemFailure(code) ? systemErrorOf(connection_.get(), errorNow) : 0;
+    if (systemError != 0) error_ += ": " + std::system_category().message(systemError);
+    cause_ = causeOf(code, systemError);
     return false;
 }
 

@@ -47,6 +47,13 @@ public:
         Other,         ///< The disk is full, the file is read-only or locked, ...
     };
 
+    /// What lies under a fault of the kind Other, where SQLite or the system says.
+    enum class Cause {
+        Unknown,
+        NoRoom,       ///< The disk, or the room that this process may fill, is full.
+        NotWritable,  ///< The file, its folder or the disk may only be read.
+    };
+
     static constexpr auto kInMemory = ":memory:";
 
     /// Opens the file, making it if need be.
@@ -63,6 +70,7 @@ public:
     // About the most recent failure.
     const std::string& error() const { return error_; }
     Fault fault() const { return fault_; }
+    Cause cause() const { return cause_; }
 
     /// Makes any text safe to use as the name of a table.
     static std::string quoteName(std::string_view name);
@@ -77,6 +85,7 @@ private:
     std::unique_ptr<sqlite3, Closer> connection_;
     std::string error_;
     Fault fault_ = Fault::None;
+    Cause cause_ = Cause::Unknown;
 };
 
 }  // namespace engine
