@@ -1,5 +1,7 @@
 #include "engine/base/Clock.h"
 
+#include <fmt/format.h>
+
 #include <chrono>
 
 namespace engine {
@@ -30,6 +32,16 @@ std::tm Clock::toLocal(std::int64_t unixSeconds) {
     tzset();
     localtime_r(&time, &local);
     return local;
+}
+
+std::string Clock::timeOfDay(std::int64_t unixSeconds) {
+    const std::tm local = toLocal(unixSeconds);
+    return fmt::format("{:02}:{:02}", local.tm_hour, local.tm_min);
+}
+
+std::int64_t Clock::nowOrSystemTime() {
+    const Clock* clock = existing();
+    return clock ? clock->now() : std::time(nullptr);
 }
 
 void Clock::set(std::int64_t unixSeconds) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ctime>
 #include <optional>
+#include <string>
 
 #include "engine/base/Service.h"
 
@@ -21,6 +22,10 @@ public:
     /// A moment in the player's time zone, which is looked up afresh on each call.
     static std::tm toLocal(std::int64_t unixSeconds);
     std::tm localNow() const { return toLocal(now()); }
+    /// Such as "09:41", in the player's time zone.
+    static std::string timeOfDay(std::int64_t unixSeconds);
+    /// The calendar's time; the system's if there is no clock, as in a destructor at shut-down.
+    static std::int64_t nowOrSystemTime();
 
     void set(std::int64_t unixSeconds);
     /// Moves the clock forward, or back.

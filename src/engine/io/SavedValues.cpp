@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/io/Database.h"
 #include "engine/io/FileDescriptor.h"
@@ -24,6 +25,18 @@ constexpr auto kSelectAll = "SELECT key, value FROM saved";
 constexpr auto kStore = "INSERT OR REPLACE INTO saved (key, value) VALUES (?, ?)";
 
 enum class Condition { Sound, Unreadable, Unavailable };
+
+constexpr auto kNoRoom = "the disk is full";
+constexpr auto kNotWritable = "the folder can't be written";
+
+std::string reasonFor(const Database& database) {
+    switch (database.cause()) {
+        case Database::Cause::NoRoom: return kNoRoom;
+        case Database::Cause::NotWritable: return kNotWritable;
+        case Database::Cause::Unknown: break;
+    }
+    return database.error();
+}
 
 bool isPresent(const std::string& path) {
     return ::access(path.c_str(), F_OK) == 0;
@@ -69,7 +82,9 @@ struct SavedValues::File {
 SavedValues::SavedValues() = default;
 
 SavedValues::~SavedValues() {
-    commit();
+    if (commit() || !failure_) return;
+    logError("the game ends with what changed since {} unsaved: {}", Clock::timeOfDay(failure_->since),
+             failure_->reason);
 }
 
 SavedValues::OpenResult SavedValues::open(const std::string& folder) {
@@ -161,11 +176,22 @@ bool SavedValues::writeChanges() {
     const bool saved = database.transaction([&] { return std::ranges::all_of(changed_, store); });
     if (saved) {
         changed_.clear();
-    } else if (!failing_) {
-        logError("cannot save the game: {}", database.error());
+        failure_.reset();
+    } else {
+        noteFailure();
     }
-    failing_ = !saved;
     return saved;
+}
+
+void SavedValues::noteFailure() {
+    const Database& database = file_->database;
+    if (failure_) {
+        failure_->reason = reasonFor(database);
+        return;
+    }
+    logError("cannot save the game: {}", database.error());
+    failure_ = Failure{.reason = reasonFor(database), .since = Clock::nowOrSystemTime()};
+    if (onFailing_) onFailing_();
 }
 
 }  // namespace engine

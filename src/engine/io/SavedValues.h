@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -52,16 +53,30 @@ public:
     /// the next commit. For what is written beside this file and must never be ahead of it.
     void whenSaved(std::function<void()> then);
 
+    /// A run of commits that fail, from the first to the next one that succeeds.
+    struct Failure {
+        /// For the player: "the disk is full", "the folder can't be written", or else what the database said.
+        std::string reason;
+        /// On the calendar clock. Everything set since then is unsaved.
+        std::int64_t since = 0;
+    };
+    /// While commits fail.
+    const std::optional<Failure>& failure() const { return failure_; }
+    /// Called in each commit that fails after one that succeeded, or first of all.
+    void setOnFailing(std::function<void()> onFailing) { onFailing_ = std::move(onFailing); }
+
 private:
     struct File;
 
     bool writeChanges();
+    void noteFailure();
 
     std::map<std::string, std::string, std::less<>> values_;
     std::set<std::string> changed_;
     std::unique_ptr<File> file_;
     std::vector<std::function<void()>> waitingForCommit_;
-    bool failing_ = false;
+    std::optional<Failure> failure_;
+    std::function<void()> onFailing_;
 };
 
 }  // namespace engine

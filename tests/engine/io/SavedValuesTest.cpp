@@ -14,8 +14,10 @@ namespace engine {
 namespace {
 
 using enum SavedValues::OpenResult;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 
 struct SavedValuesTest : support::EngineTest {
     static SavedValues& values() { return SavedValues::instance(); }
@@ -95,6 +97,8 @@ TEST_F(SavedValuesTest, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
 
 TEST_F(SavedValuesTest, AFullDiskIsReportedOnceAndTheChangesAreSavedWhenThereIsRoom) {
     restart();
+    int timesFailing = 0;
+    values().setOnFailing([&] { ++timesFailing; });
     values().setInt("coins", 5);
     {
         const support::FullDisk full;
@@ -102,9 +106,37 @@ TEST_F(SavedValuesTest, AFullDiskIsReportedOnceAndTheChangesAreSavedWhenThereIsR
     }
     EXPECT_THAT(problems(), ElementsAre(HasSubstr("cannot save")));
     EXPECT_TRUE(values().hasUnsavedChanges());
+    ASSERT_TRUE(values().failure());
+    EXPECT_EQ(values().failure()->reason, "the disk is full");
+    EXPECT_EQ(timesFailing, 1);
 
     tick();
     EXPECT_FALSE(values().hasUnsavedChanges());
+    EXPECT_FALSE(values().failure());
+    values().setInt("coins", 6);
+    {
+        const support::FullDisk full;
+        tick();
+    }
+    EXPECT_EQ(timesFailing, 2);
+    tick();
+    restart();
+    EXPECT_EQ(values().getInt("coins"), 6);
+}
+
+TEST_F(SavedValuesTest, AGameThatEndsWithChangesUnsavedSaysSo) {
+    saveCoinsAndQuit(5);
+    EXPECT_THAT(problems(), IsEmpty()) << "nothing was unsaved";
+    restart();
+    {
+        const support::FullDisk full;
+        values().setInt("coins", 6);
+        tick();
+        shutDown();
+    }
+    EXPECT_THAT(problems(),
+                ElementsAre(HasSubstr("cannot save the game"),
+                            AllOf(HasSubstr("the game ends with"), HasSubstr("unsaved: the disk is full"))));
     restart();
     EXPECT_EQ(values().getInt("coins"), 5);
 }
