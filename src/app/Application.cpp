@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "app/scenes/SaveFailureNotice.h"
 #include "app/startup/PreloadScene.h"
 #include "component/resources/FileEncryptManager.h"
 #include "component/resources/StartupConfig.h"
@@ -105,6 +106,7 @@ void Application::launch() {
     config.init();
     Viewport::instance().setDesignResolution(
         kDesignSize, config.fitsHeight() ? Viewport::Fit::FixedHeight : Viewport::Fit::FixedWidth);
+    saveFailureNotice::watch();
     Director::instance().replaceScene(PreloadScene::create());
 }
 

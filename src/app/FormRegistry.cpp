@@ -13,6 +13,7 @@
 #include "forms/profile/UIFormConflict.h"
 #include "forms/profile/UIFormNetLoading.h"
 #include "forms/profile/UIFormSelfInfo.h"
+#include "forms/profile/UIFormUnsaved.h"
 #include "forms/rating/UIForm5Star.h"
 #include "forms/rating/UIFormRateNo.h"
 #include "forms/rating/UIFormRateYes.h"
@@ -108,6 +109,7 @@ void RuntimeConfigManager::registerUI() {
     ui.registerForm<UIFormChooseIcon>("avatar");
     ui.registerForm<UIFormNetLoading>("loading_3");
     ui.registerForm<UIFormConflict>("conflict");
+    ui.registerForm<UIFormUnsaved>(UIFormUnsaved::kName);
     ui.registerForm<UIFormOption>("setting");
     ui.registerForm<UIFormHelp>("basic_th_1");
     ui.registerForm<UIFormFBook>("fb_follow");

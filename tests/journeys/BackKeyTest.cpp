@@ -73,7 +73,7 @@ constexpr LevelDialog kLevelDialogs[] = {
     {"standby", true},     {"pause", true},    {"more5", true},     {"item_shop", true}, {"shop", true},
     {"life_shop", true},   {"free_gem", true}, {"bag", true},       {"loading_3", true}, {"seasonal", true},
     {"exit", false},       {"win", false},     {"bank_get", false}, {"re_gift", false},  {"retry", false},
-    {"doublecoin", false}, {"tips_1", false},
+    {"doublecoin", false}, {"tips_1", false},  {"unsaved", true},
 };
 
 class BackKeyInALevel : public ShopJourney, public testing::WithParamInterface<LevelDialog> {};

@@ -68,6 +68,7 @@ constexpr PopUp kPopUps[] = {
     {"avatar", "bt1"},
     {"loading_3"},
     {"conflict", "bt2"},
+    {"unsaved", "bt1"},
     {"setting", "bt1"},
     {"basic_th_1", "bt1"},
     {"fb_follow", "bt1"},

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Post.h"
 #include "engine/io/Json.h"
@@ -20,6 +21,7 @@ using engine::json::quote;
 constexpr auto kNoCountry = "WW";
 constexpr auto kAccountName = "Wren";
 constexpr auto kAccountPicture = "pictures/account.png";
+constexpr auto kAllSaved = "Your progress is saved.";
 
 /// Drawn once for each home, and not from the game's streams, which two homes may seed alike.
 std::string userId() {
@@ -33,6 +35,14 @@ std::string userId() {
 
 std::string priceText(float dollars) {
     return fmt::format("${:.2f}", dollars);
+}
+
+/// What a player who leaves now would lose.
+std::string unsavedProgress() {
+    const auto& failure = SavedValues::instance().failure();
+    if (!failure) return kAllSaved;
+    return fmt::format("Your progress since {} can't be saved: {}. If you leave now, it is lost.",
+                       engine::Clock::timeOfDay(failure->since), failure->reason);
 }
 
 }  // namespace
@@ -62,7 +72,7 @@ void DesktopHost::postEmail(const std::string& address, const std::string& subje
 
 void DesktopHost::onQuit() {
     note("quit");
-    ask({"Leave Thistledown?", "Your progress is saved.", "Leave", "Stay"}, [](bool yes) {
+    ask({"Leave Thistledown?", unsavedProgress(), "Leave", "Stay"}, [](bool yes) {
         if (yes) engine::MainLoop::instance().quit();
     });
 }
@@ -127,6 +137,8 @@ void DesktopHost::note(std::string request) {
 }
 
 void DesktopHost::ask(Prompt::Texts texts, Reply reply) {
+    lastQuestion_ = texts;
+    if (answer_ != Answer::AskPlayer) engine::logInfo("host: a script answers \"{}\" {}", texts.title, texts.message);
     if (answer_ == Answer::Silence) return;
     if (answer_ != Answer::AskPlayer) {
         return engine::post(liveness_.guard([reply, yes = answer_ == Answer::Yes] { reply(yes); }));

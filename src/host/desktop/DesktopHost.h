@@ -60,6 +60,8 @@ public:
     /// What the game has asked while a script answered: "pay 104", "video 3", "login", "logout", "quit", "rate",
     /// "event user_level1", "email <address> <subject>".
     const std::vector<std::string>& requests() const { return requests_; }
+    /// The last question put, or that would have been put had a script not answered.
+    const Prompt::Texts& lastQuestion() const { return lastQuestion_; }
 
 private:
     using Reply = std::function<void(bool yes)>;
@@ -78,5 +80,6 @@ private:
     bool hasVideos_ = true;
     std::deque<Question> questions_;  ///< The first is on the screen, or about to be.
     std::vector<std::string> requests_;
+    Prompt::Texts lastQuestion_;
     engine::Liveness liveness_;
 };

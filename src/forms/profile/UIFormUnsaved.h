@@ -1,0 +1,16 @@
+#pragma once
+
+#include "component/ui/UICustomBase.h"
+
+namespace zun {
+
+/// "unsaved": tells the player that progress can't be saved while the game runs, and why. What was set is kept in
+/// memory and saved once a commit succeeds, so the player may play on.
+class UIFormUnsaved : public cc::CreateSimpleT<UIFormUnsaved, cc::UICustomBase> {
+public:
+    static constexpr auto kName = "unsaved";
+
+    explicit UIFormUnsaved(cc::CustomControlCreateFuncParameters&& parameters);
+};
+
+}  // namespace zun
