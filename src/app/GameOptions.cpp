@@ -28,11 +28,18 @@ std::string checkUrl(const std::string& text) {
     return text.starts_with("http://") || text.starts_with("https://") ? "" : "expected an http or https address";
 }
 
+/// An empty name would otherwise stand for the default, silently.
+std::string checkFolderName(const std::string& text) {
+    return text.empty() ? "expected a folder, not an empty name" : "";
+}
+
 }  // namespace
 
 void GameOptions::bindTo(CLI::App& commandLine) {
-    commandLine.add_option("--home", home, "Where saves go (default: $XDG_DATA_HOME/thistledown)")->type_name("DIR");
-    commandLine.add_option("--content", content, "The compiled content")->type_name("DIR");
+    commandLine.add_option("--home", home, "Where saves go (default: $XDG_DATA_HOME/thistledown)")
+        ->type_name("DIR")
+        ->check(checkFolderName);
+    commandLine.add_option("--content", content, "The compiled content")->type_name("DIR")->check(checkFolderName);
     commandLine.add_option("--server", server, "The web service (default: play offline)")
         ->type_name("URL")
         ->check(checkUrl);

@@ -29,6 +29,17 @@ std::string absoluteFolder(std::string_view folder) {
     return (fs::absolute(folder, error) / "").lexically_normal().string();
 }
 
+/// The first part of the path that is a link to nothing: making the folder would fail on it with "File exists".
+std::optional<fs::path> findDanglingLink(const fs::path& folder) {
+    fs::path part;
+    for (const fs::path& name : folder) {
+        part /= name;
+        std::error_code error;
+        if (fs::is_symlink(part, error) && !fs::exists(part, error)) return part;
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 void FileSystem::setContentRoot(std::string_view folder) {
@@ -40,6 +51,12 @@ void FileSystem::addSearchPath(std::string_view folder) {
 }
 
 bool FileSystem::setHome(std::string_view folder) {
+    if (const auto link = findDanglingLink(folder)) {
+        std::error_code ignored;
+        logError("cannot make the folder {}: {} is a link to {}, which is not there", folder, link->string(),
+                 fs::read_symlink(*link, ignored).string());
+        return false;
+    }
     std::error_code error;
     fs::create_directories(folder, error);
     if (error) {
