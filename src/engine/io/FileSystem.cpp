@@ -34,8 +34,9 @@ std::optional<fs::path> findDanglingLink(const fs::path& folder) {
     fs::path part;
     for (const fs::path& name : folder) {
         part /= name;
+        // A loop of links is an error of its own, which making the folder reports as such.
         std::error_code error;
-        if (fs::is_symlink(part, error) && !fs::exists(part, error)) return part;
+        if (fs::is_symlink(part, error) && !fs::exists(part, error) && !error) return part;
     }
     return std::nullopt;
 }
