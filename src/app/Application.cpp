@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "app/scenes/MeadowBars.h"
 #include "app/scenes/SaveFailureNotice.h"
 #include "app/startup/PreloadScene.h"
 #include "component/resources/FileEncryptManager.h"
@@ -29,6 +30,9 @@ namespace {
 using namespace engine;
 
 constexpr Size kDesignSize{720, 1280};
+/// The most of the screen that backgrounds and layouts are drawn to fill (docs/layouts.md). A screen of another shape
+/// shows this much in the middle, between bars.
+constexpr Size kLargestVisibleSize{960, 1560};
 constexpr auto kCountryPath = "api/Index/getCountryCode";
 
 std::string environment(const char* name) {
@@ -104,8 +108,11 @@ void Application::launch() {
     // A frame too wide to be any of the shapes keeps this one, which shows the design's whole height.
     config.setResolutionType(ResolutonType::Tablet4By3);
     config.init();
-    Viewport::instance().setDesignResolution(
-        kDesignSize, config.fitsHeight() ? Viewport::Fit::FixedHeight : Viewport::Fit::FixedWidth);
+    Viewport& viewport = Viewport::instance();
+    viewport.setDesignResolution(kDesignSize,
+                                 config.fitsHeight() ? Viewport::Fit::FixedHeight : Viewport::Fit::FixedWidth);
+    viewport.setLargestVisibleSize(kLargestVisibleSize);
+    Director::instance().setBars(make<MeadowBars>());
     saveFailureNotice::watch();
     Director::instance().replaceScene(PreloadScene::create());
 }

@@ -229,11 +229,7 @@ std::string Driver::text(const std::string& form, const std::string& name) const
 bool Driver::drawCurrentFrame() {
     if (drawsEveryTick_ && ticks_ > 0) return true;
     if (!OffscreenScreen::open()) return false;
-    Renderer& renderer = Renderer::instance();
-    renderer.drawFrame(Viewport::instance().getVisibleRect(), [&renderer] {
-        if (Scene* scene = Director::instance().getRunningScene()) scene->visit(renderer, {});
-        Director::instance().getOverlay().visit(renderer, {});
-    });
+    Director::instance().drawFrame();
     return true;
 }
 

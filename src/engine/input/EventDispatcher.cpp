@@ -80,11 +80,13 @@ void EventDispatcher::dispatchQueued() {
 }
 
 void EventDispatcher::dispatchTouch(TouchPhase phase, Vec2 pixel, int id) {
-    const Vec2 location = Viewport::instance().toDesign(pixel);
+    const Viewport& viewport = Viewport::instance();
+    const Vec2 location = viewport.toDesign(pixel);
     switch (phase) {
         case TouchPhase::Began:
             endTouch(TouchPhase::Cancelled, location, id);
-            if (enabled_) beginTouch(location, id);
+            // No listener tests where a touch is, and one on a bar would reach what lies just beside the visible area.
+            if (enabled_ && viewport.showsPixel(pixel)) beginTouch(location, id);
             break;
         case TouchPhase::Moved: moveTouch(location, id); break;
         case TouchPhase::Ended:

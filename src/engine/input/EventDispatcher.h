@@ -26,7 +26,8 @@ public:
     void queueWheel(Vec2 pixel, Vec2 notches);
     void dispatchQueued();
 
-    /// Dispatches at once. A finger that begins again while it is down is cancelled first.
+    /// Dispatches at once. A finger that begins again while it is down is cancelled first. One that begins outside the
+    /// visible area (on a bar, see Viewport) reaches nothing until it ends.
     void dispatchTouch(TouchPhase phase, Vec2 pixel, int id = 0);
     /// Leaves the rest of a touch to one of the listeners that claimed it. The others hear a cancel now.
     void captureTouch(int id, const TouchListener& captor);

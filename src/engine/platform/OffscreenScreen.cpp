@@ -21,7 +21,13 @@ OffscreenScreen::OffscreenScreen(std::unique_ptr<SdlContext> context) : context_
 
 OffscreenScreen::~OffscreenScreen() = default;
 
+// A texture's rows go from its top, as the frame's pixels do.
 RenderTarget OffscreenScreen::target() {
+    const Rect shown = Viewport::instance().getVisiblePixels();
+    return {surface().texture, static_cast<int>(shown.x), static_cast<int>(shown.y), PixelSize::of(shown.size())};
+}
+
+RenderTarget OffscreenScreen::surface() {
     const PixelSize size = PixelSize::of(Viewport::instance().getFrameSize());
     if (!frame_ || frame_->getPixelSize() != size) frame_ = make<Texture>(size);
     return {frame_, 0, 0, size};

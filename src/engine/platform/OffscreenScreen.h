@@ -9,7 +9,7 @@ namespace engine {
 
 class SdlContext;
 
-/// A screen for tests and tools, which needs no display. It is always as large as the Viewport's frame.
+/// A screen for tests and tools, which needs no display. Its surface is always the Viewport's frame.
 /// Draw with `Director::tick(Draw::Yes)` and look with `Renderer::screenshot()`.
 class OffscreenScreen : public Screen {
 public:
@@ -20,6 +20,7 @@ public:
     ~OffscreenScreen() override;
 
     RenderTarget target() override;
+    RenderTarget surface() override;
     bool isRealTime() const override { return false; }
     void frameDrawn() override;
 

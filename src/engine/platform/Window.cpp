@@ -35,9 +35,9 @@ void queueKey(const SDL_KeyboardEvent& event) {
     EventDispatcher::instance().queueKey(event.state == SDL_PRESSED ? KeyPhase::Pressed : KeyPhase::Released, key);
 }
 
-/// Where the frame is shown in a window of this size.
-RenderTarget frameWithin(PixelSize window) {
-    const PixelSize shown = PixelSize::of(Viewport::instance().getFrameSize()).fittedInto(window);
+/// Where the visible area is shown in a window of this size.
+RenderTarget visibleAreaWithin(PixelSize window) {
+    const PixelSize shown = PixelSize::of(Viewport::instance().getVisiblePixels().size()).fittedInto(window);
     return {nullptr, (window.width - shown.width) / 2, (window.height - shown.height) / 2, shown};
 }
 
@@ -83,9 +83,17 @@ void Window::present() {
 }
 
 RenderTarget Window::target() {
+    return visibleAreaWithin(drawableSize());
+}
+
+RenderTarget Window::surface() {
+    return {nullptr, 0, 0, drawableSize()};
+}
+
+PixelSize Window::drawableSize() const {
     PixelSize pixels;
     SDL_GL_GetDrawableSize(context_->window(), &pixels.width, &pixels.height);
-    return frameWithin(pixels);
+    return pixels;
 }
 
 void Window::handle(const SDL_Event& event) {
@@ -110,9 +118,8 @@ void Window::handle(const SDL_Event& event) {
 void Window::handleButton(const SDL_MouseButtonEvent& event) {
     if (event.button != SDL_BUTTON_LEFT) return;
     pointer_ = toFrame(event.x, event.y);
-    // A press on the black bars would reach what waits just off the screen.
-    const bool begins =
-        event.state == SDL_PRESSED && Rect::at({}, Viewport::instance().getFrameSize()).contains(pointer_);
+    // A press on a bar would reach what waits just off the screen.
+    const bool begins = event.state == SDL_PRESSED && Viewport::instance().showsPixel(pointer_);
     if (begins || touching_)
         EventDispatcher::instance().queueTouch(begins ? TouchPhase::Began : TouchPhase::Ended, pointer_);
     touching_ = begins;
@@ -136,8 +143,9 @@ void Window::handleWindowChange(const SDL_WindowEvent& event) {
 Vec2 Window::toFrame(int x, int y) const {
     PixelSize points;
     SDL_GetWindowSize(context_->window(), &points.width, &points.height);
-    const RenderTarget shown = frameWithin(points);
-    return Vec2{x - shown.x, y - shown.y} / shown.size.toSize().toVec2() * Viewport::instance().getFrameSize().toVec2();
+    const RenderTarget shown = visibleAreaWithin(points);
+    const Rect visible = Viewport::instance().getVisiblePixels();
+    return visible.origin() + Vec2{x - shown.x, y - shown.y} / shown.size.toSize().toVec2() * visible.size().toVec2();
 }
 
 }  // namespace engine

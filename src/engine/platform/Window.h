@@ -17,7 +17,7 @@ class SdlContext;
 /// The desktop window; MainLoop runs it. The left mouse button is a finger and Escape is the back key.
 ///
 /// The Viewport's frame keeps the size that the window was opened with. Whatever size and pixel density the window then
-/// has, the frame is drawn as large as fits, at full sharpness, between black bars.
+/// has, the visible area is drawn as large as fits, at full sharpness, and the rest of the window is bars.
 class Window : public Screen {
 public:
     /// Opens the window, sets the Viewport's frame and hands the window to the Renderer, which closes it when the
@@ -41,12 +41,14 @@ public:
     bool wasAskedToClose() const { return askedToClose_; }
 
     RenderTarget target() override;
+    RenderTarget surface() override;
     bool isRealTime() const override { return true; }
 
 private:
     void handle(const SDL_Event& event);
     void handleButton(const SDL_MouseButtonEvent& event);
     void handleWindowChange(const SDL_WindowEvent& event);
+    PixelSize drawableSize() const;
     Vec2 toFrame(int x, int y) const;
 
     std::unique_ptr<SdlContext> context_;

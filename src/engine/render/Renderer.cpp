@@ -17,6 +17,17 @@ constexpr Rgba kScreenBackground{0, 0, 0, 255};
 /// Below half size, a quarter of the area, plain filtering skips texels and sparkles.
 constexpr float kShrunkArea = 0.25f;
 
+/// The part of the world that all of `surface` shows, when `target`, within it, shows `area`.
+Rect areaAround(const Rect& area, const RenderTarget& target, const RenderTarget& surface) {
+    const float pixelsPerUnit = static_cast<float>(target.size.width) / area.width;
+    const int left = target.x - surface.x;
+    // A texture's rows go from its top, and the screen's from its bottom.
+    const int bottom =
+        target.texture ? (surface.y + surface.size.height) - (target.y + target.size.height) : target.y - surface.y;
+    const Vec2 corner = area.origin() - Vec2(static_cast<float>(left), static_cast<float>(bottom)) / pixelsPerUnit;
+    return Rect::at(corner, surface.size.toSize() * (1 / pixelsPerUnit));
+}
+
 /// In the vertices' own space.
 Rect boundsOf(std::span<const Vertex> vertices) {
     Rect bounds = Rect::at(vertices.front().position, {});
@@ -193,10 +204,17 @@ void Renderer::attach(std::unique_ptr<Screen> screen) {
     device_ = std::make_unique<GlDevice>();
 }
 
-void Renderer::drawFrame(const Rect& area, const Painter& paint) {
+void Renderer::drawFrame(const Rect& area, const Painter& paint, const Painter& paintBars) {
     if (!hasScreen()) return paint();
     drawCalls_ = 0;
-    runPass(screen_->target(), Into::Screen, area, kScreenBackground, paint);
+    const RenderTarget target = screen_->target();
+    const RenderTarget surface = screen_->surface();
+    if (target != surface) {
+        runPass(surface, Into::Screen, areaAround(area, target, surface), kScreenBackground, [&] {
+            if (paintBars) paintBars();
+        });
+    }
+    runPass(target, Into::Screen, area, kScreenBackground, paint);
     frameDrawCalls_ = drawCalls_;
     screen_->frameDrawn();
     device_->endFrame();
@@ -230,7 +248,7 @@ void Renderer::runPass(const RenderTarget& target, Into into, const Rect& area, 
 
 Image Renderer::screenshot() {
     if (!hasScreen()) return {};
-    Image image = device_->readPixels(screen_->target());
+    Image image = device_->readPixels(screen_->surface());
     for (Rgba& pixel : image.pixels()) pixel.a = kScreenBackground.a;
     return image;
 }

@@ -59,6 +59,8 @@ public:
     bool shows(Rgba color) const { return pass_.drawing && (color.a > 0 || pass_.paintingStencil); }
     /// How many pixels a unit of the world covers in what is being drawn.
     float pixelsPerUnit() const { return pass_.pixelsPerUnit; }
+    /// The part of the world that is being drawn.
+    const Rect& drawnArea() const { return pass_.area; }
 
     void drawQuad(const Material& material, const Quad& quad, const Transform& world) {
         drawQuads(material, {&quad, 1}, world);
@@ -86,8 +88,10 @@ public:
     void attach(std::unique_ptr<Screen> screen);
     bool hasScreen() const { return screen_ != nullptr; }
 
-    /// Shows on the screen what `paint` submits within `area` of the world. `paint` is called even with no screen.
-    void drawFrame(const Rect& area, const Painter& paint);
+    /// Shows on the screen what `paint` submits within `area` of the world, and nothing outside it. `paint` is called
+    /// even with no screen. Where the screen shows more than `area` (see Screen::surface), it has bars: they are
+    /// cleared, and then `paintBars` is called, with all of the screen as its part of the world, if it is given.
+    void drawFrame(const Rect& area, const Painter& paint, const Painter& paintBars = {});
     /// The same into a texture; it may interrupt a frame. See RenderTexture.
     void drawInto(Texture& texture, const Rect& area, Rgba background, const Painter& paint);
 
@@ -98,7 +102,7 @@ public:
     /// Hears of each draw call just after it is made, until an empty listener replaces it. For tools that look into
     /// or replay a frame; the game itself never listens.
     void setDrawListener(DrawListener listener) { drawListener_ = std::move(listener); }
-    /// The last frame drawn (in a window: until it is shown), opaque. Empty with no screen.
+    /// The last frame drawn (in a window: until it is shown), bars included, opaque. Empty with no screen.
     Image screenshot();
 
     /// Uploads a texture now if doing so on first use could be seen as a hitch.

@@ -33,6 +33,12 @@ std::uint64_t Director::getTickCount() const {
     return Scheduler::instance().currentTick();
 }
 
+void Director::setBars(Node* bars) {
+    if (bars_) bars_->onExit();
+    bars_ = bars;
+    if (bars_) bars_->onEnter();
+}
+
 void Director::endScenes() {
     leaveRunningScene();
     nextScene_.reset();
@@ -58,14 +64,24 @@ void Director::changeScene() {
 }
 
 void Director::traverse(Draw draw) {
-    Renderer& renderer = Renderer::instance();
-    const auto visitAll = [&] {
-        if (runningScene_) runningScene_->visit(renderer, {});
-        overlay_->visit(renderer, {});
-    };
-    if (draw == Draw::No) return visitAll();
-    renderer.drawFrame(Viewport::instance().getVisibleRect(), visitAll);
+    if (draw == Draw::No) return visitScenes();
+    drawFrame();
     TextureCache::instance().frameDrawn();
+}
+
+void Director::visitScenes() {
+    Renderer& renderer = Renderer::instance();
+    if (runningScene_) runningScene_->visit(renderer, {});
+    overlay_->visit(renderer, {});
+}
+
+void Director::drawFrame() {
+    Renderer& renderer = Renderer::instance();
+    const auto visitBars = [&] {
+        if (bars_) bars_->visit(renderer, {});
+    };
+    renderer.drawFrame(
+        Viewport::instance().getVisibleRect(), [this] { visitScenes(); }, visitBars);
 }
 
 }  // namespace engine

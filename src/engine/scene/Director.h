@@ -28,17 +28,26 @@ public:
     /// A node that stays through every change of scene, is drawn over it and is offered input first.
     Node& getOverlay() const { return *overlay_; }
 
+    /// What is drawn on the bars beside the visible area, when the screen has any (see Viewport), under all of it.
+    /// It stays through every change of scene. Null for plain bars.
+    void setBars(Node* bars);
+
     /// Takes the running scene and the overlay's children down.
     void endScenes();
+
+    /// Draws the bars, the running scene and the overlay on the screen, without a tick.
+    void drawFrame();
 
 private:
     void leaveRunningScene();
     void changeScene();
     void traverse(Draw draw);
+    void visitScenes();
 
     RefPtr<Scene> runningScene_;
     RefPtr<Scene> nextScene_;
     RefPtr<Node> overlay_;
+    RefPtr<Node> bars_;
 };
 
 }  // namespace engine

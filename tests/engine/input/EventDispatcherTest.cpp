@@ -33,7 +33,7 @@ TEST_F(InputTest, ListenersAreAskedInReverseDrawOrderHiddenOrNot) {
     listen(*parent, 'a', -1);
     listen(scene(), 'x', 5)->setEnabled(false);
 
-    touch(TouchPhase::Began, {-50, 9000});
+    touch(TouchPhase::Began, {650, 1200});
 
     EXPECT_EQ(heard, "o+d+c+b+a+");
 }
@@ -123,6 +123,33 @@ TEST_F(InputTest, RawPixelsBecomeDesignUnitsWithYUp) {
     Viewport::instance().setFrameSize({480, 640});
     Viewport::instance().setDesignResolution({720, 1280}, Viewport::Fit::FixedHeight);
     EXPECT_EQ(Viewport::instance().getVisibleSize(), (Size{960, 1280}));
+}
+
+TEST_F(InputTest, ATouchThatBeginsOnABarReachesNothing) {
+    Viewport& viewport = Viewport::instance();
+    viewport.setFrameSize({1920, 1080});
+    viewport.setDesignResolution({720, 1280}, Viewport::Fit::FixedHeight);
+    viewport.setLargestVisibleSize({960, 1560});
+    std::vector<Vec2> began;
+    listen(scene(), 'a')->onBegan = [&](Touch& touch) { return began.push_back(touch.location), true; };
+    EventDispatcher& dispatcher = EventDispatcher::instance();
+
+    // The visible area is 810 pixels wide, from 555 to 1365.
+    for (const Vec2& bar : {Vec2{0, 540}, Vec2{554, 0}, Vec2{1366, 1080}, Vec2{1919, 540}}) {
+        dispatcher.queueTouch(TouchPhase::Began, bar);
+        dispatcher.queueTouch(TouchPhase::Moved, {960, 540});
+        dispatcher.queueTouch(TouchPhase::Ended, {960, 540});
+    }
+    tick();
+    EXPECT_EQ(heard, "");
+
+    for (const Vec2& strip : {Vec2{555, 1080}, Vec2{960, 540}, Vec2{1365, 0}}) {
+        dispatcher.queueTouch(TouchPhase::Began, strip);
+        dispatcher.queueTouch(TouchPhase::Ended, strip);
+    }
+    tick();
+    EXPECT_EQ(heard, "a.a.a.");
+    EXPECT_THAT(began, testing::ElementsAre(Vec2{0, 0}, Vec2{480, 640}, Vec2{960, 1280}));
 }
 
 TEST_F(InputTest, AKeyGoesFromTheTopUntilItIsStopped) {

@@ -215,6 +215,21 @@ TEST_F(Drawing, TheDesignIsScaledToTheFrame) {
     EXPECT_EQ(support::lettersOf(draw(), 20), (Rows{"....", "..RR"}));
 }
 
+TEST_F(Drawing, AFrameWiderThanTheVisibleAreaDrawsTheSceneInItsMiddleAndTheBarsBeside) {
+    Viewport& viewport = Viewport::instance();
+    viewport.setFrameSize({80, 20});
+    viewport.setDesignResolution({20, 20}, Viewport::Fit::FixedHeight);
+    viewport.setLargestVisibleSize({40, 20});
+    scene().addChild(box('R', {-20, 0, 80, 10}));
+    const RefPtr<Node> bars = Node::create();
+    bars->addChild(box('G', {-20, 0, 20, 20}));
+    bars->addChild(box('B', {40, 0, 20, 20}));
+
+    EXPECT_EQ(support::lettersOf(draw(), 10), (Rows{"........", "..RRRR.."}));
+    Director::instance().setBars(bars.get());
+    EXPECT_EQ(support::lettersOf(draw(), 10), (Rows{"GG....BB", "GGRRRRBB"}));
+}
+
 TEST_F(Drawing, AListenerHearsOfEachDrawCallAsItIsMade) {
     struct Heard {
         Texture* texture;

@@ -55,6 +55,7 @@ GlDevice::GlDevice()
     describeAttribute(kColor, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
     describeAttribute(kTexCoord, 2, GL_FLOAT, offsetof(Vertex, texCoord));
     glEnable(GL_BLEND);
+    glEnable(GL_SCISSOR_TEST);
     glDisable(GL_DITHER);
     // Rows of coverage are two bytes a pixel, so they need not start on a word.
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -64,6 +65,7 @@ GlDevice::GlDevice()
 void GlDevice::setTarget(const RenderTarget& target, const Rect& area) {
     bindFramebuffer(target.texture);
     glViewport(target.x, target.y, target.size.width, target.size.height);
+    glScissor(target.x, target.y, target.size.width, target.size.height);
     // A texture's first row is its top, and GL's is the bottom.
     const glm::mat4 projection = target.texture ? glm::ortho(area.x, area.right(), area.top(), area.y)
                                                 : glm::ortho(area.x, area.right(), area.y, area.top());

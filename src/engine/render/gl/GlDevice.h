@@ -20,7 +20,7 @@ public:
 
     GlDevice();
 
-    /// From now on, draws `area` of the world into the target.
+    /// From now on, draws `area` of the world into the target, and nothing outside it: clearing included.
     void setTarget(const RenderTarget& target, const Rect& area);
     void clear(Rgba color);
     /// With a threshold, pixels whose alpha is no higher are left out.
