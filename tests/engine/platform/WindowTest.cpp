@@ -2,6 +2,7 @@
 
 #include <SDL2/SDL_events.h>
 
+#include <cmath>
 #include <csignal>
 #include <cstdlib>
 #include <thread>
@@ -69,6 +70,27 @@ TEST_F(RealWindow, KeepsItsShapeAndTakesClicksKeysAndTheWheel) {
     ASSERT_TRUE(perform("windowfocus --sync %1", [] { return true; }));
     ASSERT_TRUE(perform("key --window 0 a Escape click --window 0 4", [&] { return heard.ends_with("<up>"); }));
     EXPECT_EQ(heard, "a<back><up>");
+}
+
+TEST_F(RealWindow, ShowsTheVisibleAreaAsLargeAsFitsAndTakesNoClickOnItsBars) {
+    // The frame, 200 by 400, shows 100 by 150 of the design, at 2 pixels a unit: bars of 50 above and below.
+    Viewport::instance().setLargestVisibleSize({100, 150});
+    std::vector<Vec2> taps;
+    auto* touches = make<TouchListener>();
+    touches->onBegan = [](Touch&) { return true; };
+    touches->onEnded = [&](Touch& touch) {
+        taps.push_back({std::round(touch.location.x), std::round(touch.location.y)});
+    };
+    scene().addListener(touches);
+
+    ASSERT_TRUE(perform("mousemove --window %1 100 20 click 1 mousemove --window %1 100 200 click 1",
+                        [&] { return !taps.empty(); }));
+
+    // Now 267 by 400, with bars of 66 at its sides.
+    ASSERT_TRUE(perform("windowsize %1 400 400", [&] { return window->target().size == PixelSize{267, 400}; }));
+    ASSERT_TRUE(perform("mousemove --window %1 30 200 click 1 mousemove --window %1 200 104 click 1",
+                        [&] { return taps.size() > 1; }));
+    EXPECT_THAT(taps, ElementsAre(Vec2{50, 75}, Vec2{50, 111}));
 }
 
 TEST_F(RealWindow, DrawsUprightAndRunsUntilSigterm) {
