@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "engine/base/Clock.h"
@@ -36,6 +37,12 @@ std::string reasonFor(const Database& database) {
         case Database::Cause::Unknown: break;
     }
     return database.error();
+}
+
+constexpr mode_t kLockFileMode = 0644;
+
+std::string pathIn(const std::string& folder, std::string_view name) {
+    return folder + (folder.ends_with('/') ? "" : "/") + std::string(name);
 }
 
 bool isPresent(const std::string& path) {
@@ -72,10 +79,26 @@ bool setAside(const std::string& path) {
     return true;
 }
 
+/// The system drops the lock when the process ends, however it ends, so a lock file that stays is never a stale lock.
+/// Only a file will do: a folder that can be written but not read, such as one of mode 0300, can't be opened to lock.
+SavedValues::OpenResult lockFolder(const std::string& folder, FileDescriptor& lock) {
+    using enum SavedValues::OpenResult;
+    const std::string path = pathIn(folder, SavedValues::kLockFileName);
+    // Reading is enough for a lock, and works on a lock file that another user's game made.
+    lock = FileDescriptor(::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, kLockFileMode));
+    if (lock && ::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) return Opened;
+    if (lock && errno == EWOULDBLOCK) {
+        logError("{} is in use by another running game", folder);
+        return InUse;
+    }
+    logError("cannot lock {}: {}", path, std::strerror(errno));
+    return Failed;
+}
+
 }  // namespace
 
 struct SavedValues::File {
-    FileDescriptor lockedFolder;
+    FileDescriptor lock;
     Database database;
 };
 
@@ -91,15 +114,10 @@ SavedValues::OpenResult SavedValues::open(const std::string& folder) {
     commit();
     file_.reset();
 
-    // The system drops this lock when the process ends, however it ends, so there is never a stale one.
     auto file = std::make_unique<File>();
-    file->lockedFolder = FileDescriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (::flock(file->lockedFolder.get(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-        logError("{} is in use by another running game", folder);
-        return OpenResult::InUse;
-    }
+    if (const OpenResult locked = lockFolder(folder, file->lock); locked != OpenResult::Opened) return locked;
 
-    const std::string path = folder + (folder.ends_with('/') ? "" : "/") + kFileName;
+    const std::string path = pathIn(folder, kFileName);
     Values loaded;
     Condition condition = load(file->database, path, loaded);
     const bool startsAfresh = condition == Condition::Unreadable && setAside(path);

@@ -23,10 +23,13 @@ public:
         Opened,
         StartedAfresh,  ///< The file could not be read. It was set aside under another name, and a new one begun.
         InUse,          ///< Another running game has this folder.
-        Failed,         ///< The folder or file is read-only, or the disk is full. What was saved is untouched.
+        Failed,         ///< The folder or file is read-only, the disk is full, or the lock can't be taken. What
+                        ///< was saved is untouched.
     };
 
     static constexpr auto kFileName = "saved.db";
+    /// Held by the running game that has the folder.
+    static constexpr auto kLockFileName = "saved.db.lock";
 
     SavedValues();
     ~SavedValues();

@@ -19,6 +19,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
+constexpr uid_t kNobody = 65534;
+
 struct SavedValuesTest : support::EngineTest {
     static SavedValues& values() { return SavedValues::instance(); }
     SavedValues::OpenResult restart() {
@@ -144,7 +146,6 @@ TEST_F(SavedValuesTest, AGameThatEndsWithChangesUnsavedSaysSo) {
 TEST_F(SavedValuesTest, AReadOnlyHomeIsReportedAndLeftAlone) {
     saveCoinsAndQuit(10);
     const auto openAsAnOrdinaryUser = [&] {
-        constexpr uid_t kNobody = 65534;
         if (::geteuid() == 0 && ::setuid(kNobody) != 0) std::abort();
         std::_Exit(static_cast<int>(values().open(home.path())));
     };
@@ -164,6 +165,44 @@ TEST_F(SavedValuesTest, ASecondGameOnTheSameHomeIsRefused) {
     EXPECT_EQ(SavedValues().open(home.path()), InUse);
     shutDown();
     EXPECT_EQ(SavedValues().open(home.path()), Opened);
+}
+
+TEST_F(SavedValuesTest, TheHomeIsLockedWhateverItsModeOrTheLockIsRefused) {
+    struct Case {
+        mode_t homeMode;
+        mode_t lockFileMode;
+        SavedValues::OpenResult first;
+        SavedValues::OpenResult second;
+    };
+    // A home that can be written but not read can't be opened, so it can't be the thing that is locked.
+    const Case cases[] = {
+        {.homeMode = 0700, .lockFileMode = 0644, .first = Opened, .second = InUse},
+        {.homeMode = 0300, .lockFileMode = 0644, .first = Opened, .second = InUse},
+        {.homeMode = 0700, .lockFileMode = 0000, .first = Failed, .second = Failed},
+    };
+    // Both results in one exit code.
+    const auto code = [](SavedValues::OpenResult first, SavedValues::OpenResult second) {
+        return static_cast<int>(first) * 10 + static_cast<int>(second);
+    };
+    const auto openTwiceAsTheOwner = [&] {
+        if (::geteuid() == 0 && ::setuid(kNobody) != 0) std::abort();
+        const SavedValues::OpenResult first = values().open(home.path());
+        std::_Exit(code(first, SavedValues().open(home.path())));
+    };
+    const std::string lockFile = home.path(SavedValues::kLockFileName);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(testing::Message() << std::oct << "home " << test.homeMode << ", lock " << test.lockFileMode);
+        shutDown();
+        home.write(SavedValues::kLockFileName, "");
+        ::chmod(lockFile.c_str(), test.lockFileMode);
+        ::chmod(home.path().c_str(), test.homeMode);
+        // As root, modes bind nobody: the game runs as an ordinary user who owns the home.
+        if (::geteuid() == 0) {
+            for (const std::string& path : {home.path(), lockFile}) ASSERT_EQ(::chown(path.c_str(), kNobody, -1), 0);
+        }
+        EXPECT_EXIT(openTwiceAsTheOwner(), testing::ExitedWithCode(code(test.first, test.second)), "");
+        ::chmod(home.path().c_str(), 0700);
+    }
 }
 
 TEST(Database, AFailedTransactionKeepsNothing) {
