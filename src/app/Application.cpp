@@ -70,7 +70,7 @@ bool openSaves(const std::string& folder) {
     if (!FileSystem::instance().setHome(folder)) return false;
     const std::string& home = FileSystem::instance().home();
     const auto result = SavedValues::instance().open(home);
-    const bool isOurs = result == SavedValues::OpenResult::Opened || result == SavedValues::OpenResult::StartedAfresh;
+    const bool isOurs = result != SavedValues::OpenResult::InUse && result != SavedValues::OpenResult::Failed;
     // Only once the home is ours: another running game's draft, in the middle of its write, looks the same.
     if (isOurs) removeDrafts(home, isWrittenWhole);
     return isOurs;

@@ -84,6 +84,10 @@ std::int64_t Database::Row::integer(int column) const {
     return sqlite3_column_int64(statement_, column);
 }
 
+bool Database::Row::isText(int column) const {
+    return sqlite3_column_type(statement_, column) == SQLITE_TEXT;
+}
+
 void Database::Closer::operator()(sqlite3* connection) const {
     sqlite3_close(connection);
 }
@@ -98,6 +102,16 @@ bool Database::open(const std::string& path) {
         code == SQLITE_OK ? execute("PRAGMA journal_mode = WAL") && execute("PRAGMA synchronous = NORMAL") : fail(code);
     if (!ready) close();
     return ready;
+}
+
+bool Database::openToRead(const std::string& path) {
+    sqlite3* connection = nullptr;
+    const int code = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+    connection_.reset(connection);
+    if (code == SQLITE_OK) return true;
+    fail(code);
+    close();
+    return false;
 }
 
 bool Database::execute(std::string_view sql, Parameters parameters) {

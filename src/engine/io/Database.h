@@ -34,6 +34,7 @@ public:
         /// A column's text or bytes; empty for NULL.
         std::string_view text(int column) const;
         std::int64_t integer(int column) const;
+        bool isText(int column) const;
 
     private:
         sqlite3_stmt* statement_;
@@ -58,6 +59,8 @@ public:
 
     /// Opens the file, making it if need be.
     bool open(const std::string& path);
+    /// Opens a file that is there only to be read, changing nothing in it or beside it.
+    bool openToRead(const std::string& path);
     void close() { connection_.reset(); }
     bool isOpen() const { return connection_ != nullptr; }
 

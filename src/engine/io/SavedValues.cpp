@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -25,7 +26,16 @@ constexpr auto kSetVersion = "PRAGMA user_version = 1";
 constexpr auto kSelectAll = "SELECT key, value FROM saved";
 constexpr auto kStore = "INSERT OR REPLACE INTO saved (key, value) VALUES (?, ?)";
 
-enum class Condition { Sound, Unreadable, Unavailable };
+constexpr auto kFindTable = "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'saved'";
+constexpr auto kCountRows = "SELECT count(*) FROM saved";
+
+enum class Condition {
+    Sound,
+    Begun,  ///< The file held no table, and now it does, empty or with the rows it was given.
+    Unreadable,
+    WithoutTable,  ///< A sound database, yet with none of our values.
+    Unavailable,
+};
 
 constexpr auto kNoRoom = "the disk is full";
 constexpr auto kNotWritable = "the folder can't be written";
@@ -49,34 +59,130 @@ bool isPresent(const std::string& path) {
     return ::access(path.c_str(), F_OK) == 0;
 }
 
-Condition load(Database& database, const std::string& path, Values& values) {
+/// Nothing if there is no such file.
+std::optional<off_t> sizeOf(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? std::optional(status.st_size) : std::nullopt;
+}
+
+/// Reads the file into `values`. A file that holds no table yet is given one, with the rows of `start` in it; one that
+/// holds bytes and no table is somebody's, or ours with the table lost, and is left alone.
+Condition load(Database& database, const std::string& path, bool holdsBytes, const Values& start, Values& values) {
     bool intact = true;
+    bool hasTable = false;
     const auto noteVerdict = [&](const Database::Row& row) { intact = intact && row.text(0) == "ok"; };
     const auto keep = [&](const Database::Row& row) { values.emplace(row.text(0), row.text(1)); };
+    const auto store = [&](const auto& row) { return database.execute(kStore, {row.first, row.second}); };
     // The version is written at every start, so that a file we can't write to shows itself now and not in mid-game.
     const auto prepareAndRead = [&] {
-        return database.execute(kCreateTable) && database.query(kSelectAll, {}, keep) && database.execute(kSetVersion);
+        return database.execute(kCreateTable) && std::ranges::all_of(start, store) &&
+               database.query(kSelectAll, {}, keep) && database.execute(kSetVersion);
     };
 
     values.clear();
-    if (database.open(path) && database.query("PRAGMA quick_check", {}, noteVerdict) && intact &&
-        database.transaction(prepareAndRead)) {
-        return Condition::Sound;
+    const bool checked = database.open(path) && database.query("PRAGMA quick_check", {}, noteVerdict) && intact &&
+                         database.query(kFindTable, {}, [&](const Database::Row&) { hasTable = true; });
+    if (checked && !hasTable && holdsBytes) {
+        database.close();
+        return Condition::WithoutTable;
     }
+    if (checked && database.transaction(prepareAndRead)) return hasTable ? Condition::Sound : Condition::Begun;
     database.close();
     return intact && database.fault() == Database::Fault::Other ? Condition::Unavailable : Condition::Unreadable;
 }
 
-/// Renames the file and its journals to a name that no earlier casualty has taken.
-bool setAside(const std::string& path) {
+/// The rows that could be read from a damaged file.
+struct Salvage {
+    Values rows;
+    /// How many rows the file's pages say that they hold, if that could be read.
+    std::optional<std::int64_t> rowCount;
+    bool isWhole = false;
+};
+
+/// A table WITHOUT ROWID is one b-tree in the order of its keys, so a scan walks the pages in that order. Every row is
+/// taken to be read when the scan reaches the end with no error, each key comes after the one before it, key and value
+/// are text, as this file writes them, and the rows are as many as `count(*)` gives: that adds up the count of cells
+/// in each page's header, and parses no cell. A cell pointer that is damaged leads to another row, which then comes
+/// twice and out of order, or to bytes that are not a row, which stop the scan or read as a row of NULLs, as the zeros
+/// of a page that is cut short do; a damaged page stops the scan. What this can't see is a page header whose
+/// count of cells is itself damaged, and bytes that happen to read as a row in its right place. A full check of the
+/// file is no help here: it fails on any damage at all, even where every row can still be read.
+Salvage salvageRows(const std::string& path) {
+    Salvage salvage;
+    Database damaged;
+    bool inOrder = true;
+    bool allText = true;
+    const auto take = [&](const Database::Row& row) {
+        if (!row.isText(0) || !row.isText(1)) {
+            allText = false;
+            return;
+        }
+        std::string key(row.text(0));
+        inOrder = inOrder && (salvage.rows.empty() || salvage.rows.rbegin()->first < key);
+        salvage.rows.insert_or_assign(std::move(key), std::string(row.text(1)));
+    };
+    const auto count = [&](const Database::Row& row) { salvage.rowCount = row.integer(0); };
+
+    if (!damaged.openToRead(path)) return salvage;
+    damaged.query(kCountRows, {}, count);
+    const bool readToTheEnd = damaged.query(kSelectAll, {}, take);
+    salvage.isWhole = readToTheEnd && allText && inOrder && salvage.rowCount == std::ssize(salvage.rows);
+    return salvage;
+}
+
+/// Renames the file and its journals to a name that no earlier casualty has taken, and gives that name.
+std::optional<std::string> setAside(const std::string& path) {
     std::string newPath = path + ".unreadable";
     for (int number = 2; isPresent(newPath); ++number) newPath = path + ".unreadable-" + numberText(number);
 
     for (const char* suffix : {"", "-wal", "-shm"}) {
-        if (std::rename((path + suffix).c_str(), (newPath + suffix).c_str()) != 0 && errno != ENOENT) return false;
+        if (std::rename((path + suffix).c_str(), (newPath + suffix).c_str()) != 0 && errno != ENOENT) {
+            return std::nullopt;
+        }
     }
-    logError("cannot read {}: it is kept as {}, and the game starts afresh", path, newPath);
-    return true;
+    return newPath;
+}
+
+void reportSetAside(const std::string& path, const std::string& keptAs, Condition condition, const Salvage& salvage) {
+    const std::size_t read = salvage.rows.size();
+    if (condition == Condition::WithoutTable) {
+        logError("{} holds no saved values: it is kept as {}, and the game starts afresh", path, keptAs);
+    } else if (salvage.isWhole) {
+        logError(
+            "cannot read {}, but all {} of its rows read: it is kept as {}, and the game goes on with a new save "
+            "of them",
+            path, read, keptAs);
+    } else if (salvage.rowCount > static_cast<std::int64_t>(read)) {
+        logError("cannot read {}: {} of its {} rows read, so it is kept as {}, and the game starts afresh", path, read,
+                 *salvage.rowCount, keptAs);
+    } else if (read > 0) {
+        logError("cannot read {}: {} rows read, not all of them, so it is kept as {}, and the game starts afresh", path,
+                 read, keptAs);
+    } else {
+        logError("cannot read {}: none of its rows read, so it is kept as {}, and the game starts afresh", path,
+                 keptAs);
+    }
+}
+
+/// Opens the file, or else keeps a damaged one aside and begins a new one, with all of its rows where they all read.
+SavedValues::OpenResult loadOrBeginAgain(Database& database, const std::string& path, Values& values) {
+    using enum SavedValues::OpenResult;
+    const std::optional<off_t> size = sizeOf(path);
+    const Condition condition = load(database, path, size > 0, {}, values);
+    if (condition == Condition::Begun && size == 0) {
+        logError("{} was empty, as a power cut can leave it: the game starts afresh", path);
+        return StartedAfresh;
+    }
+    if (condition == Condition::Sound || condition == Condition::Begun) return Opened;
+    if (condition == Condition::Unavailable) return Failed;
+
+    const Salvage salvage = condition == Condition::Unreadable ? salvageRows(path) : Salvage{};
+    const std::optional<std::string> keptAs = setAside(path);
+    if (!keptAs || load(database, path, false, salvage.isWhole ? salvage.rows : Values{}, values) != Condition::Begun) {
+        return Failed;
+    }
+    reportSetAside(path, *keptAs, condition, salvage);
+    return salvage.isWhole ? Recovered : StartedAfresh;
 }
 
 /// The system drops the lock when the process ends, however it ends, so a lock file that stays is never a stale lock.
@@ -119,18 +225,16 @@ SavedValues::OpenResult SavedValues::open(const std::string& folder) {
 
     const std::string path = pathIn(folder, kFileName);
     Values loaded;
-    Condition condition = load(file->database, path, loaded);
-    const bool startsAfresh = condition == Condition::Unreadable && setAside(path);
-    if (startsAfresh) condition = load(file->database, path, loaded);
-    if (condition != Condition::Sound) {
+    const OpenResult result = loadOrBeginAgain(file->database, path, loaded);
+    if (result == OpenResult::Failed) {
         logError("cannot save to {}: {}", path, file->database.error());
-        return OpenResult::Failed;
+        return result;
     }
 
     for (const auto& key : changed_) loaded[key] = values_[key];
     values_ = std::move(loaded);
     file_ = std::move(file);
-    return startsAfresh ? OpenResult::StartedAfresh : OpenResult::Opened;
+    return result;
 }
 
 std::optional<std::string> SavedValues::find(std::string_view key) const {

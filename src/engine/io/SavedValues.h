@@ -21,7 +21,10 @@ class SavedValues : public Service<SavedValues> {
 public:
     enum class OpenResult {
         Opened,
-        StartedAfresh,  ///< The file could not be read. It was set aside under another name, and a new one begun.
+        Recovered,      ///< The file was damaged, yet every row read. It was set aside under another name, and a new
+                        ///< one holds its rows.
+        StartedAfresh,  ///< The file could not be read, or was empty. A new one was begun, and the old one, unless
+                        ///< empty, set aside under another name.
         InUse,          ///< Another running game has this folder.
         Failed,         ///< The folder or file is read-only, the disk is full, or the lock can't be taken. What
                         ///< was saved is untouched.

@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <functional>
+#include <string>
 
 #include "engine/io/Database.h"
 #include "support/engine/EngineTest.h"
@@ -95,6 +97,96 @@ TEST_F(SavedValuesTest, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
     EXPECT_EQ(home.read("saved.db.unreadable-2"), truncated);
     EXPECT_EQ(problems().size(), 2u);
     EXPECT_EQ(restart(), Opened);
+}
+
+/// Damage that a file of 40 short rows, whose free pages once held a long value, may come to.
+namespace damage {
+
+constexpr std::size_t kPageSize = 4096;
+/// The table's first page, which holds all of its rows. Its header is 8 bytes, then a 2-byte pointer to each cell.
+constexpr std::size_t kTablePage = kPageSize;
+constexpr std::size_t kFreeFragmentCount = kTablePage + 7;
+constexpr std::size_t kThirdCellPointer = kTablePage + 12;
+/// The first of the pages that the long value left free.
+constexpr std::size_t kFreePage = 2 * kPageSize;
+
+std::string flipped(std::string file, std::size_t at, char bits) {
+    file[at] = static_cast<char>(file[at] ^ bits);
+    return file;
+}
+
+std::string zeroed(std::string file, std::size_t page) {
+    file.replace(page, kPageSize, kPageSize, '\0');
+    return file;
+}
+
+std::string tableDropped(const support::TempDir& home) {
+    Database database;
+    EXPECT_TRUE(database.open(home.path("saved.db")) && database.execute("DROP TABLE saved"));
+    database.close();
+    return home.read("saved.db");
+}
+
+}  // namespace damage
+
+TEST_F(SavedValuesTest, ADamagedFileWhoseRowsAllReadIsKeptAndOneThatLosesARowStartsAfresh) {
+    constexpr int kRows = 40;
+    const auto key = [](int row) { return "key" + std::to_string(row); };
+    const auto saveRowsAndQuit = [&] {
+        restart();
+        for (int row = 0; row < kRows; ++row) values().setInt(key(row), row);
+        values().setString("long", std::string(5 * damage::kPageSize, 'x'));
+        values().commit();
+        values().setString("long", "short");
+        shutDown();
+    };
+    const auto rowsThatRead = [&] {
+        int count = 0;
+        for (int row = 0; row < kRows; ++row) count += values().getInt(key(row), -1) == row;
+        return count + (values().getString("long") == "short");
+    };
+    struct Case {
+        const char* damage;
+        std::function<std::string(const std::string& file)> damaged;
+        SavedValues::OpenResult result;
+        int rowsAtTheNextStart;
+        const char* logged;
+        bool keptAside;
+    };
+    const Case cases[] = {
+        {"a cell pointer",
+         [](const std::string& file) { return damage::flipped(file, damage::kThirdCellPointer, 0x0F); }, StartedAfresh,
+         0, "40 of its 41 rows read", true},
+        {"the count of free fragments",
+         [](const std::string& file) { return damage::flipped(file, damage::kFreeFragmentCount, 0x0F); }, Recovered,
+         kRows + 1, "all 41 of its rows read", true},
+        {"a free page of zeros", [](const std::string& file) { return damage::zeroed(file, damage::kFreePage); },
+         Recovered, kRows + 1, "all 41 of its rows read", true},
+        {"the table's page of zeros", [](const std::string& file) { return damage::zeroed(file, damage::kTablePage); },
+         StartedAfresh, 0, "none of its rows read", true},
+        {"the tail cut", [](const std::string& file) { return file.substr(0, damage::kTablePage + 1000); },
+         StartedAfresh, 0, "none of its rows read", true},
+        {"0 bytes", [](const std::string&) { return std::string(); }, StartedAfresh, 0, "was empty", false},
+        {"the table dropped", [&](const std::string&) { return damage::tableDropped(home); }, StartedAfresh, 0,
+         "holds no saved values", true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.damage);
+        saveRowsAndQuit();
+        const std::string damagedFile = test.damaged(home.read("saved.db"));
+        home.write("saved.db", damagedFile);
+        const std::size_t problemsBefore = problems().size();
+
+        EXPECT_EQ(restart(), test.result);
+        ASSERT_EQ(problems().size(), problemsBefore + 1);
+        EXPECT_THAT(problems().back(), HasSubstr(test.logged));
+        EXPECT_EQ(home.has("saved.db.unreadable"), test.keptAside);
+        EXPECT_EQ(home.read("saved.db.unreadable"), test.keptAside ? damagedFile : "");
+        EXPECT_EQ(restart(), Opened);
+        EXPECT_EQ(rowsThatRead(), test.rowsAtTheNextStart);
+        shutDown();
+        for (const char* name : {"saved.db", "saved.db.unreadable"}) ::unlink(home.path(name).c_str());
+    }
 }
 
 TEST_F(SavedValuesTest, AFullDiskIsReportedOnceAndTheChangesAreSavedWhenThereIsRoom) {
