@@ -1,9 +1,13 @@
+#include <sys/stat.h>
+
 #include "common/Time.h"
 #include "player/segmentation/UserTagManager.h"
+#include "support/files/OrdinaryUser.h"
 #include "support/player/PlayerTest.h"
 
 namespace {
 
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::SizeIs;
 
@@ -59,6 +63,60 @@ TEST_F(History, ADamagedFileIsLoggedAndStartedAgain) {
     launch();
     EXPECT_THAT(problems(), SizeIs(1));
     EXPECT_THAT(file(), HasSubstr(R"({"launchRecord":[1742040000],)"));
+}
+
+TEST_F(History, AFileThatIsNotAHistoryIsKeptAsideNumberedAndStartedAgain) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* keptAs;
+    };
+    // Each keeps its copy beside those before it.
+    const Case cases[] = {
+        {"cut short", R"({"launchRecord":[17420)", "LDA.json.unreadable"},
+        {"not JSON", "\x89PNG\r\n", "LDA.json.unreadable-2"},
+        {"JSON of another shape", R"({"levels":[3,4]})", "LDA.json.unreadable-3"},
+        {"not an object", "[1742000000]", "LDA.json.unreadable-4"},
+        {"empty", "", nullptr},
+    };
+    launch();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        home().write("LDA.json", test.bytes);
+        const std::size_t problemsBefore = problems().size();
+        restartAfter(1);
+
+        ASSERT_EQ(problems().size(), problemsBefore + 1);
+        EXPECT_THAT(problems().back(), HasSubstr(test.keptAs ? test.keptAs : "LDA.json is empty"));
+        if (test.keptAs) {
+            EXPECT_EQ(home().read(test.keptAs), test.bytes);
+        }
+        EXPECT_THAT(file(), HasSubstr(R"({"launchRecord":[)" + std::to_string(unixNow()) + "],"));
+    }
+    EXPECT_FALSE(home().has("LDA.json.unreadable-5"));
+}
+
+TEST_F(History, AFileThatCantBeReadIsLeftAloneAndThePurchasesWaitForIt) {
+    const std::string kept =
+        R"({"launchRecord":[1742000000],"payRecord":[{"payId":8,"payTime":1742000000,"cash":2.5}]})";
+    const std::string path = home().write("LDA.json", kept);
+    ASSERT_TRUE(support::OrdinaryUserFiles::handOver(home().path()));
+    ::chmod(path.c_str(), 0);
+    {
+        const support::OrdinaryUserFiles player;
+        launch();
+        history().addPayCash(PayType::PiggyBank, 0.99f);
+        history().passTopLevel();
+        tick();
+    }
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("cannot read LDA.json: Permission denied")));
+    EXPECT_EQ(file(), kept);
+    EXPECT_FALSE(home().has("LDA.json.unreadable"));
+
+    ::chmod(path.c_str(), 0644);
+    restartAfter(5);
+    EXPECT_THAT(file(), HasSubstr(R"({"launchRecord":[1742000000,1742040005],"payRecord":[)"
+                                  R"({"payId":8,"payTime":1742000000,"cash":2.5},{"payId":8,"payTime":1742040000,)"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
@@ -22,6 +23,7 @@ constexpr mode_t kFileMode = 0644;
 constexpr std::string_view kDraftMark = ".draft-";
 /// What `mkostemp` replaces with letters and digits of its choice.
 constexpr std::string_view kDraftLetters = "XXXXXX";
+constexpr auto kUnreadableMark = ".unreadable";
 
 /// The name of the file that a draft of this name was written for; empty if it is not named as a draft.
 std::string_view draftedFile(std::string_view name) {
@@ -51,21 +53,40 @@ bool writeAll(const FileDescriptor& file, std::string_view bytes) {
 }  // namespace
 
 std::optional<std::string> readFile(const std::string& path) {
+    std::error_code unused;
+    return readFile(path, unused);
+}
+
+std::optional<std::string> readFile(const std::string& path, std::error_code& error) {
+    const auto fail = [&](int code) {
+        error = std::error_code(code, std::generic_category());
+        return std::nullopt;
+    };
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat status {};
-    if (!file || ::fstat(file.get(), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (!file || ::fstat(file.get(), &status) != 0) return fail(errno);
+    if (!S_ISREG(status.st_mode)) return fail(EISDIR);
 
     std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
     std::size_t filled = 0;
     while (filled < bytes.size()) {
         const ssize_t count = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
         if (count == 0) break;
-        if (count < 0 && errno != EINTR) return std::nullopt;
+        if (count < 0 && errno != EINTR) return fail(errno);
         if (count > 0) filled += static_cast<std::size_t>(count);
     }
     bytes.resize(filled);
+    error.clear();
     return bytes;
+}
+
+std::string unreadableCopyName(const std::string& path) {
+    std::string name = path + kUnreadableMark;
+    for (int number = 2; ::access(name.c_str(), F_OK) == 0; ++number) {
+        name = path + kUnreadableMark + "-" + std::to_string(number);
+    }
+    return name;
 }
 
 bool writeFileAtomically(const std::string& path, std::string_view bytes) {

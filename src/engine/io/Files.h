@@ -4,12 +4,20 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 /// Whole files by their real paths. The game goes through FileSystem, which knows where things are kept.
 namespace engine {
 
 /// Nothing if the path is not a regular file that can be read.
 std::optional<std::string> readFile(const std::string& path);
+/// The same, and says why not: the system's reason, such as `no_such_file_or_directory`, or `is_a_directory` for
+/// anything that is not a regular file.
+std::optional<std::string> readFile(const std::string& path, std::error_code& error);
+
+/// A name beside the file for keeping it when it can't be read and a new one takes its place: `<file>.unreadable`, or
+/// else the first of `<file>.unreadable-2`, `-3`, ... that no earlier copy has taken.
+std::string unreadableCopyName(const std::string& path);
 
 /// Replaces the file in one step, making the folders on its way: after a failure or a crash it holds either its old
 /// bytes or the new ones. A failure is logged. The bytes go to a draft of a name of its own beside the file,

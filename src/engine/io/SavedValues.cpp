@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/Database.h"
 #include "engine/io/FileDescriptor.h"
+#include "engine/io/Files.h"
 #include "engine/io/TextValue.h"
 
 namespace engine {
@@ -53,10 +54,6 @@ constexpr mode_t kLockFileMode = 0644;
 
 std::string pathIn(const std::string& folder, std::string_view name) {
     return folder + (folder.ends_with('/') ? "" : "/") + std::string(name);
-}
-
-bool isPresent(const std::string& path) {
-    return ::access(path.c_str(), F_OK) == 0;
 }
 
 /// Nothing if there is no such file.
@@ -132,8 +129,7 @@ Salvage salvageRows(const std::string& path) {
 
 /// Renames the file and its journals to a name that no earlier casualty has taken, and gives that name.
 std::optional<std::string> setAside(const std::string& path) {
-    std::string newPath = path + ".unreadable";
-    for (int number = 2; isPresent(newPath); ++number) newPath = path + ".unreadable-" + numberText(number);
+    const std::string newPath = unreadableCopyName(path);
 
     for (const char* suffix : {"", "-wal", "-shm"}) {
         if (std::rename((path + suffix).c_str(), (newPath + suffix).c_str()) != 0 && errno != ENOENT) {

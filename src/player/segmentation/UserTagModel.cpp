@@ -4,13 +4,19 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <system_error>
 #include <utility>
 
 #include "common/Time.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileSystem.h"
+#include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/io/SavedValues.h"
 
@@ -28,6 +34,12 @@ constexpr auto kPropUses = "usePropRecord";
 constexpr auto kFailCount = "topLevelFailCount";
 /// The saved value that holds the purchases the file may lack, as {"payRecord":[...]}.
 constexpr auto kUnwrittenKey = "UnwrittenPayRecord";
+
+/// What a file must hold at least one of to be taken for a history; a member of the wrong type counts as empty.
+bool isHistory(const json::Value& root) {
+    const auto holds = [&](const char* member) { return json::has(root, member); };
+    return std::ranges::any_of(std::array{kLaunches, kPayments, kFailRecords, kPropUses, kFailCount}, holds);
+}
 
 std::string filePath() {
     return engine::FileSystem::instance().home() + UserTagModel::kFileName;
@@ -74,13 +86,16 @@ void UserTagModel::load() {
 }
 
 void UserTagModel::readFile() {
-    const std::string text = engine::FileSystem::instance().readStored(filePath()).value_or("");
-    if (text.empty()) return;
-    const auto root = json::parseObject(text);
-    if (!root) {
-        engine::logWarning("{} is damaged; the history starts again", kFileName);
-        return;
+    std::error_code error;
+    const std::optional<std::string> text = engine::readFile(filePath(), error);
+    if (!text && error != std::errc::no_such_file_or_directory) {
+        engine::logError("cannot read {}: {}; the history is not written until it can be", kFileName, error.message());
+        return leaveTheFileAlone();
     }
+    if (!text) return;
+    if (text->empty()) return engine::logWarning("{} is empty; the history starts again", kFileName);
+    const auto root = json::parseObject(*text);
+    if (!root || !isHistory(*root)) return keepTheDamagedFileAside();
 
     topLevelFailCount_ = json::getInt(*root, kFailCount);
     for (const auto& time : json::getElements(*root, kLaunches)) launches_.push_back(json::asInt(time));
@@ -89,6 +104,22 @@ void UserTagModel::readFile() {
     for (const auto& use : json::getElements(*root, kPropUses)) {
         propUses_.push_back({.time = json::getInt(use, "time"), .propId = json::getInt(use, "propId")});
     }
+}
+
+void UserTagModel::keepTheDamagedFileAside() {
+    const std::string copy = engine::unreadableCopyName(filePath());
+    if (std::rename(filePath().c_str(), copy.c_str()) != 0) {
+        engine::logError("{} is damaged, and can't be kept aside as {}: {}; the history is not written until it can be",
+                         kFileName, copy, std::strerror(errno));
+        return leaveTheFileAlone();
+    }
+    engine::logWarning("{} is damaged: it is kept as {}, and the history starts again", kFileName, copy);
+}
+
+/// Writing over a file that can't be read would lose it. Purchases wait in the save, as they do when the file can't
+/// be written.
+void UserTagModel::leaveTheFileAlone() {
+    fileIsKept_ = true;
 }
 
 void UserTagModel::launch() {
@@ -190,7 +221,7 @@ std::string UserTagModel::toJson() const {
 
 void UserTagModel::save() {
     // The write that waits will hold this too.
-    if (waitsForSave_) return;
+    if (waitsForSave_ || fileIsKept_) return;
     if (!engine::FileSystem::instance().write(filePath(), toJson()) || unwritten_.empty()) return;
     // The file has them now.
     unwritten_.clear();

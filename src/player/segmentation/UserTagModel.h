@@ -15,7 +15,9 @@ class UserTagModel {
 public:
     static constexpr auto kFileName = "LDA.json";
 
-    /// A file that is damaged is logged, and the history starts again.
+    /// A file that is damaged is logged and kept aside, numbered as the save's copies are, and the history starts
+    /// again. One that can't be read at all, as for its permissions, is logged and left alone: the history is not
+    /// written in this run, and purchases wait in the save for a run that can read it.
     void load();
 
     /// Forgets launches of more than thirty days ago.
@@ -38,6 +40,8 @@ private:
     };
 
     void readFile();
+    void keepTheDamagedFileAside();
+    void leaveTheFileAlone();
     void takeUnwrittenPayments();
     void makeRoomForFailRecord();
     std::string toJson() const;
@@ -55,5 +59,7 @@ private:
     std::vector<Payment> unwritten_;
     /// A purchase is recorded, and the file waits for the save.
     bool waitsForSave_ = false;
+    /// The file could not be read, so it is not written over.
+    bool fileIsKept_ = false;
     engine::Liveness liveness_;
 };

@@ -10,18 +10,18 @@
 #include "engine/io/Database.h"
 #include "support/engine/EngineTest.h"
 #include "support/files/FullDisk.h"
+#include "support/files/OrdinaryUser.h"
 #include "support/files/TempDir.h"
 
 namespace engine {
 namespace {
 
 using enum SavedValues::OpenResult;
+using support::kNobody;
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-constexpr uid_t kNobody = 65534;
 
 struct SavedValuesTest : support::EngineTest {
     static SavedValues& values() { return SavedValues::instance(); }
