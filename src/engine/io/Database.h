@@ -59,7 +59,7 @@ public:
 
     /// Opens the file, making it if need be.
     bool open(const std::string& path);
-    /// Opens a file that is there only to be read, changing nothing in it or beside it.
+    /// Opens a file only to read it: nothing is written to it, though one in WAL mode gets the journals it lacks.
     bool openToRead(const std::string& path);
     void close() { connection_.reset(); }
     bool isOpen() const { return connection_ != nullptr; }

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -51,6 +52,8 @@ std::string reasonFor(const Database& database) {
 }
 
 constexpr mode_t kLockFileMode = 0644;
+/// The files that SQLite keeps beside a database in WAL mode.
+constexpr std::array kJournalSuffixes = {"-wal", "-shm"};
 
 std::string pathIn(const std::string& folder, std::string_view name) {
     return folder + (folder.ends_with('/') ? "" : "/") + std::string(name);
@@ -120,9 +123,18 @@ Salvage salvageRows(const std::string& path) {
     };
     const auto count = [&](const Database::Row& row) { salvage.rowCount = row.integer(0); };
 
-    if (!damaged.openToRead(path)) return salvage;
-    damaged.query(kCountRows, {}, count);
-    const bool readToTheEnd = damaged.query(kSelectAll, {}, take);
+    // A connection that only reads makes the journals of a file in WAL mode if they are missing, and leaves them.
+    const bool hadJournals = std::ranges::any_of(
+        kJournalSuffixes, [&](const char* suffix) { return ::access((path + suffix).c_str(), F_OK) == 0; });
+    bool readToTheEnd = false;
+    if (damaged.openToRead(path)) {
+        damaged.query(kCountRows, {}, count);
+        readToTheEnd = damaged.query(kSelectAll, {}, take);
+        damaged.close();
+    }
+    if (!hadJournals) {
+        for (const char* suffix : kJournalSuffixes) ::unlink((path + suffix).c_str());
+    }
     salvage.isWhole = readToTheEnd && allText && inOrder && salvage.rowCount == std::ssize(salvage.rows);
     return salvage;
 }
@@ -131,7 +143,7 @@ Salvage salvageRows(const std::string& path) {
 std::optional<std::string> setAside(const std::string& path) {
     const std::string newPath = unreadableCopyName(path);
 
-    for (const char* suffix : {"", "-wal", "-shm"}) {
+    for (const char* suffix : {"", kJournalSuffixes[0], kJournalSuffixes[1]}) {
         if (std::rename((path + suffix).c_str(), (newPath + suffix).c_str()) != 0 && errno != ENOENT) {
             return std::nullopt;
         }

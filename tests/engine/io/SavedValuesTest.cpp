@@ -182,6 +182,7 @@ TEST_F(SavedValuesTest, ADamagedFileWhoseRowsAllReadIsKeptAndOneThatLosesARowSta
         EXPECT_THAT(problems().back(), HasSubstr(test.logged));
         EXPECT_EQ(home.has("saved.db.unreadable"), test.keptAside);
         EXPECT_EQ(home.read("saved.db.unreadable"), test.keptAside ? damagedFile : "");
+        EXPECT_FALSE(home.has("saved.db.unreadable-wal") || home.has("saved.db.unreadable-shm"));
         EXPECT_EQ(restart(), Opened);
         EXPECT_EQ(rowsThatRead(), test.rowsAtTheNextStart);
         shutDown();
