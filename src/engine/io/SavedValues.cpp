@@ -91,6 +91,11 @@ Condition load(Database& database, const std::string& path, bool holdsBytes, con
     return intact && database.fault() == Database::Fault::Other ? Condition::Unavailable : Condition::Unreadable;
 }
 
+bool hasJournals(const std::string& path) {
+    const auto isPresent = [&](const char* suffix) { return ::access((path + suffix).c_str(), F_OK) == 0; };
+    return std::ranges::any_of(kJournalSuffixes, isPresent);
+}
+
 /// The rows that could be read from a damaged file.
 struct Salvage {
     Values rows;
@@ -124,8 +129,7 @@ Salvage salvageRows(const std::string& path) {
     const auto count = [&](const Database::Row& row) { salvage.rowCount = row.integer(0); };
 
     // A connection that only reads makes the journals of a file in WAL mode if they are missing, and leaves them.
-    const bool hadJournals = std::ranges::any_of(
-        kJournalSuffixes, [&](const char* suffix) { return ::access((path + suffix).c_str(), F_OK) == 0; });
+    const bool hadJournals = hasJournals(path);
     bool readToTheEnd = false;
     if (damaged.openToRead(path)) {
         damaged.query(kCountRows, {}, count);
