@@ -23,7 +23,7 @@ namespace {
 
 using Values = std::map<std::string, std::string, std::less<>>;
 
-constexpr auto kCreateTable = "CREATE TABLE IF NOT EXISTS saved (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID";
+constexpr auto kCreateTable = "CREATE TABLE saved (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID";
 constexpr auto kSetVersion = "PRAGMA user_version = 1";
 constexpr auto kSelectAll = "SELECT key, value FROM saved";
 constexpr auto kStore = "INSERT OR REPLACE INTO saved (key, value) VALUES (?, ?)";
@@ -33,9 +33,8 @@ constexpr auto kCountRows = "SELECT count(*) FROM saved";
 
 enum class Condition {
     Sound,
-    Begun,  ///< The file held no table, and now it does, empty or with the rows it was given.
     Unreadable,
-    WithoutTable,  ///< A sound database, yet with none of our values.
+    WithoutTable,  ///< A sound database, or an empty file, with none of our values.
     Unavailable,
 };
 
@@ -54,6 +53,8 @@ std::string reasonFor(const Database& database) {
 constexpr mode_t kLockFileMode = 0644;
 /// The files that SQLite keeps beside a database in WAL mode.
 constexpr std::array kJournalSuffixes = {"-wal", "-shm"};
+/// A new file is made under this name beside the file, and then renamed to it.
+constexpr auto kNewFileSuffix = ".new";
 
 std::string pathIn(const std::string& folder, std::string_view name) {
     return folder + (folder.ends_with('/') ? "" : "/") + std::string(name);
@@ -65,35 +66,54 @@ std::optional<off_t> sizeOf(const std::string& path) {
     return ::stat(path.c_str(), &status) == 0 ? std::optional(status.st_size) : std::nullopt;
 }
 
-/// Reads the file into `values`. A file that holds no table yet is given one, with the rows of `start` in it; one that
-/// holds bytes and no table is somebody's, or ours with the table lost, and is left alone.
-Condition load(Database& database, const std::string& path, bool holdsBytes, const Values& start, Values& values) {
+bool hasJournals(const std::string& path) {
+    const auto isPresent = [&](const char* suffix) { return ::access((path + suffix).c_str(), F_OK) == 0; };
+    return std::ranges::any_of(kJournalSuffixes, isPresent);
+}
+
+/// Renames the file with its journals, those that it has.
+bool moveWithJournals(const std::string& from, const std::string& to) {
+    for (const char* suffix : {"", kJournalSuffixes[0], kJournalSuffixes[1]}) {
+        if (std::rename((from + suffix).c_str(), (to + suffix).c_str()) != 0 && errno != ENOENT) return false;
+    }
+    return true;
+}
+
+Condition load(Database& database, const std::string& path, Values& values) {
     bool intact = true;
     bool hasTable = false;
     const auto noteVerdict = [&](const Database::Row& row) { intact = intact && row.text(0) == "ok"; };
+    const auto noteTable = [&](const Database::Row&) { hasTable = true; };
     const auto keep = [&](const Database::Row& row) { values.emplace(row.text(0), row.text(1)); };
-    const auto store = [&](const auto& row) { return database.execute(kStore, {row.first, row.second}); };
     // The version is written at every start, so that a file we can't write to shows itself now and not in mid-game.
-    const auto prepareAndRead = [&] {
-        return database.execute(kCreateTable) && std::ranges::all_of(start, store) &&
-               database.query(kSelectAll, {}, keep) && database.execute(kSetVersion);
-    };
+    const auto read = [&] { return database.query(kSelectAll, {}, keep) && database.execute(kSetVersion); };
 
     values.clear();
     const bool checked = database.open(path) && database.query("PRAGMA quick_check", {}, noteVerdict) && intact &&
-                         database.query(kFindTable, {}, [&](const Database::Row&) { hasTable = true; });
-    if (checked && !hasTable && holdsBytes) {
+                         database.query(kFindTable, {}, noteTable);
+    if (checked && !hasTable) {
         database.close();
         return Condition::WithoutTable;
     }
-    if (checked && database.transaction(prepareAndRead)) return hasTable ? Condition::Sound : Condition::Begun;
+    if (checked && database.transaction(read)) return Condition::Sound;
     database.close();
     return intact && database.fault() == Database::Fault::Other ? Condition::Unavailable : Condition::Unreadable;
 }
 
-bool hasJournals(const std::string& path) {
-    const auto isPresent = [&](const char* suffix) { return ::access((path + suffix).c_str(), F_OK) == 0; };
-    return std::ranges::any_of(kJournalSuffixes, isPresent);
+/// Makes the file with the table and these rows in it. It is made whole under another name, and only then renamed,
+/// so that a game killed as it starts never leaves a file without the table: one is always a fault worth the log.
+bool begin(Database& database, const std::string& path, const Values& rows) {
+    const std::string newPath = path + kNewFileSuffix;
+    // What a game that was killed here left.
+    for (const char* suffix : {"", kJournalSuffixes[0], kJournalSuffixes[1]}) ::unlink((newPath + suffix).c_str());
+
+    const auto store = [&](const auto& row) { return database.execute(kStore, {row.first, row.second}); };
+    const auto fill = [&] {
+        return database.execute(kCreateTable) && std::ranges::all_of(rows, store) && database.execute(kSetVersion);
+    };
+    const bool made = database.open(newPath) && database.transaction(fill);
+    database.close();
+    return made && moveWithJournals(newPath, path);
 }
 
 /// The rows that could be read from a damaged file.
@@ -146,13 +166,7 @@ Salvage salvageRows(const std::string& path) {
 /// Renames the file and its journals to a name that no earlier casualty has taken, and gives that name.
 std::optional<std::string> setAside(const std::string& path) {
     const std::string newPath = unreadableCopyName(path);
-
-    for (const char* suffix : {"", kJournalSuffixes[0], kJournalSuffixes[1]}) {
-        if (std::rename((path + suffix).c_str(), (newPath + suffix).c_str()) != 0 && errno != ENOENT) {
-            return std::nullopt;
-        }
-    }
-    return newPath;
+    return moveWithJournals(path, newPath) ? std::optional(newPath) : std::nullopt;
 }
 
 void reportSetAside(const std::string& path, const std::string& keptAs, Condition condition, const Salvage& salvage) {
@@ -176,23 +190,29 @@ void reportSetAside(const std::string& path, const std::string& keptAs, Conditio
     }
 }
 
+bool beginAndLoad(Database& database, const std::string& path, const Values& rows, Values& values) {
+    return begin(database, path, rows) && load(database, path, values) == Condition::Sound;
+}
+
 /// Opens the file, or else keeps a damaged one aside and begins a new one, with all of its rows where they all read.
 SavedValues::OpenResult loadOrBeginAgain(Database& database, const std::string& path, Values& values) {
     using enum SavedValues::OpenResult;
     const std::optional<off_t> size = sizeOf(path);
-    const Condition condition = load(database, path, size > 0, {}, values);
-    if (condition == Condition::Begun && size == 0) {
+    if (!size) return beginAndLoad(database, path, {}, values) ? Opened : Failed;
+
+    const Condition condition = load(database, path, values);
+    if (condition == Condition::Sound) return Opened;
+    if (condition == Condition::Unavailable) return Failed;
+    // A file of no bytes holds nothing to keep.
+    if (condition == Condition::WithoutTable && *size == 0) {
+        if (!beginAndLoad(database, path, {}, values)) return Failed;
         logError("{} was empty, as a power cut can leave it: the game starts afresh", path);
         return StartedAfresh;
     }
-    if (condition == Condition::Sound || condition == Condition::Begun) return Opened;
-    if (condition == Condition::Unavailable) return Failed;
 
     const Salvage salvage = condition == Condition::Unreadable ? salvageRows(path) : Salvage{};
     const std::optional<std::string> keptAs = setAside(path);
-    if (!keptAs || load(database, path, false, salvage.isWhole ? salvage.rows : Values{}, values) != Condition::Begun) {
-        return Failed;
-    }
+    if (!keptAs || !beginAndLoad(database, path, salvage.isWhole ? salvage.rows : Values{}, values)) return Failed;
     reportSetAside(path, *keptAs, condition, salvage);
     return salvage.isWhole ? Recovered : StartedAfresh;
 }

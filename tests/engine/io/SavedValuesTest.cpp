@@ -190,6 +190,17 @@ TEST_F(SavedValuesTest, ADamagedFileWhoseRowsAllReadIsKeptAndOneThatLosesARowSta
     }
 }
 
+TEST_F(SavedValuesTest, AFileThatWasBeingMadeWhenTheGameWasKilledIsMadeAgainWithoutAWord) {
+    for (const char* name : {"saved.db.new", "saved.db.new-wal", "saved.db.new-shm"}) home.write(name, "cut short");
+
+    EXPECT_EQ(restart(), Opened);
+    EXPECT_THAT(problems(), testing::IsEmpty());
+    EXPECT_FALSE(home.has("saved.db.new") || home.has("saved.db.new-wal") || home.has("saved.db.new-shm"));
+    values().setInt("coins", 10);
+    restart();
+    EXPECT_EQ(values().getInt("coins"), 10);
+}
+
 TEST_F(SavedValuesTest, AFullDiskIsReportedOnceAndTheChangesAreSavedWhenThereIsRoom) {
     restart();
     int timesFailing = 0;
