@@ -559,34 +559,50 @@ TEST_F(Server, HoldsLargeBodiesAndUnreadAnswersWithinItsBudgetAndAnswersOthersAt
     EXPECT_LT(growth, kMostGrowth);
 }
 
-TEST_F(Server, AnswersBusyAtItsDescriptorLimitAndNeverAFalseAnswer) {
+TEST_F(Server, ServesOrdinaryRequestsWhileIdleClientsHoldEveryDescriptor) {
     constexpr int kDescriptors = 256;
-    // Until the server has seen the idle clients go.
-    constexpr auto kPatience = 2s;
+    // Several times what the server has descriptors for, all of them ahead of the requests below: a server that waits
+    // for each idle client's 2 s to run out before it takes the next takes some 8 s to reach them.
+    constexpr int kIdleClients = 800;
+    constexpr auto kPatience = 4s;
     server.data().write("levels/1.json", "{}");
     server.data().write("pictures/small.png", "png");
-    server.start(kDescriptors);
-    const std::string requests[] = {get("/pictures/small.png"), post(kLevelsPath, "")};
+    server.start({.descriptorLimit = kDescriptors});
 
-    // Idle clients, which hold every descriptor that the server has for connections, and more.
     std::vector<std::unique_ptr<RawConnection>> idle;
-    for (int client = 0; client < kDescriptors; ++client)
+    for (int client = 0; client < kIdleClients; ++client)
         idle.push_back(std::make_unique<RawConnection>(server.port()));
-    for (const std::string& request : requests) {
+    const struct {
+        const char* what;
+        std::string request;
+        Matcher<std::string_view> says;
+    } cases[] = {
+        {"a registration", post(kRegisterPath, "uid=ordinary&uinfo={}"), HasSubstr(kAccepted)},
+        {"a picture", get("/pictures/small.png"), testing::Eq("png")},
+        {"the list of levels", post(kLevelsPath, ""), HasSubstr("1.json")},
+    };
+    for (const auto& [what, request, says] : cases) {
+        SCOPED_TRACE(what);
         std::string response;
         const auto delay = timed([&] { response = exchange(request); });
-        EXPECT_EQ(RawConnection::statusOf(response), kUnavailable) << response;
-        EXPECT_THAT(response, HasSubstr(kRetryAfter));
-        EXPECT_LT(delay, kQuickAnswer);
+        EXPECT_EQ(RawConnection::statusOf(response), kOk) << response;
+        EXPECT_THAT(RawConnection::bodyOf(response), says);
+        EXPECT_LT(delay, kPatience);
     }
+}
 
-    idle.clear();
-    const auto deadline = std::chrono::steady_clock::now() + kPatience;
-    std::string picture = exchange(requests[0]);
-    while (RawConnection::statusOf(picture) == kUnavailable && std::chrono::steady_clock::now() < deadline)
-        picture = exchange(requests[0]);
-    EXPECT_EQ(RawConnection::bodyOf(picture), "png");
-    EXPECT_THAT(RawConnection::bodyOf(exchange(requests[1])), HasSubstr("1.json"));
+TEST_F(Server, AnswersBusyForAFileThatIsThereButCanNotBeRead) {
+    namespace fs = std::filesystem;
+    const std::string picture = server.data().path() + "/pictures/locked.png";
+    server.data().write("pictures/locked.png", "png");
+    fs::permissions(picture, fs::perms::none);
+    server.start({.obeysFileModes = true});
+    const std::string response = exchange(get("/pictures/locked.png"));
+    EXPECT_EQ(RawConnection::statusOf(response), kUnavailable) << response;
+    EXPECT_THAT(response, HasSubstr(kRetryAfter));
+
+    fs::permissions(picture, fs::perms::owner_read);
+    EXPECT_EQ(RawConnection::bodyOf(exchange(get("/pictures/locked.png"))), "png");
 }
 
 TEST_F(Server, DropsAConnectionThatNeverStartsItsRequest) {

@@ -14,18 +14,19 @@
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
 
-#include <array>
 #include <chrono>
 #include <limits>
 #include <memory>
 #include <string>
 
+#include "engine/base/Log.h"
 #include "server/BodyRoom.h"
 #include "server/Budget.h"
 #include "server/Descriptors.h"
 #include "server/Exchange.h"
 #include "server/HeadCheck.h"
 #include "server/Routes.h"
+#include "server/SilentConnections.h"
 #include "server/Unpack.h"
 
 namespace server {
@@ -82,6 +83,11 @@ bool isOutOfDescriptors(const error_code& error) {
            error == boost::system::errc::too_many_files_open_in_system;
 }
 
+/// A file that was removed after its path was checked.
+bool isMissing(const error_code& error) {
+    return error == boost::system::errc::no_such_file_or_directory || error == boost::system::errc::not_a_directory;
+}
+
 /// Whether the client broke the protocol, rather than went away or ran out of time.
 bool isMalformed(const error_code& error) {
     return error.category() == make_error_code(http::error::bad_target).category() &&
@@ -108,9 +114,16 @@ public:
     }
 
     void waitForFirstByte() {
+        silence_ = serving_.silent.add([weak = weak_from_this()] {
+            if (auto self = weak.lock()) {
+                const auto executor = self->stream_.get_executor();
+                asio::post(executor, [self = std::move(self)] { self->cutOffIfSilent(); });
+            }
+        });
         stream_.expires_after(kFirstByteWait);
         stream_.async_read_some(buffer_.prepare(kReadSize),
                                 [self = shared_from_this()](error_code error, std::size_t count) {
+                                    self->endSilence();
                                     self->buffer_.commit(count);
                                     if (error) return;
                                     self->stream_.expires_after(kHeadDeadline);
@@ -119,6 +132,16 @@ public:
     }
 
 private:
+    void endSilence() {
+        isSilent_ = false;
+        serving_.silent.remove(silence_);
+    }
+
+    /// Its first byte may have come after it was chosen to be cut off.
+    void cutOffIfSilent() {
+        if (isSilent_) stream_.close();
+    }
+
     /// The parser takes whole lines and keeps only what it has not taken: its own limit is on that, not on the head
     /// so far. So the head is counted here, across reads.
     void parseHead() {
@@ -244,12 +267,16 @@ private:
 
     /// From the file, a piece at a time as the client takes it.
     void sendFile(const Answer& answer) {
-        if (!serving_.descriptors.take()) return send(Routes::busy());
+        if (!serving_.descriptors.takeForFile()) return send(Routes::busy());
         holdsFile_ = true;
         error_code error;
         fileResponse_.body().open(answer.file.c_str(), beast::file_mode::scan, error);
-        if (isOutOfDescriptors(error)) return send(Routes::busy());
-        if (error) return send({.status = httpStatus::kNotFound});
+        if (isMissing(error)) return send({.status = httpStatus::kNotFound});
+        // One that is there but can't be opened, for want of a descriptor or of the right to read it.
+        if (error) {
+            if (!isOutOfDescriptors(error)) engine::logWarning("{}: {}", answer.file, error.message());
+            return send(Routes::busy());
+        }
         write(fileResponse_, answer);
     }
 
@@ -301,26 +328,14 @@ private:
     http::response<http::string_body> response_;
     http::response<http::file_body> fileResponse_;
     bool holdsFile_ = false;
+    SilentConnections::Ticket silence_ = 0;
+    bool isSilent_ = true;
 };
 
 }  // namespace
 
 void serveConnection(tcp::socket socket, Serving& serving, std::function<void()> onClosed) {
     std::make_shared<Connection>(std::move(socket), serving, std::move(onClosed))->waitForFirstByte();
-}
-
-void refuseConnection(tcp::socket socket) {
-    http::response<http::empty_body> refusal{http::status::service_unavailable, kHttpVersion};
-    refusal.set(http::field::retry_after, kRetryAfter);
-    refusal.keep_alive(false);
-    refusal.prepare_payload();
-    error_code ignored;
-    http::write(socket, refusal, ignored);
-    socket.shutdown(tcp::socket::shutdown_send, ignored);
-    // What the client has sent so far is read, so that the close does not reset the connection and lose the answer.
-    std::array<char, kReadSize> unread{};
-    for (std::size_t left = socket.available(ignored); left > 0 && !ignored; left = socket.available(ignored))
-        socket.read_some(asio::buffer(unread, std::min(left, unread.size())), ignored);
 }
 
 }  // namespace server

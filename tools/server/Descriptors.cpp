@@ -17,12 +17,13 @@ int processLimit() {
 
 }  // namespace
 
-Descriptors::Descriptors() : limit_(std::max(0, processLimit() - kReserve)) {}
+Descriptors::Descriptors()
+    : fileLimit_(std::max(0, processLimit() - kReserve)), connectionLimit_(std::max(0, fileLimit_ - kKeptForFiles)) {}
 
-bool Descriptors::take() {
+bool Descriptors::takeBelow(int limit) {
     int taken = taken_.load();
     do {
-        if (taken >= limit_) return false;
+        if (taken >= limit) return false;
     } while (!taken_.compare_exchange_weak(taken, taken + 1));
     return true;
 }

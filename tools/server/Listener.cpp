@@ -16,6 +16,7 @@
 #include "server/Budget.h"
 #include "server/Connection.h"
 #include "server/Descriptors.h"
+#include "server/SilentConnections.h"
 
 namespace server {
 namespace {
@@ -34,24 +35,27 @@ constexpr int kLargeBodyWorkers = 2;
 constexpr int kLargeAnswerWorkers = 1;
 /// How long to wait before accepting again after a failure, such as running out of file descriptors.
 constexpr auto kAcceptRetry = std::chrono::milliseconds(100);
+/// How long a connection may say nothing before it may be cut off for a newcomer, when no descriptor is free. A client
+/// of ours sends its request as soon as it has connected; this is ample for one on a busy machine.
+constexpr auto kLeastSilence = std::chrono::milliseconds(250);
 
 }  // namespace
 
 struct Listener::State {
-    /// Every step of accepting runs on the acceptor's strand, and so does the count of connections.
+    /// Every step of accepting runs on the acceptor's strand, and so does the count of connections. A connection is
+    /// accepted only with a descriptor to give it: until one is free, newcomers wait in the system's queue, in order.
     void acceptNext() {
-        if (connections >= kConnectionLimit) {
-            isPaused = true;
-            return;
+        if (connections >= kConnectionLimit) return pause();
+        if (!descriptors.takeForConnection()) {
+            pause();
+            return makeRoom();
         }
         acceptor.async_accept(asio::make_strand(io), [this](const error_code& error, tcp::socket socket) {
-            if (error) return retryLater(error);
-            isFailing = false;
-            // Turned away at once, rather than taken on to fail later for want of a file.
-            if (!descriptors.take()) {
-                refuseConnection(std::move(socket));
-                return acceptNext();
+            if (error) {
+                descriptors.giveBack();
+                return retryLater(error);
             }
+            isFailing = false;
             ++connections;
             serveConnection(std::move(socket), *serving, [this] {
                 descriptors.giveBack();
@@ -61,11 +65,28 @@ struct Listener::State {
         });
     }
 
-    void onClosed() {
-        --connections;
+    void pause() { isPaused = true; }
+
+    void resume() {
         if (!isPaused) return;
         isPaused = false;
         acceptNext();
+    }
+
+    void onClosed() {
+        --connections;
+        resume();
+    }
+
+    /// Cuts off the connection that has waited longest for its first byte, whose end lets the next one in. One that
+    /// has not waited long enough yet is cut off once it has.
+    void makeRoom() {
+        const auto due = silent.cutOffOldest(kLeastSilence);
+        if (!due) return;
+        reclaim.expires_at(*due);
+        reclaim.async_wait([this](const error_code& error) {
+            if (!error) resume();
+        });
     }
 
     void retryLater(const error_code& error) {
@@ -78,8 +99,10 @@ struct Listener::State {
     asio::io_context io{kThreads};
     tcp::acceptor acceptor{asio::make_strand(io)};
     asio::steady_timer retry{acceptor.get_executor()};
+    asio::steady_timer reclaim{acceptor.get_executor()};
     Budget budget;
     Descriptors descriptors;
+    SilentConnections silent;
     asio::thread_pool smallWork{kSmallWorkers};
     asio::thread_pool largeBodies{kLargeBodyWorkers};
     asio::thread_pool largeAnswers{kLargeAnswerWorkers};
@@ -108,8 +131,8 @@ std::optional<int> Listener::bind(int port) {
 
 void Listener::serve(const Routes& routes) {
     State& state = *state_;
-    state.serving.emplace(
-        Serving{routes, state.budget, state.descriptors, state.smallWork, state.largeBodies, state.largeAnswers});
+    state.serving.emplace(Serving{routes, state.budget, state.descriptors, state.silent, state.smallWork,
+                                  state.largeBodies, state.largeAnswers});
     asio::post(state.acceptor.get_executor(), [&state] { state.acceptNext(); });
     std::vector<std::jthread> helpers;
     for (int helper = 1; helper < kThreads; ++helper) helpers.emplace_back([&state] { state.io.run(); });

@@ -8,9 +8,9 @@ namespace server {
 class Routes;
 
 /// The server's port, on this machine only. A few threads serve every connection between them, and none waits for a
-/// client: one that is slow or silent holds up nobody else. It keeps up to kConnectionLimit connections; past that, a
-/// new one waits to be accepted until another ends. One that comes when the process has no descriptor to spare but
-/// its reserve is answered 503 at once.
+/// client: one that is slow or silent holds up nobody else. It keeps up to kConnectionLimit connections, and no more
+/// than it has descriptors for; past that, a new one waits in the system's queue until another ends. When the
+/// descriptors are what runs out, the connection that has waited longest without sending a byte is cut off for it.
 class Listener {
 public:
     static constexpr auto kHost = "127.0.0.1";

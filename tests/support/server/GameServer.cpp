@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -20,7 +21,27 @@
 
 namespace support {
 
-void GameServer::start(std::optional<int> descriptorLimit) {
+namespace {
+
+/// Whoever runs as root reads every file whatever its mode, by these two capabilities. Without them in the bounding
+/// set, the program that is started next runs without them.
+bool dropFileModeOverrides() {
+    return prctl(PR_CAPBSET_DROP, CAP_DAC_OVERRIDE, 0, 0, 0) == 0 &&
+           prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) == 0;
+}
+
+void confine(const ServerConfinement& confinement) {
+    if (confinement.descriptorLimit) {
+        const auto count = static_cast<rlim_t>(*confinement.descriptorLimit);
+        const rlimit limit{.rlim_cur = count, .rlim_max = count};
+        if (setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(EXIT_FAILURE);
+    }
+    if (confinement.obeysFileModes && geteuid() == 0 && !dropFileModeOverrides()) _exit(EXIT_FAILURE);
+}
+
+}  // namespace
+
+void GameServer::start(ServerConfinement confinement) {
     stop();
     const std::string program = buildPath("bin/thistledown-server");
     const std::string folder = data_.path();
@@ -29,11 +50,7 @@ void GameServer::start(std::optional<int> descriptorLimit) {
     process_ = fork();
     if (process_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (descriptorLimit) {
-            const auto count = static_cast<rlim_t>(*descriptorLimit);
-            const rlimit limit{.rlim_cur = count, .rlim_max = count};
-            setrlimit(RLIMIT_NOFILE, &limit);
-        }
+        confine(confinement);
         dup2(ends[1], STDOUT_FILENO);
         execl(program.c_str(), program.c_str(), "--port", "0", "--data", folder.c_str(), nullptr);
         _exit(EXIT_FAILURE);

@@ -11,6 +11,14 @@
 
 namespace support {
 
+/// What binds the server's process beyond what binds the one that starts it.
+struct ServerConfinement {
+    /// On the descriptors that it may open.
+    std::optional<int> descriptorLimit;
+    /// Whether the modes of files bind it as they bind any other user, also where it runs as root.
+    bool obeysFileModes = false;
+};
+
 /// The real `thistledown-server`, as a process of its own on a free port, with a fresh data folder.
 ///
 ///     GameServer server;
@@ -26,8 +34,7 @@ public:
     const std::string& url() const { return url_; }
     int port() const;
     const TempDir& data() const { return data_; }
-    /// Under a limit on the descriptors that its process may open, if one is given.
-    void start(std::optional<int> descriptorLimit = std::nullopt);
+    void start(ServerConfinement confinement = {});
     void stop();
     /// The most memory that the server's process has held at once, as its system counts it.
     std::size_t peakResidentBytes() const;
