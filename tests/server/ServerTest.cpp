@@ -559,6 +559,38 @@ TEST_F(Server, HoldsLargeBodiesAndUnreadAnswersWithinItsBudgetAndAnswersOthersAt
     EXPECT_LT(growth, kMostGrowth);
 }
 
+TEST_F(Server, GivesMemoryBackOnceLargeRequestsAreDone) {
+    constexpr int kClients = 16;
+    constexpr int kRounds = 4;
+    // What stays once the large blocks have gone back to the system: the database's pages and the like. A server that
+    // kept the freed blocks in its heaps holds some 80 MB more after this load.
+    constexpr std::size_t kMostKept = std::size_t{32} << 20;
+    // Each connection lingers a moment after its answer.
+    constexpr auto kPatience = 5s;
+    constexpr auto kPause = 100ms;
+    const PaddedSave large("large", kLimit);
+    ASSERT_THAT(exchange(post(kPushPath, large.form)), HasSubstr(kAccepted));
+    const std::string save = PaddedSave("presses", kLimit).form;
+    const std::size_t before = server.residentBytes();
+    {
+        std::vector<std::jthread> clients;
+        for (int client = 0; client < kClients; ++client) {
+            clients.emplace_back([&] {
+                for (int round = 0; round < kRounds; ++round) {
+                    exchange(post(kPushPath, save));
+                    exchange(post(kPullPath, "uid=large"));
+                }
+            });
+        }
+    }
+    const auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (server.residentBytes() > before + kMostKept && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(kPause);
+    const std::size_t after = server.residentBytes();
+    RecordProperty("keptMegabytes", std::to_string((std::max(after, before) - before) >> 20));
+    EXPECT_LT(after, before + kMostKept);
+}
+
 TEST_F(Server, ServesOrdinaryRequestsWhileIdleClientsHoldEveryDescriptor) {
     constexpr int kDescriptors = 256;
     // Several times what the server has descriptors for, all of them ahead of the requests below: a server that waits
@@ -581,12 +613,12 @@ TEST_F(Server, ServesOrdinaryRequestsWhileIdleClientsHoldEveryDescriptor) {
         {"a picture", get("/pictures/small.png"), testing::Eq("png")},
         {"the list of levels", post(kLevelsPath, ""), HasSubstr("1.json")},
     };
-    for (const auto& [what, request, says] : cases) {
-        SCOPED_TRACE(what);
+    for (const auto& sent : cases) {
+        SCOPED_TRACE(sent.what);
         std::string response;
-        const auto delay = timed([&] { response = exchange(request); });
+        const auto delay = timed([&] { response = exchange(sent.request); });
         EXPECT_EQ(RawConnection::statusOf(response), kOk) << response;
-        EXPECT_THAT(RawConnection::bodyOf(response), says);
+        EXPECT_THAT(RawConnection::bodyOf(response), sent.says);
         EXPECT_LT(delay, kPatience);
     }
 }

@@ -291,7 +291,9 @@ private:
         response.prepare_payload();
         stream_.expires_after(kAnswerDeadline);
         const auto sent = [self = shared_from_this()](error_code error, std::size_t) {
-            if (!error) self->linger();
+            if (error) return;
+            self->dropAnswer();
+            self->linger();
         };
         if (head_.method == kHeadMethod) {
             auto serializer = std::make_shared<http::response_serializer<Body>>(response);
@@ -299,6 +301,12 @@ private:
                 stream_, *serializer, [serializer, sent](error_code error, std::size_t count) { sent(error, count); });
         }
         http::async_write(stream_, response, sent);
+    }
+
+    /// Once the answer is with the system, which sends the rest of it, while the connection lingers.
+    void dropAnswer() {
+        std::string().swap(response_.body());
+        held_.giveBack(held_.held());
     }
 
     void linger() {

@@ -1,3 +1,4 @@
+#include <malloc.h>
 #include <CLI/CLI.hpp>
 
 #include <filesystem>
@@ -19,6 +20,10 @@ extern "C" const char* engineProgramAsanOptions() {
 namespace {
 
 constexpr int kLastPort = 65535;
+/// Bodies and answers of up to 4 MB come and go by the hundred. Each block of this size or more is mapped on its own
+/// and given back to the system when it is freed. Left to itself, the allocator raises this bound to the largest block
+/// freed so far, and keeps what later ones leave in its heaps.
+constexpr int kMappedOnItsOwn = 256 * 1024;
 
 /// The build puts the programs in bin/, beside content/.
 std::string samplePictures() {
@@ -27,6 +32,7 @@ std::string samplePictures() {
 }
 
 int serve(int wantedPort, const std::string& folder) {
+    mallopt(M_MMAP_THRESHOLD, kMappedOnItsOwn);
     const server::Shelf shelf(folder);
     server::Accounts accounts;
     if (!shelf.stock(samplePictures()) || !accounts.open(folder)) return EXIT_FAILURE;

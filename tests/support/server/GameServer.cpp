@@ -70,14 +70,14 @@ void GameServer::stop() {
     process_ = -1;
 }
 
-std::size_t GameServer::peakResidentBytes() const {
-    constexpr std::string_view kResidentLine = "VmHWM:";
+std::size_t GameServer::statusBytes(std::string_view field) const {
     constexpr std::size_t kBytesInKilobyte = 1024;
     std::ifstream status(fmt::format("/proc/{}/status", process_));
     for (std::string line; std::getline(status, line);) {
-        if (line.starts_with(kResidentLine)) return std::stoul(line.substr(kResidentLine.size())) * kBytesInKilobyte;
+        if (line.starts_with(field) && line[field.size()] == ':')
+            return std::stoul(line.substr(field.size() + 1)) * kBytesInKilobyte;
     }
-    ADD_FAILURE() << "the server's process tells no size";
+    ADD_FAILURE() << "the server's process tells no " << field;
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "support/files/TempDir.h"
@@ -36,8 +37,9 @@ public:
     const TempDir& data() const { return data_; }
     void start(ServerConfinement confinement = {});
     void stop();
-    /// The most memory that the server's process has held at once, as its system counts it.
-    std::size_t peakResidentBytes() const;
+    /// The most memory that the server's process has held at once, and what it holds now, as its system counts them.
+    std::size_t peakResidentBytes() const { return statusBytes("VmHWM"); }
+    std::size_t residentBytes() const { return statusBytes("VmRSS"); }
 
     /// The cloud save of the desktop host's account, as JSON; empty if it has none.
     std::string save() const;
@@ -46,6 +48,8 @@ public:
     std::vector<std::string> query(const std::string& sql) const;
 
 private:
+    std::size_t statusBytes(std::string_view field) const;
+
     TempDir data_;
     pid_t process_ = -1;
     std::string url_;
