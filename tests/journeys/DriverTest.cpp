@@ -2,6 +2,7 @@
 #include "board/sim/Bot.h"
 #include "drive/Commands.h"
 #include "drive/Monkey.h"
+#include "player/GameData.h"
 #include "player/profile/UserManager.h"
 #include "support/journey/Journey.h"
 
@@ -49,6 +50,16 @@ TEST_F(Driving, TheBotNamesThePopUpThatTookItsMove) {
     game().until("shop");
     EXPECT_THAT([&] { board().playToTheEnd(); },
                 testing::ThrowsMessage<drive::Failure>(testing::HasSubstr("before it, open: [battleui, shop]")));
+}
+
+TEST_F(Driving, TheBotWaitsForTheChosenBoostersToLand) {
+    start();
+    UserManager::instance().setUserScore(1, 1);
+    GameData::instance().prevPropSelection = {{PropId::StartMoves, true}, {PropId::StartColourBomb, true}};
+    game().play(1);
+    EXPECT_NE(board().playToTheEnd(), Outcome::Playing);
+    EXPECT_THAT(GameData::instance().prevPropSelection, testing::Each(testing::Pair(testing::_, false)))
+        << "the boosters have landed";
 }
 
 TEST_F(Driving, AMonkeyTakesExactlyItsTicks) {

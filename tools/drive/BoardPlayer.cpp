@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "board/GameBoardLogic.h"
 #include "board/sim/Bot.h"
 #include "board_view/GameBoardView.h"
@@ -17,6 +19,8 @@ namespace drive {
 namespace {
 
 constexpr auto kGoalForm = "goal";
+/// Pop-ups over the board that close by themselves, and hold its touches until then.
+constexpr const char* kPassingForms[] = {"level_item"};
 
 GameBoardView* findView() {
     auto* screen = cc::UIManager::instance().getFormByName<zun::UIFormGame>(zun::UIFormGame::kFormName);
@@ -51,8 +55,12 @@ std::string BoardPlayer::report() const {
     return boardToJson(logic(), driver_.ticks());
 }
 
+bool BoardPlayer::isUnderPassingForm() const {
+    return std::ranges::any_of(kPassingForms, [this](const char* form) { return driver_.isOpen(form); });
+}
+
 bool BoardPlayer::takesInput() const {
-    if (!logic().takesInput() || !view().isTouchEnabled()) return false;
+    if (!logic().takesInput() || !view().isTouchEnabled() || isUnderPassingForm()) return false;
     return !tutorial().isRunning() || gestureForTutorial();
 }
 

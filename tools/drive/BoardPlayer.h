@@ -29,7 +29,7 @@ public:
     Outcome playToTheEnd();
 
     bool isOnScreen() const;
-    /// These fail if no level is on screen.
+    /// These fail if no level is on screen. The board takes no input while a pop-up that closes by itself covers it.
     bool takesInput() const;
     bool isOver() const;
     GameBoardLogic& logic() const;
@@ -39,6 +39,7 @@ public:
 
 private:
     GameBoardView& view() const;
+    bool isUnderPassingForm() const;
     void awaitTurn();
     void takeTutorialStep();
     /// A point where a touch is on no cell.
