@@ -32,6 +32,8 @@ public:
     virtual void postEmail(const std::string& /*address*/, const std::string& /*subject*/) {}
     virtual void onQuit() {}
 
+    /// Answered with `KivoSDK::reportPayment`, maybe only at a later start. Every "paid" pays, so report a purchase as
+    /// paid once at most; "failed" or "cancelled" before it changes nothing.
     virtual void pay(PayType) {}
     virtual std::string getPaymentDatas() { return kEmptyObject; }
 

@@ -118,20 +118,44 @@ TEST_F(PiggyBank, PaysWhatItHeldWhenTheStoreAnswersOnlyAfterARestartAndItsTimeIs
     EXPECT_EQ(savedInt(kGems), 40) << "paid once";
 }
 
-TEST_F(PiggyBank, APurchaseThatFailsOrIsCancelledKeepsNothingForALaterAnswer) {
-    for (const PayStatus status : {PayStatus::Failed, PayStatus::Cancelled}) {
-        SCOPED_TRACE(static_cast<int>(status));
+/// A purchase that waits on the buyer, as a slow card or a parent's approval, may first be reported as not done.
+TEST_F(PiggyBank, PaysWhatItHeldWhenAPurchaseReportedFailedOrCancelledIsPaidAfterItsTime) {
+    constexpr int kWindowLeft = 120;
+    constexpr int kHeld = 40;
+    constexpr float kPrice = 2.99f;
+    const struct {
+        PayStatus first;
+        bool restarted;
+    } cases[] = {{PayStatus::Failed, false},
+                 {PayStatus::Cancelled, false},
+                 {PayStatus::Failed, true},
+                 {PayStatus::Cancelled, true}};
+    int purchases = 0;
+    for (const auto& [first, restarted] : cases) {
+        SCOPED_TRACE(fmt::format("{} first, restarted: {}", static_cast<int>(first), restarted));
         bank().unlock();
-        openWith(40);
+        bank().setLimitTimmer(unixNow() + kWindowLeft);
+        openWith(kHeld);
         tapAndAnswer("bank", "bt4", Answer::Silence);
-        KivoSDK::reportPayment(PayType::PiggyBank, status);
-        skip(BankManager::kWindowSeconds);
-        game().untilClosed("bank");
+        KivoSDK::reportPayment(PayType::PiggyBank, first);
+        game().wait(1);
+        if (restarted) {
+            engine::Clock::instance().shift(10 * kSecondsPerMinute);
+            restart();
+            game().wait(kTicksPerSecond);
+        } else {
+            skip(10 * kSecondsPerMinute);
+            game().untilClosed("bank");
+        }
+        ASSERT_FALSE(bank().isOpen());
 
         // A store that changes its mind.
         KivoSDK::reportPayment(PayType::PiggyBank, PayStatus::Paid);
-        game().wait(1);
-        EXPECT_EQ(savedInt(kGems), 0);
+        // Also lets the bank's news reach its listeners, before the next bank is opened.
+        game().wait(2);
+        ++purchases;
+        EXPECT_EQ(savedInt(kGems), purchases * kHeld);
+        EXPECT_FLOAT_EQ(user().statRef().payCash, purchases * kPrice);
     }
 }
 

@@ -29,10 +29,9 @@ public:
     /// Up to a full bank. Reaching a heavier state sets `isGoldPopPending`.
     void addGems(int count);
     /// The player has asked the store for the bank. What it holds now is theirs if they pay, even after the window,
-    /// and even if the store answers only at a later start: phones hand an unfinished purchase over then.
+    /// and even if the store answers only at a later start: phones hand an unfinished purchase over then. It is kept
+    /// until the bank is bought, also when the store first reports the purchase as failed or cancelled.
     void holdForPurchase() { gemsHeld_.set(gems()); }
-    /// The store has said that the purchase failed or was cancelled.
-    void releaseHold() { gemsHeld_.set(0); }
     /// What a purchase pays out.
     int gemsBought() const { return std::max(gems(), gemsHeld_.get()); }
     /// Ends the window. After a purchase, call it once the gems have been paid out.
@@ -65,6 +64,7 @@ private:
     void checkDeadline();
     void openWindow();
     void announceExpiry();
+    void releaseHold() { gemsHeld_.set(0); }
 
     Saved<bool> unlocked_{"BankPotIsUnlock"};
     Saved<bool> open_{"BankPotIsOpen"};

@@ -73,9 +73,10 @@ void hold(PayType payId) {
 }  // namespace
 
 void PaymentLogic::init() {
+    // An answer that is not "paid" changes nothing, and keeps what was held at the tap: a store may report a purchase
+    // that waits on the buyer as not done, and deliver it later.
     KivoSDK::instance().setPaymentResultCallback([](PayStatus status, PayType payId) {
-        if (status == PayStatus::Paid) return onPaid(payId);
-        if (payId == PayType::PiggyBank) BankManager::instance().releaseHold();
+        if (status == PayStatus::Paid) onPaid(payId);
     });
     ExtraManager::instance().onPacksArrived = grantHeldPurchases;
 }
