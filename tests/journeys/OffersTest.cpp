@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include "common/LevelCatalogue.h"
+#include "engine/io/SavedValues.h"
 #include "forms/offers/UIFormBank.h"
 #include "host/KivoSDK.h"
 #include "journeys/ShopJourney.h"
@@ -271,6 +272,52 @@ TEST_F(SeasonalPack, IsBoughtUnderItsDownloadedPicture) {
     EXPECT_GT(savedInt(kGems), 0);
     EXPECT_EQ(packs.firstOnSale(), nullptr);
 }
+
+/// A phone's store may answer only at a later start, when the season is over: then the list that comes names the pack
+/// no more, or no list comes at all.
+class SeasonalPackPaidAfterItsSeason : public ShopJourney, public testing::WithParamInterface<bool> {
+protected:
+    static constexpr auto kHarvest = static_cast<PayType>(201);
+    static constexpr int kHarvestGems = 60;
+
+    static bool listComes() { return GetParam(); }
+    static const ExtraManager::PayInfo* onSale() { return ExtraManager::instance().firstOnSale(); }
+    static std::string saved(const char* key) { return engine::SavedValues::instance().getString(key); }
+};
+
+TEST_P(SeasonalPackPaidAfterItsSeason, PaysTheGoodsItWasTappedForOnce) {
+    support::GameServer server;
+    options().game.server = server.url();
+    startOnTitle();
+    game().until([] { return onSale() && ExtraManager::pictureOf(*onSale()); }, "the picture");
+    const int mallets = user().getUserPropNumber(ItemType::Mallet);
+    open("seasonal");
+    tapAndAnswer("seasonal", "bt1", Answer::Silence);
+
+    server.data().write("packs.json", R"({"winter": {"cgid": "202", "atitle": "Winter", "imgurl": "",
+        "goods": [{"goods_id": "0", "goods_num": "5"}]}})");
+    if (!listComes()) options().game.server.clear();
+    engine::Clock::instance().shift(10 * kSecondsPerDay);
+    restart();
+    if (listComes()) {
+        game().until([] { return onSale() && onSale()->id != kHarvest; }, "the winter's list");
+    } else {
+        game().wait(kTicksPerSecond);
+    }
+    KivoSDK::reportPayment(kHarvest, PayStatus::Paid);
+    game().wait(1);
+    EXPECT_EQ(savedInt(kGems), kHarvestGems);
+    EXPECT_EQ(user().getUserPropNumber(ItemType::Mallet), mallets + 2);
+    EXPECT_THAT(saved("PAYINFOSAVE"), testing::HasSubstr("201-true"));
+    EXPECT_EQ(saved("HeldPurchases"), "");
+
+    restart();
+    game().wait(kTicksPerSecond);
+    EXPECT_EQ(savedInt(kGems), kHarvestGems) << "paid once";
+}
+
+INSTANTIATE_TEST_SUITE_P(, SeasonalPackPaidAfterItsSeason, testing::Bool(),
+                         [](const auto& row) { return row.param ? "WithAListThatLacksIt" : "WithNoList"; });
 
 TEST_F(SeasonalPack, WithoutItsPictureCannotBeBoughtAndSoonCloses) {
     startOnTitle();

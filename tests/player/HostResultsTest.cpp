@@ -205,6 +205,35 @@ TEST_F(HostResults, APackPaidForBeforeItsListIsGrantedOnceEvenAfterARestart) {
     }
 }
 
+TEST_F(HostResults, APackHeldAtItsTapIsPaidWithNoListUnlessItsHoldIsDamaged) {
+    constexpr auto kHeldKey = "PackGoodsHeldForPurchase";
+    const struct {
+        const char* held;
+        Holdings paid;
+        const char* bought;
+        const char* stillHeld;
+    } cases[] = {
+        // Paid as a list would pay it, once one names it.
+        {R"({"201":{"key":"spring201","goods":[[0,50],[5,"2"]]}})", {}, "", "201,"},
+        {R"({"201":{"goods":[[0,50]]}})", {}, "", "201,"},
+        {R"({"201":)", {}, "", "201,"},
+        {R"({"201":{"key":"spring201","goods":[[0,50],[5,2]]}})", {{Gems, 50}, {Mallet, 2}}, "spring201-true,", ""},
+    };
+    for (const auto& [held, paid, bought, stillHeld] : cases) {
+        SCOPED_TRACE(held);
+        restartAfter(0);
+        saveText(kHeldKey, held);
+        saveText("HeldPurchases", "");
+        saveText("PAYINFOSAVE", "");
+        installHandlers();
+        pay(kSpringPack);
+        EXPECT_EQ(holdings(), paid);
+        EXPECT_EQ(savedText("PAYINFOSAVE"), bought);
+        EXPECT_EQ(savedText("HeldPurchases"), stillHeld);
+        EXPECT_EQ(user().statRef().payCash, 0);
+    }
+}
+
 TEST_F(HostResults, TheDesktopQuotesThePricesThatAreRecorded) {
     KivoSDK::setHost(std::make_shared<DesktopHost>(DesktopHost::Settings{.priceList = PaymentLogic::priceList}));
     GameData::instance().readLocalPayInfo();

@@ -46,7 +46,10 @@ void UIFormExtraPayment::showPack(const ExtraManager::PayInfo& pack) {
     holder->addChild(picture);
     hideElement(kNoPictureNotice);
     showElement(kBuyButton);
-    onTap(kBuyButton, [payId = pack.id] { hostRequest::purchase(payId); });
+    onTap(kBuyButton, [pack] {
+        ExtraManager::instance().holdForPurchase(pack);
+        hostRequest::purchase(pack.id);
+    });
 }
 
 }  // namespace zun

@@ -1,5 +1,7 @@
 #include "player/offers/ExtraManager.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <optional>
 
@@ -26,6 +28,10 @@ using PayInfo = ExtraManager::PayInfo;
 constexpr auto kListPath = "/api/Active/getActiveInfo";
 /// Holds "spring12-true,autumn13-true,".
 constexpr auto kBoughtKey = "PAYINFOSAVE";
+/// Holds the packs that were asked for and are not paid yet, by id: {"201":{"key":"harvest201","goods":[[0,50]]}}.
+constexpr auto kHeldKey = "PackGoodsHeldForPurchase";
+
+using HeldPacks = std::map<PayType, PayInfo>;
 
 std::string savedForm(std::string_view key) {
     return webService::escape(key, "-,");
@@ -80,6 +86,58 @@ std::optional<PayInfo> readPack(const json::Value& entry) {
     return pack;
 }
 
+/// Nothing if any of them is damaged: the pack is then paid as a list names it.
+std::optional<std::vector<RewardInfo>> heldGoodsIn(const json::Value& held) {
+    if (!json::findArray(held, "goods")) return std::nullopt;
+    std::vector<RewardInfo> goods;
+    for (const json::Value& entry : json::getElements(held, "goods")) {
+        const auto idAndCount = json::elements(entry);
+        if (idAndCount.size() != 2 || !idAndCount[0].IsInt() || !idAndCount[1].IsInt()) return std::nullopt;
+        goods.push_back({static_cast<ItemType>(idAndCount[0].GetInt()), idAndCount[1].GetInt()});
+    }
+    return goods;
+}
+
+std::optional<PayInfo> readHeldPack(const json::Value::Member& member) {
+    const std::optional<int> id = cc::Tools::leadingInt(json::asString(member.name));
+    const json::Value* key = json::find(member.value, "key");
+    auto goods = heldGoodsIn(member.value);
+    if (!id || !key || !key->IsString() || !goods) return std::nullopt;
+    return PayInfo{.key = json::asString(*key), .id = static_cast<PayType>(*id), .goods = std::move(*goods)};
+}
+
+HeldPacks readHeldPacks() {
+    HeldPacks packs;
+    const std::string text = engine::SavedValues::instance().getString(kHeldKey);
+    if (text.empty()) return packs;
+    const auto root = json::parseObject(text);
+    if (!root) {
+        engine::logWarning("skipped the damaged value of {}", kHeldKey);
+        return packs;
+    }
+    for (const json::Value::Member& member : json::members(*root)) {
+        if (auto pack = readHeldPack(member)) {
+            packs.insert_or_assign(pack->id, std::move(*pack));
+        } else {
+            engine::logWarning("skipped a damaged entry of {}", kHeldKey);
+        }
+    }
+    return packs;
+}
+
+std::string heldForm(const PayInfo& pack) {
+    std::vector<std::string> goods;
+    for (const auto& [item, count] : pack.goods) goods.push_back(fmt::format("[{},{}]", static_cast<int>(item), count));
+    return fmt::format(R"("{}":{{"key":{},"goods":[{}]}})", static_cast<int>(pack.id), json::quote(pack.key),
+                       fmt::join(goods, ","));
+}
+
+void saveHeldPacks(const HeldPacks& packs) {
+    std::vector<std::string> entries;
+    for (const auto& [id, pack] : packs) entries.push_back(heldForm(pack));
+    engine::SavedValues::instance().setString(kHeldKey, fmt::format("{{{}}}", fmt::join(entries, ",")));
+}
+
 }  // namespace
 
 void ExtraManager::loadAllExtaData() {
@@ -119,6 +177,24 @@ const PayInfo* ExtraManager::firstOnSale() const {
 void ExtraManager::buyCompleteFunc(const std::string& key) {
     bought_[savedForm(key)] = true;
     save();
+}
+
+void ExtraManager::holdForPurchase(const PayInfo& pack) {
+    HeldPacks held = readHeldPacks();
+    held.insert_or_assign(pack.id, PayInfo{.key = pack.key, .id = pack.id, .goods = pack.goods});
+    saveHeldPacks(held);
+}
+
+std::optional<PayInfo> ExtraManager::packPaidFor(PayType id) const {
+    const HeldPacks held = readHeldPacks();
+    if (const PayInfo* pack = zun::findValue(held, id)) return *pack;
+    if (const PayInfo* listed = zun::findValue(packs_, id)) return *listed;
+    return std::nullopt;
+}
+
+void ExtraManager::releaseHold(PayType id) {
+    HeldPacks held = readHeldPacks();
+    if (held.erase(id) > 0) saveHeldPacks(held);
 }
 
 engine::Texture* ExtraManager::pictureOf(const PayInfo& pack) {

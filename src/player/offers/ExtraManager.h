@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,6 +17,9 @@ class Texture;
 
 /// The special packs: bundles that the web service announces for a range of days, each to be bought once.
 /// The list is asked for at start-up and arrives some time later, or not at all; until then there are no packs.
+///
+/// A pack that the player asks the store for is saved with its goods, since the store may answer after its season,
+/// or at a start whose list is late or never comes.
 class ExtraManager : public cc::SingletonT<ExtraManager> {
 public:
     struct PayInfo {
@@ -43,6 +47,14 @@ public:
     bool checkHasNoBuyPay() const { return firstOnSale() != nullptr; }
     /// Marks a pack as bought, and saves that.
     void buyCompleteFunc(const std::string& key);
+
+    /// The player has asked the store for this pack: saves its key and goods until it is paid.
+    void holdForPurchase(const PayInfo& pack);
+    /// What a purchase under this id pays for: the pack that was held at its tap, or else the one of that id in the
+    /// list. Nothing if neither is there. A held pack has only its key, id and goods.
+    std::optional<PayInfo> packPaidFor(PayType id) const;
+    /// The pack has been paid for.
+    void releaseHold(PayType id);
 
     /// From the home or the texture cache; null until it has been downloaded.
     static engine::Texture* pictureOf(const PayInfo& pack);

@@ -46,6 +46,7 @@ void grantSpecialPack(const ExtraManager::PayInfo& pack) {
     refresh::fire(refresh::kSpecialPackBought);
     grant(pack.goods);
     ExtraManager::instance().buyCompleteFunc(pack.key);
+    ExtraManager::instance().releaseHold(pack.id);
 
     const auto updateOffers = [] { refresh::fire(refresh::kMapOffers); };
     cc::UIBase* thanks = pack.goods.empty() ? nullptr : cc::UIManager::instance().popUpFormByName(kThanksForm);
@@ -89,7 +90,7 @@ std::map<PayType, float> PaymentLogic::priceList() {
 }
 
 void PaymentLogic::onPaid(PayType payId) {
-    if (const auto* pack = zun::findValue(ExtraManager::instance().packs(), payId)) return grantSpecialPack(*pack);
+    if (const auto pack = ExtraManager::instance().packPaidFor(payId)) return grantSpecialPack(*pack);
     if (!getAward(payId)) return hold(payId);
     addPayCash(payId);
     if (!hasOwnThanks(payId)) cc::UIManager::instance().popUpFormByName(kThanksForm);

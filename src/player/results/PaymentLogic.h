@@ -6,8 +6,9 @@
 
 /// Grants what the store has sold, within one tick, so that the goods and their marks are saved together.
 ///
-/// A paid id that the game does not know may be a special pack whose list is still to come. It is saved, and granted
-/// when a list names it, in this run or a later one.
+/// A special pack pays the goods that it was saved with at its tap, whenever the store answers and with any list or
+/// none. A paid id that the game does not know otherwise may be a special pack whose list is still to come, or one
+/// tapped before packs were saved so. It is saved, and granted when a list names it, in this run or a later one.
 class PaymentLogic {
 public:
     /// Becomes the handler of the host's purchases.
