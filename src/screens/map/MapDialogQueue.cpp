@@ -7,6 +7,7 @@
 #include "forms/offers/UIFormBank.h"
 #include "forms/rewards/LoginGift.h"
 #include "forms/rewards/UIFormItemTip.h"
+#include "player/GameData.h"
 #include "player/offers/BankManager.h"
 #include "player/offers/ExtraManager.h"
 #include "player/offers/FirstValueGiftManager.h"
@@ -17,6 +18,8 @@
 
 namespace zun {
 namespace {
+
+constexpr auto kMapForm = "map";
 
 void openBank() {
     if (auto* bank = cc::popUp<UIFormBank>("bank")) bank->opensLevelStartOnClose = false;
@@ -61,6 +64,7 @@ void MapDialogQueue::queueOffers() {
 }
 
 void MapDialogQueue::update(float /*seconds*/) {
+    if (isMapLeft()) return removeFromParent();
     if (isWaiting_ || cc::UIManager::instance().isPopUpFormExit()) return;
     if (dialogs_.empty()) {
         form_.setTouchEnable(true);
@@ -69,6 +73,12 @@ void MapDialogQueue::update(float /*seconds*/) {
     const Dialog next = dialogs_.back();
     dialogs_.pop_back();
     show(next);
+}
+
+bool MapDialogQueue::isMapLeft() const {
+    // The next scene is built while this one still runs, for a tick at least, and the pop-ups are then its own.
+    return GameData::instance().isSwitchRunning ||
+           cc::UIManager::instance().getFormByName<UIFormMainMenu>(kMapForm) != &form_;
 }
 
 void MapDialogQueue::show(Dialog dialog) {

@@ -85,6 +85,20 @@ TEST_F(MapDialogs, ComeOneAtATimeWithTheLevelStartLastAndOnlyOnce) {
     EXPECT_THAT(game().forms(), ElementsAre("map"));
 }
 
+/// A dig level scrolls its board into view before its goal comes, so for a while no pop-up of its own is open.
+TEST_F(MapDialogs, ThoseStillDueWhenALevelBeginsStayOffIt) {
+    constexpr int kDigLevel = 21;
+    startAt(23);
+    startEveryOffer();
+    user().setIsCanGetDailyGift(true);
+    game().goToMap();
+    game().until("bank");
+    game().play(kDigLevel);
+    EXPECT_THAT(game().forms(), ElementsAre("battleui"));
+    game().until("goal");
+    EXPECT_THAT(game().forms(), ElementsAre("battleui", "goal"));
+}
+
 TEST_F(MapDialogs, TheLoginGiftWaitsUntilItHasBeenCollected) {
     preset("UserDefault_isPresentCoinNext_FB", "true");
     for (const bool collects : {false, true}) {
