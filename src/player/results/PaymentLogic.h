@@ -8,7 +8,8 @@
 ///
 /// A special pack pays the goods that it was saved with at its tap, whenever the store answers and with any list or
 /// none. A paid id that the game does not know otherwise may be a special pack whose list is still to come, or one
-/// tapped before packs were saved so. It is saved, and granted when a list names it, in this run or a later one.
+/// tapped in a version that kept no goods at the tap. It is saved, and granted when a list names it, in this run or a
+/// later one.
 class PaymentLogic {
 public:
     /// Becomes the handler of the host's purchases.
