@@ -1,5 +1,6 @@
 #include "board/GameBoardLogic.h"
 #include "board/sim/Bot.h"
+#include "common/SceneSwitch.h"
 #include "drive/Commands.h"
 #include "drive/Monkey.h"
 #include "player/GameData.h"
@@ -50,6 +51,15 @@ TEST_F(Driving, TheBotNamesThePopUpThatTookItsMove) {
     game().until("shop");
     EXPECT_THAT([&] { board().playToTheEnd(); },
                 testing::ThrowsMessage<drive::Failure>(testing::HasSubstr("before it, open: [battleui, shop]")));
+}
+
+TEST_F(Driving, TheBotSaysSoWhenTheLevelIsBeingLeft) {
+    start();
+    UserManager::instance().setUserScore(1, 1);
+    startLevel(1);
+    zun::enterToNextScene(zun::GameState::Map);
+    EXPECT_THAT([&] { board().playToTheEnd(); },
+                testing::ThrowsMessage<drive::Failure>(testing::StrEq("no level is being played")));
 }
 
 TEST_F(Driving, TheBotWaitsForTheChosenBoostersToLand) {

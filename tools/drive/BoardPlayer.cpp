@@ -61,6 +61,8 @@ bool BoardPlayer::isUnderPassingForm() const {
 
 bool BoardPlayer::takesInput() const {
     if (!logic().takesInput() || !view().isTouchEnabled() || isUnderPassingForm()) return false;
+    // A closing curtain takes every touch while the level is left; an opening one passes by itself.
+    if (driver_.isBehindCurtain()) return false;
     return !tutorial().isRunning() || gestureForTutorial();
 }
 

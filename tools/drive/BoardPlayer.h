@@ -29,7 +29,8 @@ public:
     Outcome playToTheEnd();
 
     bool isOnScreen() const;
-    /// These fail if no level is on screen. The board takes no input while a pop-up that closes by itself covers it.
+    /// These fail if no level is on screen. The board takes no input while a pop-up that closes by itself, or a
+    /// curtain, covers it.
     bool takesInput() const;
     bool isOver() const;
     GameBoardLogic& logic() const;

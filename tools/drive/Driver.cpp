@@ -68,11 +68,6 @@ bool isEntering(const cc::UIBase& element) {
     return std::ranges::any_of(element.getElements(), [](const auto& child) { return isEntering(*child); });
 }
 
-bool isBehindCurtain() {
-    const Scene& scene = *Director::instance().getRunningScene();
-    return zun::Curtain::isClosingOn(scene) || zun::Curtain::isOpeningOn(scene);
-}
-
 void queueTouch(TouchPhase phase, Vec2 point) {
     EventDispatcher::instance().queueTouch(phase, Viewport::instance().toPixels(point));
 }
@@ -205,6 +200,11 @@ std::vector<std::string> Driver::forms() const {
 
 bool Driver::isOpen(const std::string& form) const {
     return findForm(form) != nullptr;
+}
+
+bool Driver::isBehindCurtain() const {
+    const Scene* scene = Director::instance().getRunningScene();
+    return scene && (zun::Curtain::isClosingOn(*scene) || zun::Curtain::isOpeningOn(*scene));
 }
 
 cc::UIBase& Driver::element(const std::string& form, const std::string& name) const {

@@ -88,6 +88,8 @@ public:
     /// The main form, then the pop-ups from the bottom up.
     std::vector<std::string> forms() const;
     bool isOpen(const std::string& form) const;
+    /// A curtain closes over the screen that is being left, or opens on the next.
+    bool isBehindCurtain() const;
     /// Of a template, the first copy on screen. `form` may then be a layout that is only copied from, as a list's rows
     /// are.
     cc::UIBase& element(const std::string& form, const std::string& name) const;
