@@ -33,6 +33,11 @@ Rect Viewport::getVisiblePixels() const {
     return Rect::at(corner, shown);
 }
 
+bool Viewport::showsPixel(Vec2 pixel) const {
+    const Rect shown = getVisiblePixels();
+    return pixel.x >= shown.x && pixel.x < shown.right() && pixel.y >= shown.y && pixel.y < shown.top();
+}
+
 Vec2 Viewport::toDesign(Vec2 pixel) const {
     const Rect shown = getVisiblePixels();
     return Vec2(pixel.x - shown.x, shown.top() - pixel.y) / pixelsPerUnit();

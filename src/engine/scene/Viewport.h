@@ -32,8 +32,9 @@ public:
 
     /// Where the visible area lies in the frame, in whole pixels, from its top left.
     Rect getVisiblePixels() const;
-    /// Whether a point of the frame lies in the visible area, and not on a bar.
-    bool showsPixel(Vec2 pixel) const { return getVisiblePixels().contains(pixel); }
+    /// Whether a point of the frame lies in the visible area, and not on a bar. The area ends before the pixel that its
+    /// width or height reaches, which is the first of a bar.
+    bool showsPixel(Vec2 pixel) const;
 
     Vec2 toDesign(Vec2 pixel) const;
     Vec2 toPixels(Vec2 design) const;

@@ -42,15 +42,15 @@ TEST_F(InputTest, OnlyAClaimedTouchIsSwallowedButAnyMayBeStopped) {
     listen(scene(), 'a');
     TouchListener* top = listen(scene(), 'b');
     top->swallowsTouches = true;
-    drag({0, 0}, {9, 9}, 1);
+    drag({10, 10}, {9, 9}, 1);
     EXPECT_EQ(std::exchange(heard, ""), "b+b>b.");
 
     top->onBegan = [](Touch&) { return false; };
-    tap({0, 0});
+    tap({10, 10});
     EXPECT_EQ(std::exchange(heard, ""), "a+a.");
 
     top->onBegan = [](Touch& touch) { return touch.stopPropagation(), false; };
-    tap({0, 0});
+    tap({10, 10});
     EXPECT_EQ(heard, "");
 }
 
@@ -59,7 +59,7 @@ TEST_F(InputTest, SwallowingInMidTouchCancelsThoseBelow) {
     TouchListener* top = listen(scene(), 'b');
     top->onMoved = [top](Touch& touch) { top->swallowsTouches = touch.location.x > 50; };
 
-    drag({0, 0}, {80, 0}, 2);
+    drag({0, 10}, {80, 10}, 2);
 
     EXPECT_EQ(heard, "b+a+a>b.a!");
 }
@@ -67,13 +67,13 @@ TEST_F(InputTest, SwallowingInMidTouchCancelsThoseBelow) {
 TEST_F(InputTest, AListenerRemovedInMidTouchHearsNoMoreAndFingersAreKeptApart) {
     TouchListener* leaving = listen(scene(), 'a');
     listen(scene(), 'b');
-    touch(TouchPhase::Began, {0, 0});
+    touch(TouchPhase::Began, {10, 10});
     leaving->getNode()->removeFromParent();
     heard.clear();
 
-    touch(TouchPhase::Ended, {0, 0}, 1);
+    touch(TouchPhase::Ended, {10, 10}, 1);
     EXPECT_EQ(heard, "");
-    touch(TouchPhase::Began, {0, 0});
+    touch(TouchPhase::Began, {10, 10});
     EXPECT_EQ(heard, "b!b+");
 }
 
@@ -97,8 +97,8 @@ TEST_F(InputTest, ACallbackMayReplaceOrClearItselfWhileItRuns) {
     };
     scene().addListener(keys);
 
-    tap({0, 0});
-    tap({0, 0});
+    tap({10, 10});
+    tap({10, 10});
     pressKey(Key::Back);
     pressKey(Key::Back);
 
@@ -143,13 +143,40 @@ TEST_F(InputTest, ATouchThatBeginsOnABarReachesNothing) {
     tick();
     EXPECT_EQ(heard, "");
 
-    for (const Vec2& strip : {Vec2{555, 1080}, Vec2{960, 540}, Vec2{1365, 0}}) {
+    for (const Vec2& strip : {Vec2{555, 1053}, Vec2{960, 540}, Vec2{1338, 0}}) {
         dispatcher.queueTouch(TouchPhase::Began, strip);
         dispatcher.queueTouch(TouchPhase::Ended, strip);
     }
     tick();
     EXPECT_EQ(heard, "a.a.a.");
-    EXPECT_THAT(began, testing::ElementsAre(Vec2{0, 0}, Vec2{480, 640}, Vec2{960, 1280}));
+    EXPECT_THAT(began, testing::ElementsAre(Vec2{0, 32}, Vec2{480, 640}, Vec2{928, 1280}));
+}
+
+TEST_F(InputTest, TheVisibleAreaEndsBeforeThePixelThatItsWidthOrHeightReaches) {
+    const struct {
+        Size frame;
+        Viewport::Fit fit;
+        /// The first and last pixels of the visible area, and those just outside it, along one line across the frame.
+        Vec2 first, last, before, after;
+    } shapes[] = {
+        {{1920, 1080}, Viewport::Fit::FixedHeight, {555, 540}, {1364, 540}, {554, 540}, {1365, 540}},
+        {{480, 1200}, Viewport::Fit::FixedWidth, {240, 80}, {240, 1119}, {240, 79}, {240, 1120}},
+    };
+    Viewport& viewport = Viewport::instance();
+    viewport.setLargestVisibleSize({960, 1560});
+    listen(scene(), 'a');
+    EventDispatcher& dispatcher = EventDispatcher::instance();
+    for (const auto& [frame, fit, first, last, before, after] : shapes) {
+        viewport.setFrameSize(frame);
+        viewport.setDesignResolution({720, 1280}, fit);
+        heard.clear();
+        for (const Vec2& pixel : {before, first, last, after}) {
+            dispatcher.queueTouch(TouchPhase::Began, pixel);
+            dispatcher.queueTouch(TouchPhase::Ended, pixel);
+        }
+        tick();
+        EXPECT_EQ(heard, "a+a.a+a.") << frame.width << "x" << frame.height;
+    }
 }
 
 TEST_F(InputTest, AKeyGoesFromTheTopUntilItIsStopped) {

@@ -129,7 +129,7 @@ TEST_F(NodeTest, ANodeMayBeRemovedInsideAnyOfItsCallbacks) {
             node->setName("still here");
         });
 
-        tap({0, 0});
+        tap({10, 10});
 
         EXPECT_EQ(calls, 1);
         EXPECT_EQ(exits, 1);
