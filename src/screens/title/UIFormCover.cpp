@@ -66,9 +66,10 @@ void UIFormCover::initUI() {
     for (const char* element : {kLoadingGroup, kVersionLabel, kLogo}) hideElement(element);
     showElement(kMascot);
     runAction(engine::act::after(kOpeningSeconds, [this] { endOpening(); }));
+    // Fired when a login succeeds, and when one taken up again at the start fails.
     onRefresh(refresh::kLoginOnTitle, [this] {
         judgeFBButton();
-        initCoverIconAndNickName();
+        showPlayer();
     });
 }
 
@@ -120,6 +121,13 @@ void UIFormCover::play(const std::string& button) {
     if (!UserManager::instance().userRef().isFirstTimeEnterGame) return enterToNextScene(GameState::Map);
     GameData::instance().levelId = kFirstLevel;
     enterToNextScene(GameState::Level);
+}
+
+void UIFormCover::showPlayer() {
+    if (KivoSDK::isLogin()) return initCoverIconAndNickName();
+    hideElement(kAvatarFrame);
+    if (auto* holder = find(kAvatarHolder)) holder->removeChild(holder->getChildByTag(kAvatarTag));
+    setLabel(kNameLabel, "");
 }
 
 void UIFormCover::initCoverIconAndNickName() {

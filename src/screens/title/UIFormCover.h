@@ -23,6 +23,8 @@ private:
     void judgeFBButton();
     void offer(const std::string& button, bool offered, std::function<void()> handler);
     void play(const std::string& button);
+    /// The player's avatar and name if logged in, and neither if not.
+    void showPlayer();
     void initCoverIconAndNickName();
     void initNickName();
 

@@ -265,6 +265,9 @@ TEST_F(CloudLogin, OneCutShortWhosePullThenFailsEndsLoggedOutWithTheTitleOfferin
     EXPECT_TRUE(isShown("cover", "bt3"));
     EXPECT_FALSE(isShown("cover", "bt5"));
     EXPECT_EQ(user().topLevel(), 35);
+    // Nor is anyone's name or avatar beside the login.
+    EXPECT_EQ(game().text("cover", "tb5"), "");
+    for (const auto& shown : game().element("cover", "or12").getChildren()) EXPECT_FALSE(shown->isShown());
 }
 
 TEST_F(CloudLogin, TakingAnEarlySaveLeavesTheTutorialAndTheOffersToCome) {
