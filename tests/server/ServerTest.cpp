@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "server/Routes.h"
+#include "support/engine/AsanSettings.h"
 #include "support/files/TempDir.h"
 #include "support/server/GameServer.h"
 #include "support/server/ServicePaths.h"
@@ -493,8 +494,10 @@ TEST_F(Server, FloodsOfHeaderLinesCostItLittleMemory) {
     constexpr int kFloods = 8;
     constexpr std::size_t kLinesEach = 1024;
     constexpr std::size_t kLineSize = 8 * 1024;
-    // A fraction of what the floods send, which a server that kept their heads would hold.
-    constexpr std::size_t kMostGrowth = 16 << 20;
+    // A fraction of what the floods send, which a server that kept their heads would hold. The address sanitizer's
+    // allocator maps some 14 MB of caches and shadow for the threads that first serve them, whatever they hold.
+    constexpr std::size_t kSanitizersOwn = support::hasAddressSanitizer() ? std::size_t{16} << 20 : 0;
+    constexpr std::size_t kMostGrowth = (std::size_t{16} << 20) + kSanitizersOwn;
     const std::size_t before = server.peakResidentBytes();
     {
         std::vector<std::jthread> floods;
