@@ -53,6 +53,8 @@ std::string reasonFor(const Database& database) {
 constexpr mode_t kLockFileMode = 0644;
 /// The files that SQLite keeps beside a database in WAL mode.
 constexpr std::array kJournalSuffixes = {"-wal", "-shm"};
+/// The database's own name, then its journals'.
+constexpr std::array kFileAndJournalSuffixes = {"", kJournalSuffixes[0], kJournalSuffixes[1]};
 /// A new file is made under this name beside the file, and then renamed to it.
 constexpr auto kNewFileSuffix = ".new";
 
@@ -73,7 +75,7 @@ bool hasJournals(const std::string& path) {
 
 /// Renames the file with its journals, those that it has.
 bool moveWithJournals(const std::string& from, const std::string& to) {
-    for (const char* suffix : {"", kJournalSuffixes[0], kJournalSuffixes[1]}) {
+    for (const char* suffix : kFileAndJournalSuffixes) {
         if (std::rename((from + suffix).c_str(), (to + suffix).c_str()) != 0 && errno != ENOENT) return false;
     }
     return true;
@@ -105,7 +107,7 @@ Condition load(Database& database, const std::string& path, Values& values) {
 bool begin(Database& database, const std::string& path, const Values& rows) {
     const std::string newPath = path + kNewFileSuffix;
     // What a game that was killed here left.
-    for (const char* suffix : {"", kJournalSuffixes[0], kJournalSuffixes[1]}) ::unlink((newPath + suffix).c_str());
+    for (const char* suffix : kFileAndJournalSuffixes) ::unlink((newPath + suffix).c_str());
 
     const auto store = [&](const auto& row) { return database.execute(kStore, {row.first, row.second}); };
     const auto fill = [&] {
