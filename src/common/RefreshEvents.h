@@ -62,4 +62,7 @@ inline constexpr auto kLoginOnProfile = "Refresh_LoginFBSuccess_infor";
 inline constexpr auto kLoginOnNickname = "Refresh_LoginFBSuccess_infor_nickName";
 inline constexpr auto kLogoutOnNickname = "Refresh_LogoutFB_infor_nickName";
 
+// The cloud save has moved on since the player chose to keep this device's, and is further on: they choose again.
+inline constexpr auto kCloudChoiceDue = "CloudChoiceDue";
+
 }  // namespace refresh

@@ -153,8 +153,7 @@ TEST_F(RealServer, ALoginLastsOverARestartAndSoDoesPushing) {
 TEST_F(RealServer, ASaveThatIsFurtherOnIsOverwrittenOnlyByChoice) {
     const std::string furtherOn = R"({"UserDefault_TopLevelId":40})";
     server.storeSave(furtherOn);
-    preset(DesktopHost::kLoggedInKey, 1);
-    start();
+    ASSERT_EQ(logIn(), Login::Conflict);
 
     EXPECT_FALSE(push());
     EXPECT_EQ(server.save(), furtherOn);

@@ -42,6 +42,15 @@ TEST_F(CloudFormat, WhatIsDamagedTakesNothingElseWithItAndALevelCountsOnce) {
     EXPECT_THAT(problems(), testing::Contains("skipped a damaged cloud save"));
 }
 
+TEST(CloudFingerprint, StaysTheSameFromOneBuildToTheNextAndTellsSavesApart) {
+    // A waiting choice to overwrite keeps one in the save, for a later version to compare.
+    EXPECT_EQ(fingerprintOf(""), "cbf29ce484222325");
+    EXPECT_EQ(fingerprintOf("a"), "af63dc4c8601ec8c");
+    EXPECT_EQ(fingerprintOf(R"({"UserDefault_TopLevelId":9})"), fingerprintOf(R"({"UserDefault_TopLevelId":9})"));
+    EXPECT_NE(fingerprintOf(R"({"UserDefault_TopLevelId":9})"), fingerprintOf(R"({"UserDefault_TopLevelId":30})"));
+    EXPECT_EQ(parseUserDefaultInfo("{}").fingerprint, fingerprintOf("{}"));
+}
+
 TEST_F(CloudFormat, ASocialIdCannotLeadOutOfTheHome) {
     EXPECT_EQ(DataServerManager::getFBImagePath("10042"), home().path("10042.png"));
     EXPECT_EQ(DataServerManager::getFBImagePath("../../x"), home().path("..%2F..%2Fx.png"));

@@ -13,6 +13,7 @@
 namespace zun {
 namespace {
 
+constexpr auto kName = "conflict";
 constexpr auto kTakeCloudButton = "bt1";
 constexpr auto kKeepLocalButton = "bt2";
 
@@ -69,6 +70,10 @@ UIFormConflict::UIFormConflict(cc::CustomControlCreateFuncParameters&& parameter
     initButton();
     initLocalData();
     initCloudData();
+}
+
+void UIFormConflict::offerAgain() {
+    if (!cc::UIManager::instance().isPopUpFormExit(kName)) cc::popUp(kName);
 }
 
 void UIFormConflict::initButton() {

@@ -11,6 +11,9 @@ class UIFormConflict : public cc::CreateSimpleT<UIFormConflict, cc::UICustomBase
 public:
     explicit UIFormConflict(cc::CustomControlCreateFuncParameters&& parameters);
 
+    /// Asks the player to choose again, against what the cloud holds now, unless they are being asked.
+    static void offerAgain();
+
 private:
     void initButton();
     void initLocalData();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "common/RefreshEvents.h"
 #include "component/web/WebSettings.h"
 #include "engine/base/Log.h"
 #include "engine/io/Json.h"
@@ -20,6 +21,7 @@ namespace json = engine::json;
 using Push = DataServerManager::Push;
 
 constexpr auto kCloudIsFurtherOn = "the cloud save is further on";
+constexpr auto kCloudHasMovedOn = "the cloud save has moved on since the player chose against it";
 
 // Our own saved values.
 constexpr auto kLoginToSettleKey = "Cloud_LoginToSettle";
@@ -27,6 +29,7 @@ constexpr auto kWaitingPushKey = "Cloud_WaitingPush";
 constexpr std::string_view kNoPush = "none";
 constexpr std::string_view kLookFirst = "lookFirst";
 constexpr std::string_view kOverwrite = "overwrite";
+constexpr auto kOverwriteAgainstKey = "Cloud_OverwriteAgainst";
 
 void trace(std::string_view step) {
     engine::logDebug("==========>>>>{}", step);
@@ -54,9 +57,26 @@ std::optional<Push> waitingPush() {
     return std::nullopt;
 }
 
+/// Saved with the choice, in the same tick as the push that it makes wait.
+void chooseOverwriteAgainst(const StorageDataKit& shown) {
+    engine::SavedValues::instance().setString(kOverwriteAgainstKey, shown.fingerprint);
+}
+
+/// Empty for an overwrite that an older version saved, which kept no record of what was shown: no save matches it, so
+/// that its push asks again rather than overwrite blindly.
+std::string overwriteAgainst() {
+    return engine::SavedValues::instance().getString(kOverwriteAgainstKey);
+}
+
+/// The record of what an overwrite was chosen against goes with it.
 void setWaitingPush(std::optional<Push> push) {
     const std::string_view name = !push ? kNoPush : *push == Push::Overwrite ? kOverwrite : kLookFirst;
     engine::SavedValues::instance().setString(kWaitingPushKey, name);
+    if (push != Push::Overwrite) engine::SavedValues::instance().setString(kOverwriteAgainstKey, "");
+}
+
+bool isFurtherOnThanThisDevice(const StorageDataKit& cloud) {
+    return cloud.topLevelId > UserManager::instance().topLevel();
 }
 
 }  // namespace
@@ -103,6 +123,7 @@ void DataServerManager::pullCloudData() {
         if (!ok) return failExchange(&GameData::isPullOk);
 
         lastPulledSave_ = parseUserDefaultInfo(data);
+        hasFoundCloudMovedOn_ = false;
         const int cloudLevel = lastPulledSave_.topLevelId;
         const bool conflicts = cloudLevel != 0 && cloudLevel != UserManager::instance().topLevel();
         trace(conflicts ? "PullSuccesshasconflict" : "PullSuccessnoconflict");
@@ -126,6 +147,11 @@ void DataServerManager::syncCloudToLocal(const StorageDataKit& kit) {
 }
 
 void DataServerManager::syncLocalToCloud(Push push, PushCallback done) {
+    if (push == Push::Overwrite) chooseOverwriteAgainst(lastPulledSave_);
+    sendPush(push, std::move(done));
+}
+
+void DataServerManager::sendPush(Push push, PushCallback done) {
     // A login lasts over a restart, after which there has been no exchange.
     if (!isClientConfigured_) {
         social_ = parseFBInfo(KivoSDK::me());
@@ -140,24 +166,40 @@ void DataServerManager::syncLocalToCloud(Push push, PushCallback done) {
         endPush(number, end);
         if (done) done(end == PushEnd::Stored, message);
     };
-    push == Push::Overwrite ? postSave(std::move(ended)) : lookThenPost(std::move(ended));
+    lookThenPost(push, std::move(ended));
 }
 
 void DataServerManager::pushIfWaiting() {
     const std::optional<Push> push = waitingPush();
     if (!push || pushesOut_ > 0 || !KivoSDK::isLogin() || isLoginToSettle()) return;
     trace("PushAgain");
-    syncLocalToCloud(*push);
+    // Against the save that the waiting choice was made against, not the one pulled last.
+    sendPush(*push, {});
 }
 
-void DataServerManager::lookThenPost(PushEnded ended) {
-    client_.pullUserDefaultData([this, ended](bool ok, const std::string& message, const std::string& data) {
+bool DataServerManager::isChoiceDue() const {
+    return hasFoundCloudMovedOn_ && isLoginToSettle();
+}
+
+void DataServerManager::lookThenPost(Push push, PushEnded ended) {
+    client_.pullUserDefaultData([this, push, ended](bool ok, const std::string& message, const std::string& data) {
         if (!ok) return ended(PushEnd::Failed, message);
-        if (parseUserDefaultInfo(data).topLevelId > UserManager::instance().topLevel()) {
-            return ended(PushEnd::Refused, kCloudIsFurtherOn);
-        }
-        postSave(ended);
+        StorageDataKit cloud = parseUserDefaultInfo(data);
+        const bool isAsChosen = push == Push::Overwrite && cloud.fingerprint == overwriteAgainst();
+        if (isAsChosen || !isFurtherOnThanThisDevice(cloud)) return postSave(ended);
+        if (push == Push::Overwrite) return askAgain(std::move(cloud), ended);
+        ended(PushEnd::Refused, kCloudIsFurtherOn);
     });
+}
+
+void DataServerManager::askAgain(StorageDataKit cloud, const PushEnded& ended) {
+    engine::logInfo("the cloud save is at level {} now: the player chooses again", cloud.topLevelId);
+    lastPulledSave_ = std::move(cloud);
+    hasFoundCloudMovedOn_ = true;
+    // Unsettled until the player chooses, so that a kill before then asks again at the next start.
+    engine::SavedValues::instance().setBool(kLoginToSettleKey, true);
+    refresh::fire(refresh::kCloudChoiceDue);
+    ended(PushEnd::Refused, kCloudHasMovedOn);
 }
 
 void DataServerManager::postSave(PushEnded ended) {

@@ -18,6 +18,10 @@ namespace zun {
 ///
 /// A login is whole once its pull has settled, with no conflict or with the player's choice; one that a kill cut short
 /// is to be tried again at the next start. A push that fails waits in the save, and is sent again by `pushIfWaiting`.
+///
+/// Every push looks at the cloud save first. A choice to keep this device's save is a choice against the cloud save
+/// that was shown. Should a look find that the cloud has moved on from it to a save that is further on, nothing is
+/// pushed, and the player is to choose again (`isChoiceDue` and `refresh::kCloudChoiceDue`).
 class DataServerManager : public cc::SingletonT<DataServerManager> {
 public:
     struct SocialProfile {
@@ -29,7 +33,9 @@ public:
     enum class WithServer { No, Yes };
     enum class Push {
         UnlessFurtherOn,  ///< Looks first, and leaves a cloud save with a higher top level alone.
-        Overwrite,        ///< The player has seen both saves, and chose this one.
+        /// Looks first too: the player has seen `lastPulledSave()` beside this device's save and chose this one. A
+        /// cloud save that has moved further on since then is left alone, and the player is asked again.
+        Overwrite,
     };
     using PushCallback = std::function<void(bool ok, const std::string& message)>;
 
@@ -42,11 +48,15 @@ public:
 
     /// Replaces the top level, gems, coins, boosters, scores and stars.
     void syncCloudToLocal(const StorageDataKit& kit);
-    /// A choice to overwrite that has not reached the cloud stays the kind of every push until one carries it.
+    /// A choice to overwrite that has not reached the cloud stays the kind of every push until one carries it, and
+    /// with it the save that it was made against.
     void syncLocalToCloud(Push push = Push::UnlessFurtherOn, PushCallback done = {});
     /// Sends again a push that failed or was cut short, unless one is out, the player is logged out, or the login is
     /// still to settle.
     void pushIfWaiting();
+    /// A push to overwrite found the cloud moved on from the save that the player chose against, and further on than
+    /// this device: the player is to choose again, against `lastPulledSave()`, which is what the cloud holds now.
+    bool isChoiceDue() const;
 
     /// A login begins: until it settles, the next start takes it up again. A push that waits from before it looks first
     /// again, since this login's own pull and choice take the place of any earlier choice to overwrite.
@@ -70,7 +80,9 @@ private:
     void configureClient();
     void registerAndPull();
     void pullCloudData();
-    void lookThenPost(PushEnded ended);
+    void sendPush(Push push, PushCallback done);
+    void lookThenPost(Push push, PushEnded ended);
+    void askAgain(StorageDataKit cloud, const PushEnded& ended);
     void postSave(PushEnded ended);
     /// Only the latest push asked for ends the wait: one that ends after a later one was asked for carried less.
     void endPush(int number, PushEnd end);
@@ -79,6 +91,7 @@ private:
     bool isClientConfigured_ = false;
     SocialProfile social_;
     StorageDataKit lastPulledSave_;
+    bool hasFoundCloudMovedOn_ = false;
     int pushesAsked_ = 0;
     int pushesOut_ = 0;
 };

@@ -1,5 +1,6 @@
 #include "player/cloud/StorageDataKit.h"
 
+#include <cstdint>
 #include <optional>
 
 #include "common/LevelCatalogue.h"
@@ -21,6 +22,10 @@ constexpr auto kFirstLogin = "UserDefault_isLoginInFBFirstTime";
 constexpr auto kScores = "UserDefault_Score";
 constexpr std::string_view kBoosterPrefix = "Item_";
 constexpr int kBoosterIdLimit = 10064;
+
+// 64-bit FNV-1a: a save is told from another, not kept from anyone.
+constexpr std::uint64_t kFingerprintBasis = 14695981039346656037u;
+constexpr std::uint64_t kFingerprintPrime = 1099511628211u;
 
 /// Unlike `json::getInt`, this refuses a fraction.
 int wholeNumber(const json::Value& save, std::string_view name) {
@@ -62,6 +67,7 @@ std::string buildUserDefaultInfoJson() {
 
 StorageDataKit parseUserDefaultInfo(std::string_view text) {
     StorageDataKit kit;
+    kit.fingerprint = fingerprintOf(text);
     const auto save = json::parseObject(text);
     if (!save) {
         if (!text.empty()) engine::logWarning("skipped a damaged cloud save");
@@ -79,6 +85,15 @@ StorageDataKit parseUserDefaultInfo(std::string_view text) {
         if (booster && count.IsInt()) kit.props.try_emplace(*booster, count.GetInt());
     }
     return kit;
+}
+
+std::string fingerprintOf(std::string_view text) {
+    std::uint64_t hash = kFingerprintBasis;
+    for (const char byte : text) {
+        hash ^= static_cast<unsigned char>(byte);
+        hash *= kFingerprintPrime;
+    }
+    return fmt::format("{:016x}", hash);
 }
 
 }  // namespace zun

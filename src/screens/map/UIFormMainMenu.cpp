@@ -6,6 +6,7 @@
 #include "component/actions/KivoActionDataManager.h"
 #include "component/sound/SoundManager.h"
 #include "component/ui/UIManager.h"
+#include "forms/profile/UIFormConflict.h"
 #include "forms/rewards/UIFormItemTip.h"
 #include "player/GameData.h"
 #include "player/cloud/DataServerManager.h"
@@ -49,6 +50,12 @@ constexpr Bar kBars[] = {
     {"or18", GameActionID::MapBottomBarIn, GameActionID::MapBottomBarOut},
 };
 
+/// A choice that came due during a level is asked for as soon as the map is back; no push goes until it is made.
+void offerChoiceOrPush() {
+    if (DataServerManager::instance().isChoiceDue()) return UIFormConflict::offerAgain();
+    DataServerManager::instance().pushIfWaiting();
+}
+
 }  // namespace
 
 UIFormMainMenu::UIFormMainMenu(cc::CustomControlCreateFuncParameters&& parameters)
@@ -63,7 +70,7 @@ UIFormMainMenu::UIFormMainMenu(cc::CustomControlCreateFuncParameters&& parameter
     game.mapForm = this;
 
     MapEntry::checkSaveData();
-    DataServerManager::instance().pushIfWaiting();
+    offerChoiceOrPush();
     addUIGroup();
     initScrollMap();
 
@@ -71,6 +78,7 @@ UIFormMainMenu::UIFormMainMenu(cc::CustomControlCreateFuncParameters&& parameter
     onRefresh(refresh::kMapOffers, [this] { loadMapSalesProduct(true); });
     onRefresh(refresh::kMapOffersNoAction, [this] { loadMapSalesProduct(false); });
     onRefresh(refresh::kMapTouch, [this] { setTouchEnable(true); });
+    onRefresh(refresh::kCloudChoiceDue, UIFormConflict::offerAgain);
     scheduleUpdate();
 }
 

@@ -10,6 +10,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/base/Post.h"
 #include "engine/nodes/Sprite.h"
+#include "forms/profile/UIFormConflict.h"
 #include "forms/profile/UIFormNetLoading.h"
 #include "host/KivoSDK.h"
 #include "player/GameData.h"
@@ -71,6 +72,7 @@ void UIFormCover::initUI() {
         judgeFBButton();
         showPlayer();
     });
+    onRefresh(refresh::kCloudChoiceDue, UIFormConflict::offerAgain);
 }
 
 void UIFormCover::endOpening() {

@@ -341,7 +341,21 @@ protected:
         server.answer(kPullPath, {R"({"status":1,"error":"","data":{"UserDefault_TopLevelId":40}})"});
         server.answer(kPushPath, {.status = 503});
     }
+    static std::string cloudAt(int level, int gems) {
+        return fmt::format(
+            R"({{"status":1,"error":"","data":{{"UserDefault_TopLevelId":{},"UserDefault_PrimaryCurrency":{}}}}})",
+            level, gems);
+    }
+    /// A player at level 35, logged in, whose choice to keep this device's save waits as an older version saved it:
+    /// with no record of the cloud save that it was made against. Pushes now get through.
+    void presetAnOlderVersionsOverwrite() {
+        preset("Cloud_WaitingPush", "overwrite");
+        preset(DesktopHost::kLoggedInKey, 1);
+        preset("UserDefault_TopLevelId", 35);
+        server.answer(support::service::kPushPath, {kAccepted});
+    }
     std::size_t pushes() const { return server.requests(support::service::kPushPath).size(); }
+    std::string lastPushed() const { return server.requests(support::service::kPushPath).back().fields.at("udata"); }
     void untilPushes(std::size_t count) {
         game().until([&] { return pushes() == count; }, fmt::format("push {}", count));
     }
@@ -366,12 +380,87 @@ TEST_F(FailingPushes, KeepingThisDevicesSaveStaysTheChoiceUntilItsPushGetsThroug
     untilPushes(3);
     EXPECT_THAT(server.requests(support::service::kPushPath).back().fields.at("udata"),
                 HasSubstr(R"("UserDefault_TopLevelId":36,)"));
-    EXPECT_EQ(server.requests(support::service::kPullPath).size(), looks) << "The player chose to overwrite.";
+    EXPECT_EQ(server.requests(support::service::kPullPath).size(), looks + 1)
+        << "One look, which finds the save that the player chose against.";
 
     game().tap("cover", "bt5");
     game().until("map");
     game().wait(kTicksPerSecond);
     EXPECT_EQ(pushes(), 3u);
+}
+
+/// The player keeps this device's save at level 35 against the cloud's at level 40 with 77 gems, and the push fails.
+/// When this device starts again with the service back, what the cloud holds then decides what its push does.
+TEST_F(FailingPushes, KeepingThisDevicesSaveOverwritesOnlyTheCloudSaveThatWasShown) {
+    using support::service::kPullPath, support::service::kPushPath;
+    constexpr int kThisDevice = 35;
+    const struct {
+        const char* between;
+        int cloudLevel;
+        int cloudGems;
+        bool isOverwritten;
+    } retries[] = {
+        {"nothing", 40, 77, true},
+        {"another device's push, further on", 50, 5, false},
+        {"another device's push at the same level", 40, 90, false},
+        {"another device's push, behind this one", 20, 5, true},
+    };
+    const support::TempDir homes[std::size(retries)];
+    for (std::size_t row = 0; row < std::size(retries); ++row) {
+        const auto& [between, cloudLevel, cloudGems, isOverwritten] = retries[row];
+        SCOPED_TRACE(between);
+        options().game.home = homes[row].path();
+        preset("UserDefault_TopLevelId", kThisDevice);
+        server.answer(kPullPath, {cloudAt(40, 77)});
+        server.answer(kPushPath, {.status = 503});
+        const std::size_t before = pushes();
+        startOnTitle();
+        logIn();
+        dismiss(Notice::Success);
+        close("conflict", "bt2");
+        untilPushes(before + 1);
+
+        server.answer(kPullPath, {cloudAt(cloudLevel, cloudGems)});
+        server.answer(kPushPath, {kAccepted});
+        restart();
+        game().until("cover");
+        if (!isOverwritten) {
+            game().until("conflict");
+            EXPECT_EQ(game().text("conflict", "tb5"), std::to_string(cloudLevel));
+            EXPECT_EQ(game().text("conflict", "tb7"), std::to_string(cloudGems));
+            EXPECT_EQ(pushes(), before + 1) << "Nothing is pushed until the player has chosen again.";
+            close("conflict", "bt2");
+        }
+        untilPushes(before + 2);
+        EXPECT_THAT(lastPushed(), HasSubstr(fmt::format(R"("UserDefault_TopLevelId":{},)", kThisDevice)));
+    }
+}
+
+TEST_F(FailingPushes, AnOverwriteThatWaitsWithNoRecordOfWhatWasShownAsksAgainUntilThePlayerChooses) {
+    presetAnOlderVersionsOverwrite();
+    startOnTitle();
+    game().until("conflict");
+    EXPECT_EQ(game().text("conflict", "tb5"), "40");
+
+    restart();
+    game().until("cover");
+    dismiss(Notice::Success);
+    close("conflict", "bt1");
+    EXPECT_EQ(user().topLevel(), 40);
+    EXPECT_EQ(pushes(), 0u);
+}
+
+TEST_F(FailingPushes, AChoiceThatComesDueDuringALevelIsAskedForWhenTheMapOpens) {
+    presetAnOlderVersionsOverwrite();
+    startLevel(35);
+    zun::recordWin(35, kScore);
+    game().until([this] { return server.requests(support::service::kPullPath).size() == 1; }, "the look");
+    game().wait(kTicksPerSecond);
+    EXPECT_FALSE(game().isOpen("conflict"));
+
+    game().goToMap();
+    game().until("conflict");
+    EXPECT_EQ(pushes(), 0u);
 }
 
 }  // namespace
