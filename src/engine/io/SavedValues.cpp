@@ -219,13 +219,23 @@ SavedValues::OpenResult loadOrBeginAgain(Database& database, const std::string& 
     return salvage.isWhole ? Recovered : StartedAfresh;
 }
 
+bool isRegularFile(const FileDescriptor& file) {
+    struct stat status {};
+    return ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
 /// The system drops the lock when the process ends, however it ends, so a lock file that stays is never a stale lock.
 /// Only a file will do: a folder that can be written but not read, such as one of mode 0300, can't be opened to lock.
 SavedValues::OpenResult lockFolder(const std::string& folder, FileDescriptor& lock) {
     using enum SavedValues::OpenResult;
     const std::string path = pathIn(folder, SavedValues::kLockFileName);
-    // Reading is enough for a lock, and works on a lock file that another user's game made.
-    lock = FileDescriptor(::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, kLockFileMode));
+    // Reading is enough for a lock, and works on a lock file that another user's game made. Without O_NONBLOCK, a
+    // FIFO in its place would hold the start until something wrote to it.
+    lock = FileDescriptor(::open(path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, kLockFileMode));
+    if (lock && !isRegularFile(lock)) {
+        logError("cannot lock {}: it is not a regular file", path);
+        return Failed;
+    }
     if (lock && ::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) return Opened;
     if (lock && errno == EWOULDBLOCK) {
         logError("{} is in use by another running game", folder);

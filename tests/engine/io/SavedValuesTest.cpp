@@ -309,6 +309,21 @@ TEST_F(SavedValuesTest, TheHomeIsLockedWhateverItsModeOrTheLockIsRefused) {
     }
 }
 
+TEST_F(SavedValuesTest, AFifoInPlaceOfTheLockIsRefusedAtOnceInOneLine) {
+    // Far past the few milliseconds that opening takes, on a loaded machine too.
+    constexpr unsigned kBoundSeconds = 10;
+    constexpr int kOtherLog = 99;
+    const auto openInTime = [&] {
+        ::alarm(kBoundSeconds);
+        const SavedValues::OpenResult result = values().open(home.path());
+        const bool saysWhy =
+            problems().size() == 1 && problems().back().find("not a regular file") != std::string::npos;
+        std::_Exit(saysWhy ? static_cast<int>(result) : kOtherLog);
+    };
+    ASSERT_EQ(::mkfifo(home.path(SavedValues::kLockFileName).c_str(), 0644), 0);
+    EXPECT_EXIT(openInTime(), testing::ExitedWithCode(static_cast<int>(Failed)), "");
+}
+
 TEST(Database, AFailedTransactionKeepsNothing) {
     Database database;
     ASSERT_TRUE(database.open(Database::kInMemory) && database.execute("CREATE TABLE t (n UNIQUE)"));
