@@ -11,6 +11,9 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <vector>
+
+#include <fmt/ranges.h>
 
 #include "engine/base/Log.h"
 #include "engine/io/Database.h"
@@ -82,50 +85,104 @@ Condition readSaved(Database& database, const std::string& path, SavedRows& rows
     return intact && database.fault() == Database::Fault::Other ? Condition::Unavailable : Condition::Unreadable;
 }
 
-/// The rows that could be read from a damaged file.
+/// The rows that could be read from a damaged file, and what is known of those that could not.
 struct Salvage {
     SavedRows rows;
+    /// The keys of rows that were not kept, where the key itself read.
+    std::vector<std::string> lostKeys;
     /// How many rows the file's pages say that they hold, if that could be read.
     std::optional<std::int64_t> rowCount;
-    bool isWhole = false;
+    bool readToTheEnd = false;
+    bool rejectedAny = false;
+
+    bool isWhole() const { return readToTheEnd && !rejectedAny && rowCount == std::ssize(rows); }
+    /// Nothing where the file does not say how many rows it held.
+    std::optional<std::int64_t> lostCount() const {
+        if (!rowCount) return std::nullopt;
+        return std::max<std::int64_t>(*rowCount - std::ssize(rows), 0);
+    }
 };
 
-/// A table WITHOUT ROWID is one b-tree in the order of its keys, so a scan walks the pages in that order. Every row is
-/// taken to be read when the scan reaches the end with no error, each key comes after the one before it, key and value
-/// are text, as this file writes them, and the rows are as many as `count(*)` gives: that adds up the count of cells
-/// in each page's header, and parses no cell. A cell pointer that is damaged leads to another row, which then comes
-/// twice and out of order, or to bytes that are not a row, which stop the scan or read as a row of NULLs, as the zeros
-/// of a page that is cut short do; a damaged page stops the scan. What this can't see is a page header whose
-/// count of cells is itself damaged, and bytes that happen to read as a row in its right place. A full check of the
-/// file is no help here: it fails on any damage at all, even where every row can still be read.
+struct ScannedRow {
+    std::string key;
+    std::string value;
+};
+
+/// The places of the longest run of rows whose keys rise, in the order of the scan.
+std::vector<std::size_t> longestRisingRun(const std::vector<ScannedRow>& scanned) {
+    constexpr std::ptrdiff_t kNone = -1;
+    // tails[n] is the row that ends the best run of n + 1 rows found so far.
+    std::vector<std::size_t> tails;
+    std::vector<std::ptrdiff_t> before(scanned.size(), kNone);
+    const auto keyOf = [&](std::size_t row) -> const std::string& { return scanned[row].key; };
+    for (std::size_t row = 0; row < scanned.size(); ++row) {
+        const auto place = std::ranges::lower_bound(tails, scanned[row].key, {}, keyOf);
+        if (place != tails.begin()) before[row] = static_cast<std::ptrdiff_t>(*(place - 1));
+        if (place == tails.end()) {
+            tails.push_back(row);
+        } else {
+            *place = row;
+        }
+    }
+    std::vector<std::size_t> run;
+    for (auto row = tails.empty() ? kNone : static_cast<std::ptrdiff_t>(tails.back()); row != kNone;
+         row = before[row]) {
+        run.push_back(row);
+    }
+    std::ranges::reverse(run);
+    return run;
+}
+
+/// Keeps the rows whose keys rise in the order of the scan, and notes the rest as lost, unless one is only a second
+/// reading of a row that is kept.
+void keepRowsInOrder(std::vector<ScannedRow> scanned, Salvage& salvage) {
+    std::vector<bool> isKept(scanned.size(), false);
+    for (const std::size_t row : longestRisingRun(scanned)) {
+        isKept[row] = true;
+        salvage.rows.emplace_hint(salvage.rows.end(), scanned[row].key, scanned[row].value);
+    }
+    for (std::size_t row = 0; row < scanned.size(); ++row) {
+        if (isKept[row]) continue;
+        salvage.rejectedAny = true;
+        const auto kept = salvage.rows.find(scanned[row].key);
+        if (kept == salvage.rows.end()) salvage.lostKeys.push_back(std::move(scanned[row].key));
+    }
+}
+
+/// A table WITHOUT ROWID is one b-tree in the order of its keys, so a scan walks the pages in that order. A row is kept
+/// when key and value are text, as this file writes them, and its key takes its place among the others: the kept rows
+/// are the longest run of the scan whose keys rise. Every row is taken to be read when the scan reaches the end with no
+/// error, none is left out, and the rows are as many as `count(*)` gives: that adds up the count of cells in each
+/// page's header, and parses no cell. A cell pointer that is damaged leads to another row, which then comes twice and
+/// out of order, or to bytes that are not a row, which stop the scan or read as a row of NULLs, as the zeros of a page
+/// that is cut short do; a damaged page stops the scan. What this can't see is a page header whose count of cells is
+/// itself damaged, and bytes that happen to read as a row in its right place. A full check of the file is no help
+/// here: it fails on any damage at all, even where every row can still be read.
 Salvage salvageRows(const std::string& path) {
     Salvage salvage;
-    Database damaged;
-    bool inOrder = true;
-    bool allText = true;
+    std::vector<ScannedRow> scanned;
     const auto take = [&](const Database::Row& row) {
-        if (!row.isText(0) || !row.isText(1)) {
-            allText = false;
+        if (row.isText(0) && row.isText(1)) {
+            scanned.push_back({std::string(row.text(0)), std::string(row.text(1))});
             return;
         }
-        std::string key(row.text(0));
-        inOrder = inOrder && (salvage.rows.empty() || salvage.rows.rbegin()->first < key);
-        salvage.rows.insert_or_assign(std::move(key), std::string(row.text(1)));
+        salvage.rejectedAny = true;
+        if (row.isText(0)) salvage.lostKeys.emplace_back(row.text(0));
     };
     const auto count = [&](const Database::Row& row) { salvage.rowCount = row.integer(0); };
 
     // A connection that only reads makes the journals of a file in WAL mode if they are missing, and leaves them.
     const bool hadJournals = hasJournals(path);
-    bool readToTheEnd = false;
+    Database damaged;
     if (damaged.openToRead(path)) {
         damaged.query(kCountRows, {}, count);
-        readToTheEnd = damaged.query(kSelectAll, {}, take);
+        salvage.readToTheEnd = damaged.query(kSelectAll, {}, take);
         damaged.close();
     }
     if (!hadJournals) {
         for (const char* suffix : kJournalSuffixes) ::unlink((path + suffix).c_str());
     }
-    salvage.isWhole = readToTheEnd && allText && inOrder && salvage.rowCount == std::ssize(salvage.rows);
+    keepRowsInOrder(std::move(scanned), salvage);
     return salvage;
 }
 
@@ -144,21 +201,26 @@ std::optional<std::string> nameKeptAside(const std::string& path) {
     return std::nullopt;
 }
 
-void reportRepair(const std::string& path, const std::string& keptAs, bool readsAtAll, const Salvage& salvage) {
+std::string lossOf(const Salvage& salvage) {
     const std::size_t read = salvage.rows.size();
+    std::string loss = salvage.lostCount() ? fmt::format("{} of its {} rows read, {} lost", read, *salvage.rowCount,
+                                                         *salvage.lostCount())
+                                           : fmt::format("{} rows read, not all of them", read);
+    if (!salvage.lostKeys.empty()) loss += fmt::format(" ({})", fmt::join(salvage.lostKeys, ", "));
+    return loss;
+}
+
+void reportRepair(const std::string& path, const std::string& keptAs, bool readsAtAll, const Salvage& salvage) {
     if (!readsAtAll) {
         logError("{} holds no saved values: it is kept as {}, and the game starts afresh", path, keptAs);
-    } else if (salvage.isWhole) {
+    } else if (salvage.isWhole()) {
         logError(
             "cannot read {}, but all {} of its rows read: it is kept as {}, and the game goes on with a new save "
             "of them",
-            path, read, keptAs);
-    } else if (salvage.rowCount > static_cast<std::int64_t>(read)) {
-        logError("cannot read {}: {} of its {} rows read, so it is kept as {}, and the game starts afresh", path, read,
-                 *salvage.rowCount, keptAs);
-    } else if (read > 0) {
-        logError("cannot read {}: {} rows read, not all of them, so it is kept as {}, and the game starts afresh", path,
-                 read, keptAs);
+            path, salvage.rows.size(), keptAs);
+    } else if (!salvage.rows.empty()) {
+        logError("cannot read {}: {}, so it is kept as {}, and the game goes on with a new save of the rows that read",
+                 path, lossOf(salvage), keptAs);
     } else {
         logError("cannot read {}: none of its rows read, so it is kept as {}, and the game starts afresh", path,
                  keptAs);
@@ -229,7 +291,7 @@ SavedValues::OpenResult SaveRepair::beginAfresh(SavedRows& rows) {
 SavedValues::OpenResult SaveRepair::repair(bool readsAtAll, SavedRows& rows) {
     using enum SavedValues::OpenResult;
     const Salvage salvage = readsAtAll ? salvageRows(path_) : Salvage{};
-    if (!makeNewSave(salvage.isWhole ? salvage.rows : SavedRows{})) return Failed;
+    if (!makeNewSave(salvage.rows)) return Failed;
     const std::optional<std::string> keptAs = keepDamagedFileAside();
     if (!keptAs) {
         removeNewSave();
@@ -237,7 +299,7 @@ SavedValues::OpenResult SaveRepair::repair(bool readsAtAll, SavedRows& rows) {
     }
     if (!putNewSaveInPlace() || !readPlacedSave(rows)) return Failed;
     reportRepair(path_, *keptAs, readsAtAll, salvage);
-    return salvage.isWhole ? Recovered : StartedAfresh;
+    return salvage.rows.empty() ? StartedAfresh : Recovered;
 }
 
 /// The new save is whole, so the repair that made it got past the salvage. The file that it was made of may still be
@@ -256,14 +318,14 @@ SavedValues::OpenResult SaveRepair::finishRepairCutShort(SavedRows& rows) {
     return Recovered;
 }
 
-/// Its table reads to the end, and its rows check as a salvage's do. A save that was committed but not yet closed
+/// Its table reads to the end, and every row checks as a salvage's do. A save that was committed but not yet closed
 /// when the game was killed has its rows in its journal, which are folded into the file first.
 bool SaveRepair::isWholeSave(const std::string& path) {
     if (hasJournals(path)) {
         Database settling;
         settling.open(path);
     }
-    return !hasJournals(path) && salvageRows(path).isWhole;
+    return !hasJournals(path) && salvageRows(path).isWhole();
 }
 
 /// Closing the last connection folds the journal into the file and removes it, so the new save is one file.
