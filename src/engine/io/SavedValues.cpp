@@ -5,9 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <utility>
 
@@ -15,28 +13,11 @@
 #include "engine/base/Log.h"
 #include "engine/io/Database.h"
 #include "engine/io/FileDescriptor.h"
-#include "engine/io/Files.h"
+#include "engine/io/SaveRepair.h"
 #include "engine/io/TextValue.h"
 
 namespace engine {
 namespace {
-
-using Values = std::map<std::string, std::string, std::less<>>;
-
-constexpr auto kCreateTable = "CREATE TABLE saved (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID";
-constexpr auto kSetVersion = "PRAGMA user_version = 1";
-constexpr auto kSelectAll = "SELECT key, value FROM saved";
-constexpr auto kStore = "INSERT OR REPLACE INTO saved (key, value) VALUES (?, ?)";
-
-constexpr auto kFindTable = "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'saved'";
-constexpr auto kCountRows = "SELECT count(*) FROM saved";
-
-enum class Condition {
-    Sound,
-    Unreadable,
-    WithoutTable,  ///< A sound database, or an empty file, with none of our values.
-    Unavailable,
-};
 
 constexpr auto kNoRoom = "the disk is full";
 constexpr auto kNotWritable = "the folder can't be written";
@@ -51,172 +32,14 @@ std::string reasonFor(const Database& database) {
 }
 
 constexpr mode_t kLockFileMode = 0644;
-/// The files that SQLite keeps beside a database in WAL mode.
-constexpr std::array kJournalSuffixes = {"-wal", "-shm"};
-/// The database's own name, then its journals'.
-constexpr std::array kFileAndJournalSuffixes = {"", kJournalSuffixes[0], kJournalSuffixes[1]};
-/// A new file is made under this name beside the file, and then renamed to it.
-constexpr auto kNewFileSuffix = ".new";
 
 std::string pathIn(const std::string& folder, std::string_view name) {
     return folder + (folder.ends_with('/') ? "" : "/") + std::string(name);
 }
 
-/// Nothing if there is no such file.
-std::optional<off_t> sizeOf(const std::string& path) {
+bool isRegularFile(const FileDescriptor& file) {
     struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 ? std::optional(status.st_size) : std::nullopt;
-}
-
-bool hasJournals(const std::string& path) {
-    const auto isPresent = [&](const char* suffix) { return ::access((path + suffix).c_str(), F_OK) == 0; };
-    return std::ranges::any_of(kJournalSuffixes, isPresent);
-}
-
-/// Renames the file with its journals, those that it has.
-bool moveWithJournals(const std::string& from, const std::string& to) {
-    for (const char* suffix : kFileAndJournalSuffixes) {
-        if (std::rename((from + suffix).c_str(), (to + suffix).c_str()) != 0 && errno != ENOENT) return false;
-    }
-    return true;
-}
-
-Condition load(Database& database, const std::string& path, Values& values) {
-    bool intact = true;
-    bool hasTable = false;
-    const auto noteVerdict = [&](const Database::Row& row) { intact = intact && row.text(0) == "ok"; };
-    const auto noteTable = [&](const Database::Row&) { hasTable = true; };
-    const auto keep = [&](const Database::Row& row) { values.emplace(row.text(0), row.text(1)); };
-    // The version is written at every start, so that a file we can't write to shows itself now and not in mid-game.
-    const auto read = [&] { return database.query(kSelectAll, {}, keep) && database.execute(kSetVersion); };
-
-    values.clear();
-    const bool checked = database.open(path) && database.query("PRAGMA quick_check", {}, noteVerdict) && intact &&
-                         database.query(kFindTable, {}, noteTable);
-    if (checked && !hasTable) {
-        database.close();
-        return Condition::WithoutTable;
-    }
-    if (checked && database.transaction(read)) return Condition::Sound;
-    database.close();
-    return intact && database.fault() == Database::Fault::Other ? Condition::Unavailable : Condition::Unreadable;
-}
-
-/// Makes the file with the table and these rows in it. It is made whole under another name, and only then renamed,
-/// so that a game killed as it starts never leaves a file without the table: one is always a fault worth the log.
-bool begin(Database& database, const std::string& path, const Values& rows) {
-    const std::string newPath = path + kNewFileSuffix;
-    // What a game that was killed here left.
-    for (const char* suffix : kFileAndJournalSuffixes) ::unlink((newPath + suffix).c_str());
-
-    const auto store = [&](const auto& row) { return database.execute(kStore, {row.first, row.second}); };
-    const auto fill = [&] {
-        return database.execute(kCreateTable) && std::ranges::all_of(rows, store) && database.execute(kSetVersion);
-    };
-    const bool made = database.open(newPath) && database.transaction(fill);
-    database.close();
-    return made && moveWithJournals(newPath, path);
-}
-
-/// The rows that could be read from a damaged file.
-struct Salvage {
-    Values rows;
-    /// How many rows the file's pages say that they hold, if that could be read.
-    std::optional<std::int64_t> rowCount;
-    bool isWhole = false;
-};
-
-/// A table WITHOUT ROWID is one b-tree in the order of its keys, so a scan walks the pages in that order. Every row is
-/// taken to be read when the scan reaches the end with no error, each key comes after the one before it, key and value
-/// are text, as this file writes them, and the rows are as many as `count(*)` gives: that adds up the count of cells
-/// in each page's header, and parses no cell. A cell pointer that is damaged leads to another row, which then comes
-/// twice and out of order, or to bytes that are not a row, which stop the scan or read as a row of NULLs, as the zeros
-/// of a page that is cut short do; a damaged page stops the scan. What this can't see is a page header whose
-/// count of cells is itself damaged, and bytes that happen to read as a row in its right place. A full check of the
-/// file is no help here: it fails on any damage at all, even where every row can still be read.
-Salvage salvageRows(const std::string& path) {
-    Salvage salvage;
-    Database damaged;
-    bool inOrder = true;
-    bool allText = true;
-    const auto take = [&](const Database::Row& row) {
-        if (!row.isText(0) || !row.isText(1)) {
-            allText = false;
-            return;
-        }
-        std::string key(row.text(0));
-        inOrder = inOrder && (salvage.rows.empty() || salvage.rows.rbegin()->first < key);
-        salvage.rows.insert_or_assign(std::move(key), std::string(row.text(1)));
-    };
-    const auto count = [&](const Database::Row& row) { salvage.rowCount = row.integer(0); };
-
-    // A connection that only reads makes the journals of a file in WAL mode if they are missing, and leaves them.
-    const bool hadJournals = hasJournals(path);
-    bool readToTheEnd = false;
-    if (damaged.openToRead(path)) {
-        damaged.query(kCountRows, {}, count);
-        readToTheEnd = damaged.query(kSelectAll, {}, take);
-        damaged.close();
-    }
-    if (!hadJournals) {
-        for (const char* suffix : kJournalSuffixes) ::unlink((path + suffix).c_str());
-    }
-    salvage.isWhole = readToTheEnd && allText && inOrder && salvage.rowCount == std::ssize(salvage.rows);
-    return salvage;
-}
-
-/// Renames the file and its journals to a name that no earlier casualty has taken, and gives that name.
-std::optional<std::string> setAside(const std::string& path) {
-    const std::string newPath = unreadableCopyName(path);
-    return moveWithJournals(path, newPath) ? std::optional(newPath) : std::nullopt;
-}
-
-void reportSetAside(const std::string& path, const std::string& keptAs, Condition condition, const Salvage& salvage) {
-    const std::size_t read = salvage.rows.size();
-    if (condition == Condition::WithoutTable) {
-        logError("{} holds no saved values: it is kept as {}, and the game starts afresh", path, keptAs);
-    } else if (salvage.isWhole) {
-        logError(
-            "cannot read {}, but all {} of its rows read: it is kept as {}, and the game goes on with a new save "
-            "of them",
-            path, read, keptAs);
-    } else if (salvage.rowCount > static_cast<std::int64_t>(read)) {
-        logError("cannot read {}: {} of its {} rows read, so it is kept as {}, and the game starts afresh", path, read,
-                 *salvage.rowCount, keptAs);
-    } else if (read > 0) {
-        logError("cannot read {}: {} rows read, not all of them, so it is kept as {}, and the game starts afresh", path,
-                 read, keptAs);
-    } else {
-        logError("cannot read {}: none of its rows read, so it is kept as {}, and the game starts afresh", path,
-                 keptAs);
-    }
-}
-
-bool beginAndLoad(Database& database, const std::string& path, const Values& rows, Values& values) {
-    return begin(database, path, rows) && load(database, path, values) == Condition::Sound;
-}
-
-/// Opens the file, or else keeps a damaged one aside and begins a new one, with all of its rows where they all read.
-SavedValues::OpenResult loadOrBeginAgain(Database& database, const std::string& path, Values& values) {
-    using enum SavedValues::OpenResult;
-    const std::optional<off_t> size = sizeOf(path);
-    if (!size) return beginAndLoad(database, path, {}, values) ? Opened : Failed;
-
-    const Condition condition = load(database, path, values);
-    if (condition == Condition::Sound) return Opened;
-    if (condition == Condition::Unavailable) return Failed;
-    // A file of no bytes holds nothing to keep.
-    if (condition == Condition::WithoutTable && *size == 0) {
-        if (!beginAndLoad(database, path, {}, values)) return Failed;
-        logError("{} was empty, as a power cut can leave it: the game starts afresh", path);
-        return StartedAfresh;
-    }
-
-    const Salvage salvage = condition == Condition::Unreadable ? salvageRows(path) : Salvage{};
-    const std::optional<std::string> keptAs = setAside(path);
-    if (!keptAs || !beginAndLoad(database, path, salvage.isWhole ? salvage.rows : Values{}, values)) return Failed;
-    reportSetAside(path, *keptAs, condition, salvage);
-    return salvage.isWhole ? Recovered : StartedAfresh;
+    return ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
 /// The system drops the lock when the process ends, however it ends, so a lock file that stays is never a stale lock.
@@ -224,8 +47,13 @@ SavedValues::OpenResult loadOrBeginAgain(Database& database, const std::string& 
 SavedValues::OpenResult lockFolder(const std::string& folder, FileDescriptor& lock) {
     using enum SavedValues::OpenResult;
     const std::string path = pathIn(folder, SavedValues::kLockFileName);
-    // Reading is enough for a lock, and works on a lock file that another user's game made.
-    lock = FileDescriptor(::open(path.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, kLockFileMode));
+    // Reading is enough for a lock, and works on a lock file that another user's game made. Without O_NONBLOCK, a
+    // FIFO in its place would hold the start until something wrote to it.
+    lock = FileDescriptor(::open(path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, kLockFileMode));
+    if (lock && !isRegularFile(lock)) {
+        logError("cannot lock {}: it is not a regular file", path);
+        return Failed;
+    }
     if (lock && ::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) return Opened;
     if (lock && errno == EWOULDBLOCK) {
         logError("{} is in use by another running game", folder);
@@ -258,10 +86,12 @@ SavedValues::OpenResult SavedValues::open(const std::string& folder) {
     if (const OpenResult locked = lockFolder(folder, file->lock); locked != OpenResult::Opened) return locked;
 
     const std::string path = pathIn(folder, kFileName);
-    Values loaded;
-    const OpenResult result = loadOrBeginAgain(file->database, path, loaded);
+    SavedRows loaded;
+    FileMoves moves;
+    SaveRepair repair(file->database, path, moves);
+    const OpenResult result = repair.open(loaded);
     if (result == OpenResult::Failed) {
-        logError("cannot save to {}: {}", path, file->database.error());
+        logError("cannot save to {}: {}", path, repair.failure());
         return result;
     }
 
@@ -328,7 +158,7 @@ bool SavedValues::writeChanges() {
     if (!file_ || changed_.empty()) return true;
 
     Database& database = file_->database;
-    const auto store = [&](const std::string& key) { return database.execute(kStore, {key, values_[key]}); };
+    const auto store = [&](const std::string& key) { return database.execute(kStoreSavedRow, {key, values_[key]}); };
     const bool saved = database.transaction([&] { return std::ranges::all_of(changed_, store); });
     if (saved) {
         changed_.clear();

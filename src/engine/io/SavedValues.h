@@ -21,10 +21,10 @@ class SavedValues : public Service<SavedValues> {
 public:
     enum class OpenResult {
         Opened,
-        Recovered,      ///< The file was damaged, yet every row read. It was set aside under another name, and a new
-                        ///< one holds its rows.
-        StartedAfresh,  ///< The file could not be read, or was empty. A new one was begun, and the old one, unless
-                        ///< empty, set aside under another name.
+        Recovered,      ///< The file was damaged, yet rows of it read. It was kept aside under another name, and
+                        ///< a new one holds the rows that read; the others are at their defaults.
+        StartedAfresh,  ///< None of the file's rows read, or it was empty. A new one was begun, and the old one,
+                        ///< unless empty, kept aside under another name.
         InUse,          ///< Another running game has this folder.
         Failed,         ///< The folder or file is read-only, the disk is full, or the lock can't be taken. What
                         ///< was saved is untouched.

@@ -106,7 +106,9 @@ constexpr std::size_t kPageSize = 4096;
 /// The table's first page, which holds all of its rows. Its header is 8 bytes, then a 2-byte pointer to each cell.
 constexpr std::size_t kTablePage = kPageSize;
 constexpr std::size_t kFreeFragmentCount = kTablePage + 7;
-constexpr std::size_t kThirdCellPointer = kTablePage + 12;
+constexpr std::size_t kFirstCellPointer = kTablePage + 8;
+constexpr std::size_t kCellPointerSize = 2;
+constexpr std::size_t kThirdCellPointer = kFirstCellPointer + 2 * kCellPointerSize;
 /// The first of the pages that the long value left free.
 constexpr std::size_t kFreePage = 2 * kPageSize;
 
@@ -115,9 +117,25 @@ std::string flipped(std::string file, std::size_t at, char bits) {
     return file;
 }
 
+/// The third cell pointer leads to the cell of another row, which the scan then reads twice.
+std::string pointedAt(std::string file, std::size_t cell) {
+    const std::size_t pointer = kFirstCellPointer + cell * kCellPointerSize;
+    file.replace(kThirdCellPointer, kCellPointerSize, file.substr(pointer, kCellPointerSize));
+    return file;
+}
+
 std::string zeroed(std::string file, std::size_t page) {
     file.replace(page, kPageSize, kPageSize, '\0');
     return file;
+}
+
+/// A row's value made bytes, which this file never writes, and the file damaged where every row still reads.
+std::string valueMadeBytes(const support::TempDir& home, std::string_view key) {
+    Database database;
+    EXPECT_TRUE(database.open(home.path("saved.db")) &&
+                database.execute("UPDATE saved SET value = CAST(value AS BLOB) WHERE key = ?", {key}));
+    database.close();
+    return flipped(home.read("saved.db"), kFreeFragmentCount, 0x0F);
 }
 
 std::string tableDropped(const support::TempDir& home) {
@@ -129,8 +147,11 @@ std::string tableDropped(const support::TempDir& home) {
 
 }  // namespace damage
 
-TEST_F(SavedValuesTest, ADamagedFileWhoseRowsAllReadIsKeptAndOneThatLosesARowStartsAfresh) {
+TEST_F(SavedValuesTest, ADamagedFileKeepsEveryRowThatReads) {
     constexpr int kRows = 40;
+    // In the order of their keys, as the page holds them.
+    constexpr std::size_t kFirstCell = 0;
+    constexpr std::size_t kLastCell = kRows;
     const auto key = [](int row) { return "key" + std::to_string(row); };
     const auto saveRowsAndQuit = [&] {
         restart();
@@ -155,11 +176,19 @@ TEST_F(SavedValuesTest, ADamagedFileWhoseRowsAllReadIsKeptAndOneThatLosesARowSta
     };
     const Case cases[] = {
         {"a cell pointer",
-         [](const std::string& file) { return damage::flipped(file, damage::kThirdCellPointer, 0x0F); }, StartedAfresh,
-         0, "40 of its 41 rows read", true},
+         [](const std::string& file) { return damage::flipped(file, damage::kThirdCellPointer, 0x0F); }, Recovered,
+         kRows, "40 of its 41 rows read, 1 lost", true},
+        {"a cell pointer that leads back to the first row",
+         [](const std::string& file) { return damage::pointedAt(file, kFirstCell); }, Recovered, kRows,
+         "40 of its 41 rows read, 1 lost", true},
+        {"a cell pointer that leads on to the last row",
+         [](const std::string& file) { return damage::pointedAt(file, kLastCell); }, Recovered, kRows,
+         "40 of its 41 rows read, 1 lost", true},
         {"the count of free fragments",
          [](const std::string& file) { return damage::flipped(file, damage::kFreeFragmentCount, 0x0F); }, Recovered,
          kRows + 1, "all 41 of its rows read", true},
+        {"a value that is not text", [&](const std::string&) { return damage::valueMadeBytes(home, key(5)); },
+         Recovered, kRows, "40 of its 41 rows read, 1 lost (key5)", true},
         {"a free page of zeros", [](const std::string& file) { return damage::zeroed(file, damage::kFreePage); },
          Recovered, kRows + 1, "all 41 of its rows read", true},
         {"the table's page of zeros", [](const std::string& file) { return damage::zeroed(file, damage::kTablePage); },
@@ -307,6 +336,21 @@ TEST_F(SavedValuesTest, TheHomeIsLockedWhateverItsModeOrTheLockIsRefused) {
         EXPECT_EXIT(openTwiceAsTheOwner(), testing::ExitedWithCode(code(test.first, test.second)), "");
         ::chmod(home.path().c_str(), 0700);
     }
+}
+
+TEST_F(SavedValuesTest, AFifoInPlaceOfTheLockIsRefusedAtOnceInOneLine) {
+    // Far past the few milliseconds that opening takes, on a loaded machine too.
+    constexpr unsigned kBoundSeconds = 10;
+    constexpr int kOtherLog = 99;
+    const auto openInTime = [&] {
+        ::alarm(kBoundSeconds);
+        const SavedValues::OpenResult result = values().open(home.path());
+        const bool saysWhy =
+            problems().size() == 1 && problems().back().find("not a regular file") != std::string::npos;
+        std::_Exit(saysWhy ? static_cast<int>(result) : kOtherLog);
+    };
+    ASSERT_EQ(::mkfifo(home.path(SavedValues::kLockFileName).c_str(), 0644), 0);
+    EXPECT_EXIT(openInTime(), testing::ExitedWithCode(static_cast<int>(Failed)), "");
 }
 
 TEST(Database, AFailedTransactionKeepsNothing) {

@@ -1,0 +1,394 @@
+#include "engine/io/SaveRepair.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include <fmt/ranges.h>
+
+#include "engine/base/Log.h"
+#include "engine/io/Database.h"
+#include "engine/io/FileDescriptor.h"
+#include "engine/io/Files.h"
+
+namespace engine {
+namespace {
+
+constexpr auto kCreateTable = "CREATE TABLE saved (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID";
+constexpr auto kSetVersion = "PRAGMA user_version = 1";
+constexpr auto kSelectAll = "SELECT key, value FROM saved";
+constexpr auto kFindTable = "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'saved'";
+constexpr auto kCountRows = "SELECT count(*) FROM saved";
+
+/// The files that SQLite keeps beside a database in WAL mode.
+constexpr std::array kJournalSuffixes = {"-wal", "-shm"};
+/// The database's own name, then its journals'.
+constexpr std::array kFileAndJournalSuffixes = {"", kJournalSuffixes[0], kJournalSuffixes[1]};
+/// A new save is made whole under this name beside the file, and then renamed to it.
+constexpr auto kNewFileSuffix = ".new";
+/// What the names of the damaged files kept aside begin with, after the file's own name.
+constexpr auto kKeptAsideMark = ".unreadable";
+
+enum class Condition {
+    Sound,
+    Unreadable,
+    WithoutTable,  ///< A sound database, or an empty file, with none of our values.
+    Unavailable,
+};
+
+bool exists(const std::string& path) {
+    return ::access(path.c_str(), F_OK) == 0;
+}
+
+/// Nothing if there is no such file.
+std::optional<struct stat> statusOf(const std::string& path) {
+    struct stat status {};
+    return ::stat(path.c_str(), &status) == 0 ? std::optional(status) : std::nullopt;
+}
+
+bool hasJournals(const std::string& path) {
+    return std::ranges::any_of(kJournalSuffixes, [&](const char* suffix) { return exists(path + suffix); });
+}
+
+std::string folderPath(const std::string& path) {
+    const std::string folder = folderOf(path);
+    return folder.empty() ? "." : folder;
+}
+
+Condition readSaved(Database& database, const std::string& path, SavedRows& rows) {
+    bool intact = true;
+    bool hasTable = false;
+    const auto noteVerdict = [&](const Database::Row& row) { intact = intact && row.text(0) == "ok"; };
+    const auto noteTable = [&](const Database::Row&) { hasTable = true; };
+    const auto keep = [&](const Database::Row& row) { rows.emplace(row.text(0), row.text(1)); };
+    // The version is written at every start, so that a file we can't write to shows itself now and not in mid-game.
+    const auto read = [&] { return database.query(kSelectAll, {}, keep) && database.execute(kSetVersion); };
+
+    rows.clear();
+    const bool checked = database.open(path) && database.query("PRAGMA quick_check", {}, noteVerdict) && intact &&
+                         database.query(kFindTable, {}, noteTable);
+    if (checked && !hasTable) {
+        database.close();
+        return Condition::WithoutTable;
+    }
+    if (checked && database.transaction(read)) return Condition::Sound;
+    database.close();
+    return intact && database.fault() == Database::Fault::Other ? Condition::Unavailable : Condition::Unreadable;
+}
+
+/// The rows that could be read from a damaged file, and what is known of those that could not.
+struct Salvage {
+    SavedRows rows;
+    /// The keys of rows that were not kept, where the key itself read.
+    std::vector<std::string> lostKeys;
+    /// How many rows the file's pages say that they hold, if that could be read.
+    std::optional<std::int64_t> rowCount;
+    bool readToTheEnd = false;
+    bool rejectedAny = false;
+
+    bool isWhole() const { return readToTheEnd && !rejectedAny && rowCount == std::ssize(rows); }
+    /// Nothing where the file does not say how many rows it held.
+    std::optional<std::int64_t> lostCount() const {
+        if (!rowCount) return std::nullopt;
+        return std::max<std::int64_t>(*rowCount - std::ssize(rows), 0);
+    }
+};
+
+struct ScannedRow {
+    std::string key;
+    std::string value;
+};
+
+/// The places of the longest run of rows whose keys rise, in the order of the scan.
+std::vector<std::size_t> longestRisingRun(const std::vector<ScannedRow>& scanned) {
+    constexpr std::ptrdiff_t kNone = -1;
+    // tails[n] is the row that ends the best run of n + 1 rows found so far.
+    std::vector<std::size_t> tails;
+    std::vector<std::ptrdiff_t> before(scanned.size(), kNone);
+    const auto keyOf = [&](std::size_t row) -> const std::string& { return scanned[row].key; };
+    for (std::size_t row = 0; row < scanned.size(); ++row) {
+        const auto place = std::ranges::lower_bound(tails, scanned[row].key, {}, keyOf);
+        if (place != tails.begin()) before[row] = static_cast<std::ptrdiff_t>(*(place - 1));
+        if (place == tails.end()) {
+            tails.push_back(row);
+        } else {
+            *place = row;
+        }
+    }
+    std::vector<std::size_t> run;
+    for (auto row = tails.empty() ? kNone : static_cast<std::ptrdiff_t>(tails.back()); row != kNone;
+         row = before[row]) {
+        run.push_back(row);
+    }
+    std::ranges::reverse(run);
+    return run;
+}
+
+/// Keeps the rows whose keys rise in the order of the scan, and notes the rest as lost, unless one is only a second
+/// reading of a row that is kept.
+void keepRowsInOrder(std::vector<ScannedRow> scanned, Salvage& salvage) {
+    std::vector<bool> isKept(scanned.size(), false);
+    for (const std::size_t row : longestRisingRun(scanned)) {
+        isKept[row] = true;
+        salvage.rows.emplace_hint(salvage.rows.end(), scanned[row].key, scanned[row].value);
+    }
+    for (std::size_t row = 0; row < scanned.size(); ++row) {
+        if (isKept[row]) continue;
+        salvage.rejectedAny = true;
+        const auto kept = salvage.rows.find(scanned[row].key);
+        if (kept == salvage.rows.end()) salvage.lostKeys.push_back(std::move(scanned[row].key));
+    }
+}
+
+/// A table WITHOUT ROWID is one b-tree in the order of its keys, so a scan walks the pages in that order. A row is kept
+/// when key and value are text, as this file writes them, and its key takes its place among the others: the kept rows
+/// are the longest run of the scan whose keys rise. Every row is taken to be read when the scan reaches the end with no
+/// error, none is left out, and the rows are as many as `count(*)` gives: that adds up the count of cells in each
+/// page's header, and parses no cell. A cell pointer that is damaged leads to another row, which then comes twice and
+/// out of order, or to bytes that are not a row, which stop the scan or read as a row of NULLs, as the zeros of a page
+/// that is cut short do; a damaged page stops the scan. What this can't see is a page header whose count of cells is
+/// itself damaged, and bytes that happen to read as a row in its right place. A full check of the file is no help
+/// here: it fails on any damage at all, even where every row can still be read.
+Salvage salvageRows(const std::string& path) {
+    Salvage salvage;
+    std::vector<ScannedRow> scanned;
+    const auto take = [&](const Database::Row& row) {
+        if (row.isText(0) && row.isText(1)) {
+            scanned.push_back({std::string(row.text(0)), std::string(row.text(1))});
+            return;
+        }
+        salvage.rejectedAny = true;
+        if (row.isText(0)) salvage.lostKeys.emplace_back(row.text(0));
+    };
+    const auto count = [&](const Database::Row& row) { salvage.rowCount = row.integer(0); };
+
+    // A connection that only reads makes the journals of a file in WAL mode if they are missing, and leaves them.
+    const bool hadJournals = hasJournals(path);
+    Database damaged;
+    if (damaged.openToRead(path)) {
+        damaged.query(kCountRows, {}, count);
+        salvage.readToTheEnd = damaged.query(kSelectAll, {}, take);
+        damaged.close();
+    }
+    if (!hadJournals) {
+        for (const char* suffix : kJournalSuffixes) ::unlink((path + suffix).c_str());
+    }
+    keepRowsInOrder(std::move(scanned), salvage);
+    return salvage;
+}
+
+/// The name under which a repair that was cut short kept this very file aside, by a second link to it.
+std::optional<std::string> nameKeptAside(const std::string& path) {
+    namespace fs = std::filesystem;
+    const std::optional<struct stat> file = statusOf(path);
+    if (!file || file->st_nlink < 2) return std::nullopt;
+    const std::string keptAsidePrefix = fs::path(path).filename().string() + kKeptAsideMark;
+    std::error_code error;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folderPath(path), error)) {
+        if (!entry.path().filename().string().starts_with(keptAsidePrefix)) continue;
+        const std::optional<struct stat> other = statusOf(entry.path().string());
+        if (other && other->st_dev == file->st_dev && other->st_ino == file->st_ino) return entry.path().string();
+    }
+    return std::nullopt;
+}
+
+std::string lossOf(const Salvage& salvage) {
+    const std::size_t read = salvage.rows.size();
+    std::string loss = salvage.lostCount() ? fmt::format("{} of its {} rows read, {} lost", read, *salvage.rowCount,
+                                                         *salvage.lostCount())
+                                           : fmt::format("{} rows read, not all of them", read);
+    if (!salvage.lostKeys.empty()) loss += fmt::format(" ({})", fmt::join(salvage.lostKeys, ", "));
+    return loss;
+}
+
+void reportRepair(const std::string& path, const std::string& keptAs, bool readsAtAll, const Salvage& salvage) {
+    if (!readsAtAll) {
+        logError("{} holds no saved values: it is kept as {}, and the game starts afresh", path, keptAs);
+    } else if (salvage.isWhole()) {
+        logError(
+            "cannot read {}, but all {} of its rows read: it is kept as {}, and the game goes on with a new save "
+            "of them",
+            path, salvage.rows.size(), keptAs);
+    } else if (!salvage.rows.empty()) {
+        logError("cannot read {}: {}, so it is kept as {}, and the game goes on with a new save of the rows that read",
+                 path, lossOf(salvage), keptAs);
+    } else {
+        logError("cannot read {}: none of its rows read, so it is kept as {}, and the game starts afresh", path,
+                 keptAs);
+    }
+}
+
+}  // namespace
+
+bool FileMoves::link(const std::string& from, const std::string& to) {
+    return ::link(from.c_str(), to.c_str()) == 0;
+}
+
+bool FileMoves::copy(const std::string& from, const std::string& to) {
+    std::error_code error;
+    if (std::filesystem::copy_file(from, to, error) && sync(to)) return true;
+    // A copy cut short by a full disk would take the name from the whole one that a later repair makes.
+    const int copyError = error ? error.value() : errno;
+    ::unlink(to.c_str());
+    errno = copyError;
+    return false;
+}
+
+bool FileMoves::rename(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+bool FileMoves::remove(const std::string& path) {
+    return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+bool FileMoves::sync(const std::string& path) {
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    return file && ::fsync(file.get()) == 0;
+}
+
+SaveRepair::SaveRepair(Database& database, const std::string& path, FileMoves& moves)
+    : database_(database), path_(path), newPath_(path + kNewFileSuffix), moves_(moves) {}
+
+SavedValues::OpenResult SaveRepair::open(SavedRows& rows) {
+    using enum SavedValues::OpenResult;
+    if (exists(newPath_)) {
+        if (isWholeSave(newPath_)) return finishRepairCutShort(rows);
+        // The file that it was to replace, if any, is still in its place.
+        logInfo("removing {}, which a game killed as it made it left unfinished", newPath_);
+        if (!removeNewSave()) return Failed;
+    }
+    const std::optional<struct stat> file = statusOf(path_);
+    if (!file) return beginAfresh(rows);
+
+    switch (readSaved(database_, path_, rows)) {
+        case Condition::Sound: return Opened;
+        case Condition::Unavailable: failure_ = database_.error(); return Failed;
+        case Condition::Unreadable: return repair(true, rows);
+        case Condition::WithoutTable: break;
+    }
+    // A file of no bytes holds nothing to keep.
+    if (file->st_size > 0) return repair(false, rows);
+    if (beginAfresh(rows) == Failed) return Failed;
+    logError("{} was empty, as a power cut can leave it: the game starts afresh", path_);
+    return StartedAfresh;
+}
+
+SavedValues::OpenResult SaveRepair::beginAfresh(SavedRows& rows) {
+    using enum SavedValues::OpenResult;
+    return makeNewSave({}) && putNewSaveInPlace() && readPlacedSave(rows) ? Opened : Failed;
+}
+
+SavedValues::OpenResult SaveRepair::repair(bool readsAtAll, SavedRows& rows) {
+    using enum SavedValues::OpenResult;
+    const Salvage salvage = readsAtAll ? salvageRows(path_) : Salvage{};
+    if (!makeNewSave(salvage.rows)) return Failed;
+    const std::optional<std::string> keptAs = keepDamagedFileAside();
+    if (!keptAs) {
+        removeNewSave();
+        return Failed;
+    }
+    if (!putNewSaveInPlace() || !readPlacedSave(rows)) return Failed;
+    reportRepair(path_, *keptAs, readsAtAll, salvage);
+    return salvage.rows.empty() ? StartedAfresh : Recovered;
+}
+
+/// The new save is whole, so the repair that made it got past the salvage. The file that it was made of may still be
+/// in its place, then it is kept aside now, if that repair had not yet done so.
+SavedValues::OpenResult SaveRepair::finishRepairCutShort(SavedRows& rows) {
+    using enum SavedValues::OpenResult;
+    const std::optional<struct stat> damaged = statusOf(path_);
+    const bool holdsBytes = damaged && damaged->st_size > 0;
+    std::optional<std::string> keptAs;
+    if (holdsBytes && !(keptAs = keepDamagedFileAside())) return Failed;
+    if (!putNewSaveInPlace() || !readPlacedSave(rows)) return Failed;
+    // A first start cut short had only begun an empty save.
+    if (!holdsBytes && rows.empty()) return Opened;
+    logError("{} is a whole save of {} rows that a start cut short had made: it now takes the place of {}{}", newPath_,
+             rows.size(), path_, keptAs ? ", which is kept as " + *keptAs : "");
+    return Recovered;
+}
+
+/// Its table reads to the end, and every row checks as a salvage's do. A save that was committed but not yet closed
+/// when the game was killed has its rows in its journal, which are folded into the file first.
+bool SaveRepair::isWholeSave(const std::string& path) {
+    if (hasJournals(path)) {
+        Database settling;
+        settling.open(path);
+    }
+    return !hasJournals(path) && salvageRows(path).isWhole();
+}
+
+/// Closing the last connection folds the journal into the file and removes it, so the new save is one file.
+bool SaveRepair::makeNewSave(const SavedRows& rows) {
+    if (!removeNewSave()) return false;
+    const auto store = [&](const auto& row) { return database_.execute(kStoreSavedRow, {row.first, row.second}); };
+    const auto fill = [&] {
+        return database_.execute(kCreateTable) && std::ranges::all_of(rows, store) && database_.execute(kSetVersion);
+    };
+    const bool made = database_.open(newPath_) && database_.transaction(fill);
+    if (!made) failure_ = database_.error();
+    database_.close();
+    if (made && !hasJournals(newPath_)) return true;
+    if (made) failure_ = "the new save's journal could not be folded into it";
+    removeNewSave();
+    return false;
+}
+
+/// The damaged file gets a second name, by a link or else a copy, and so do its journals. Those are then taken from
+/// beside it: they belong to it, and the new save that takes its name would read them as its own.
+std::optional<std::string> SaveRepair::keepDamagedFileAside() {
+    const std::optional<std::string> keptBefore = nameKeptAside(path_);
+    const std::string keptAs = keptBefore.value_or(unreadableCopyName(path_));
+    const auto linkOrCopy = [&](const std::string& from, const std::string& to) {
+        // A file system without links says EPERM.
+        return moves_.link(from, to) || (errno == EPERM && moves_.copy(from, to));
+    };
+    for (const char* suffix : kFileAndJournalSuffixes) {
+        const std::string from = path_ + suffix;
+        const std::string to = keptAs + suffix;
+        if (!exists(from) || (keptBefore && exists(to))) continue;
+        if (!linkOrCopy(from, to) && !refused("cannot keep aside", from)) return std::nullopt;
+    }
+    for (const char* suffix : kJournalSuffixes) {
+        if (!moves_.remove(path_ + suffix) && !refused("cannot remove", path_ + suffix)) return std::nullopt;
+    }
+    if (!moves_.sync(folderPath(path_)) && !refused("cannot sync", folderPath(path_))) return std::nullopt;
+    return keptAs;
+}
+
+bool SaveRepair::putNewSaveInPlace() {
+    const std::string folder = folderPath(path_);
+    return (moves_.sync(newPath_) || refused("cannot sync", newPath_)) &&
+           (moves_.rename(newPath_, path_) || refused("cannot rename", newPath_)) &&
+           (moves_.sync(folder) || refused("cannot sync", folder));
+}
+
+bool SaveRepair::removeNewSave() {
+    return std::ranges::all_of(kFileAndJournalSuffixes, [&](const char* suffix) {
+        const std::string path = newPath_ + suffix;
+        return moves_.remove(path) || refused("cannot remove", path);
+    });
+}
+
+bool SaveRepair::readPlacedSave(SavedRows& rows) {
+    if (readSaved(database_, path_, rows) == Condition::Sound) return true;
+    failure_ = database_.error();
+    return false;
+}
+
+bool SaveRepair::refused(std::string_view what, const std::string& path) {
+    failure_ = fmt::format("{} {}: {}", what, path, std::strerror(errno));
+    return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/io/SavedValues.h"
+
+namespace engine {
+
+class Database;
+
+/// The calls to the system by which a repair keeps, places and removes files. Each gives false, with errno set, where
+/// the system refused. Tests stand in for them, to fail or kill a repair at each one.
+class FileMoves {
+public:
+    virtual ~FileMoves() = default;
+    /// A second name for the same file.
+    virtual bool link(const std::string& from, const std::string& to);
+    /// For a file system that has no links: a copy of the bytes, on the disk once this returns.
+    virtual bool copy(const std::string& from, const std::string& to);
+    virtual bool rename(const std::string& from, const std::string& to);
+    /// True if there is no such file afterwards, whether or not there was one.
+    virtual bool remove(const std::string& path);
+    /// Waits until the file's bytes, or a folder's names, are on the disk.
+    virtual bool sync(const std::string& path);
+};
+
+using SavedRows = std::map<std::string, std::string, std::less<>>;
+
+/// The one statement that writes a row, for commits and new saves alike.
+inline constexpr auto kStoreSavedRow = "INSERT OR REPLACE INTO saved (key, value) VALUES (?, ?)";
+
+/// Opens `saved.db` for SavedValues, making it where there is none, and repairs it where it is damaged: every row that
+/// still reads goes into a new save, which is made whole as `saved.db.new`; the damaged file is kept aside under a
+/// second name, and only then does the new save take its place. So at every moment the next start finds the profile,
+/// in the damaged file or in a whole new save. A start that finds a whole new save takes it up, and one that is not
+/// whole is removed. A repair that can't finish leaves the damaged file where it was, for the next start to repair.
+class SaveRepair {
+public:
+    SaveRepair(Database& database, const std::string& path, FileMoves& moves);
+
+    /// The database is left open on the file, and `rows` holds what it holds. Results are as SavedValues::open's.
+    SavedValues::OpenResult open(SavedRows& rows);
+    /// Why `open` failed, for the log.
+    const std::string& failure() const { return failure_; }
+
+private:
+    SavedValues::OpenResult finishRepairCutShort(SavedRows& rows);
+    SavedValues::OpenResult beginAfresh(SavedRows& rows);
+    SavedValues::OpenResult repair(bool readsAtAll, SavedRows& rows);
+
+    bool isWholeSave(const std::string& path);
+    bool makeNewSave(const SavedRows& rows);
+    bool putNewSaveInPlace();
+    std::optional<std::string> keepDamagedFileAside();
+    bool removeNewSave();
+    bool readPlacedSave(SavedRows& rows);
+    bool refused(std::string_view what, const std::string& path);
+
+    Database& database_;
+    const std::string path_;
+    const std::string newPath_;
+    FileMoves& moves_;
+    std::string failure_;
+};
+
+}  // namespace engine

@@ -1,0 +1,215 @@
+#include "engine/io/SaveRepair.h"
+
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/io/Database.h"
+#include "support/engine/EngineTest.h"
+#include "support/files/FullDisk.h"
+#include "support/files/TempDir.h"
+
+namespace engine {
+namespace {
+
+using enum SavedValues::OpenResult;
+using testing::AnyOf;
+using testing::HasSubstr;
+
+constexpr auto kLevelKey = "UserDefault_TopLevelId";
+constexpr auto kGemsKey = "UserDefault_PrimaryCurrency";
+constexpr int kLevel = 22;
+constexpr int kGems = 10;
+
+/// The table's page begins one page into the file; its count of free fragments can be damaged with every row still
+/// there to read.
+constexpr std::size_t kFreeFragmentCount = 4096 + 7;
+constexpr char kFlippedBits = 0x0F;
+
+/// Stands in for the repair's file calls, and at one of them kills the game, fails, or fills the disk from then on,
+/// which the making of a new save is the first to meet. Every call is noted, by its name and the file that it is for.
+class FaultyMoves : public FileMoves {
+public:
+    enum class Fault { None, Kill, Fail, FillTheDisk };
+
+    static constexpr int kNowhere = -1;
+
+    FaultyMoves(Fault fault, int at, bool hasLinks) : fault_(fault), at_(at), hasLinks_(hasLinks) {}
+
+    bool link(const std::string& from, const std::string& to) override {
+        if (!hasLinks_) {
+            errno = EPERM;
+            return false;
+        }
+        return reached("link", to) && FileMoves::link(from, to);
+    }
+    bool copy(const std::string& from, const std::string& to) override {
+        return reached("copy", to) && FileMoves::copy(from, to);
+    }
+    bool rename(const std::string& from, const std::string& to) override {
+        return reached("rename", from) && FileMoves::rename(from, to);
+    }
+    bool remove(const std::string& path) override { return reached("remove", path) && FileMoves::remove(path); }
+    bool sync(const std::string& path) override { return reached("sync", path) && FileMoves::sync(path); }
+
+    const std::vector<std::string>& calls() const { return calls_; }
+
+private:
+    bool reached(std::string_view call, const std::string& path) {
+        const bool isTheFault = std::ssize(calls_) == at_;
+        const std::string file = std::filesystem::path(path).filename().string();
+        calls_.push_back(fmt::format("{} {}", call, file.empty() ? "the folder" : file));
+        if (!isTheFault) return true;
+        switch (fault_) {
+            case Fault::None: break;
+            case Fault::Kill: std::raise(SIGKILL); break;
+            case Fault::Fail: errno = ENOSPC; return false;
+            case Fault::FillTheDisk: fullDisk_.emplace(); break;
+        }
+        return true;
+    }
+
+    Fault fault_;
+    int at_;
+    bool hasLinks_;
+    std::vector<std::string> calls_;
+    std::optional<support::FullDisk> fullDisk_;
+};
+
+struct SaveRepairTest : support::EngineTest {
+    static SavedValues& values() { return SavedValues::instance(); }
+
+    /// A profile whose file is damaged, yet every row of it reads.
+    std::string makeDamagedProfile() {
+        values().open(home.path());
+        values().setInt(kLevelKey, kLevel);
+        values().setInt(kGemsKey, kGems);
+        shutDown();
+        std::string file = home.read(SavedValues::kFileName);
+        file[kFreeFragmentCount] = static_cast<char>(file[kFreeFragmentCount] ^ kFlippedBits);
+        return file;
+    }
+
+    void startOver(const std::string& savedFile) {
+        shutDown();
+        std::filesystem::remove_all(home.path());
+        home.write(SavedValues::kFileName, savedFile);
+    }
+
+    SavedValues::OpenResult repairWith(FileMoves& moves) {
+        Database database;
+        SavedRows rows;
+        return SaveRepair(database, home.path(SavedValues::kFileName), moves).open(rows);
+    }
+    SavedValues::OpenResult repairWith(FaultyMoves::Fault fault, int at, bool hasLinks) {
+        FaultyMoves moves(fault, at, hasLinks);
+        return repairWith(moves);
+    }
+
+    /// What the next start finds, as the game opens it.
+    void expectTheNextStartHasTheProfile(const std::string& damagedFile) {
+        shutDown();
+        EXPECT_THAT(values().open(home.path()), AnyOf(Opened, Recovered));
+        EXPECT_EQ(values().getInt(kLevelKey), kLevel);
+        EXPECT_EQ(values().getInt(kGemsKey), kGems);
+        EXPECT_TRUE(home.read("saved.db.unreadable") == damagedFile) << "the damaged file is kept aside whole";
+        EXPECT_FALSE(home.has("saved.db.new"));
+        shutDown();
+        EXPECT_EQ(values().open(home.path()), Opened);
+    }
+
+    support::TempDir home;
+};
+
+TEST_F(SaveRepairTest, AKillOrAFailureAtAnyStepOfARepairLeavesTheProfileForTheNextStart) {
+    using Fault = FaultyMoves::Fault;
+    const std::pair<Fault, const char*> kFaults[] = {
+        {Fault::Kill, "killed"},
+        {Fault::Fail, "failed"},
+        {Fault::FillTheDisk, "the disk full from"},
+    };
+    const std::string damagedFile = makeDamagedProfile();
+    for (const bool hasLinks : {true, false}) {
+        startOver(damagedFile);
+        FaultyMoves counting(Fault::None, FaultyMoves::kNowhere, hasLinks);
+        ASSERT_EQ(repairWith(counting), Recovered);
+        const std::vector<std::string> calls = counting.calls();
+
+        for (int at = 0; at < std::ssize(calls); ++at) {
+            for (const auto& [fault, name] : kFaults) {
+                SCOPED_TRACE(
+                    fmt::format("{} at {} ({}), {}", name, calls[at], at, hasLinks ? "with links" : "without links"));
+                startOver(damagedFile);
+                if (fault == Fault::Kill) {
+                    EXPECT_EXIT(repairWith(fault, at, hasLinks), testing::KilledBySignal(SIGKILL), "");
+                } else if (fault == Fault::Fail) {
+                    EXPECT_EQ(repairWith(fault, at, hasLinks), Failed);
+                } else {
+                    // Whether the repair still finishes depends on what comes after.
+                    repairWith(fault, at, hasLinks);
+                }
+                expectTheNextStartHasTheProfile(damagedFile);
+            }
+        }
+    }
+}
+
+TEST_F(SaveRepairTest, ARepairThatCantFinishLeavesTheDamagedFileInItsPlace) {
+    const std::string damagedFile = makeDamagedProfile();
+    startOver(damagedFile);
+    FaultyMoves counting(FaultyMoves::Fault::None, FaultyMoves::kNowhere, true);
+    repairWith(counting);
+    const auto rename = std::ranges::find(counting.calls(), "rename saved.db.new");
+    ASSERT_NE(rename, counting.calls().end());
+
+    for (int at = 0; at <= rename - counting.calls().begin(); ++at) {
+        SCOPED_TRACE(counting.calls()[at]);
+        startOver(damagedFile);
+        FaultyMoves failing(FaultyMoves::Fault::Fail, at, true);
+        Database database;
+        SavedRows rows;
+        SaveRepair repair(database, home.path(SavedValues::kFileName), failing);
+        EXPECT_EQ(repair.open(rows), Failed);
+        EXPECT_THAT(repair.failure(), HasSubstr("No space left on device"));
+        EXPECT_TRUE(home.read(SavedValues::kFileName) == damagedFile) << "the damaged file is in its place";
+    }
+}
+
+TEST_F(SaveRepairTest, AWholeNewSaveLeftByARepairIsTakenUp) {
+    const std::string damagedFile = makeDamagedProfile();
+    struct Case {
+        const char* left;
+        bool damagedFileInPlace;
+    };
+    // Earlier builds renamed the damaged file aside before the new save was in place, and could be killed in between.
+    const Case cases[] = {
+        {.left = "the damaged file in its place", .damagedFileInPlace = true},
+        {.left = "the damaged file renamed aside", .damagedFileInPlace = false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.left);
+        startOver(damagedFile);
+        FaultyMoves counting(FaultyMoves::Fault::None, FaultyMoves::kNowhere, true);
+        repairWith(counting);
+        const std::string repaired = home.read(SavedValues::kFileName);
+        startOver(damagedFile);
+        home.write("saved.db.new", repaired);
+        if (!test.damagedFileInPlace) {
+            std::filesystem::rename(home.path(SavedValues::kFileName), home.path("saved.db.unreadable"));
+        }
+        const std::size_t problemsBefore = problems().size();
+
+        expectTheNextStartHasTheProfile(damagedFile);
+        ASSERT_EQ(problems().size(), problemsBefore + 1);
+        EXPECT_THAT(problems().back(), HasSubstr("a start cut short had made"));
+        EXPECT_FALSE(home.has("saved.db.unreadable-2"));
+    }
+}
+
+}  // namespace
+}  // namespace engine
