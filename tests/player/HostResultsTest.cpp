@@ -211,26 +211,34 @@ TEST_F(HostResults, APackPaidForBeforeItsListIsGrantedOnceEvenAfterARestart) {
 
 TEST_F(HostResults, APackHeldAtItsTapIsPaidWithNoListUnlessItsHoldIsDamaged) {
     constexpr auto kHeldKey = "PackGoodsHeldForPurchase";
+    constexpr auto kBought = "spring201-true,";
     const struct {
         const char* held;
         Holdings paid;
         const char* bought;
         const char* stillHeld;
+        bool logged = true;
     } cases[] = {
         // Paid as a list would pay it, once one names it.
         {R"({"201":{"key":"spring201","goods":[[0,50],[5,"2"]]}})", {}, "", "201,"},
         {R"({"201":{"goods":[[0,50]]}})", {}, "", "201,"},
         {R"({"201":)", {}, "", "201,"},
-        {R"({"201":{"key":"spring201","goods":[[0,50],[5,2]]}})", {{Gems, 50}, {Mallet, 2}}, "spring201-true,", ""},
+        {R"({"201abc":{"key":"spring201","goods":[[0,50],[5,2]]}})", {}, "", "201,"},
+        {R"({"201":{"key":"spring201","goods":[[0,-50],[5,2]]}})", {}, "", "201,"},
+        {R"({"201":[{"key":"spring201","goods":[[0,50]]},{"key":"x","goods":[[0,-5]]}]})", {{Gems, 50}}, kBought, ""},
+        {R"({"201":{"key":"spring201","goods":[[0,50],[5,2]]}})", {{Gems, 50}, {Mallet, 2}}, kBought, "", false},
     };
-    for (const auto& [held, paid, bought, stillHeld] : cases) {
+    for (const auto& [held, paid, bought, stillHeld, logged] : cases) {
         SCOPED_TRACE(held);
         restartAfter(0);
+        user().setPrimaryCurrency(0);
         saveText(kHeldKey, held);
         saveText("HeldPurchases", "");
         saveText("PAYINFOSAVE", "");
         installHandlers();
+        const std::size_t problemsBefore = problems().size();
         pay(kSpringPack);
+        EXPECT_EQ(problems().size() > problemsBefore, logged);
         EXPECT_EQ(holdings(), paid);
         EXPECT_EQ(savedText("PAYINFOSAVE"), bought);
         EXPECT_EQ(savedText("HeldPurchases"), stillHeld);

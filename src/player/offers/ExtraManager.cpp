@@ -15,6 +15,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/Json.h"
 #include "engine/io/SavedValues.h"
+#include "engine/io/TextValue.h"
 #include "engine/net/Url.h"
 #include "engine/render/TextureCache.h"
 #include "host/KivoSDK.h"
@@ -96,7 +97,8 @@ std::optional<std::vector<RewardInfo>> heldGoodsIn(const json::Value& held) {
     std::vector<RewardInfo> goods;
     for (const json::Value& entry : json::getElements(held, "goods")) {
         const auto idAndCount = json::elements(entry);
-        if (idAndCount.size() != 2 || !idAndCount[0].IsInt() || !idAndCount[1].IsInt()) return std::nullopt;
+        if (idAndCount.size() != 2 || !idAndCount[0].IsInt() || !idAndCount[1].IsInt() || idAndCount[1].GetInt() < 0)
+            return std::nullopt;
         goods.push_back({static_cast<ItemType>(idAndCount[0].GetInt()), idAndCount[1].GetInt()});
     }
     return goods;
@@ -115,7 +117,7 @@ std::span<const json::Value> holdsIn(const json::Value::Member& member) {
 }
 
 void readHeldPacksOf(const json::Value::Member& member, HeldPacks& packs) {
-    const std::optional<int> id = cc::Tools::leadingInt(json::asString(member.name));
+    const std::optional<int> id = engine::parseNumber<int>(json::asString(member.name));
     if (!id) return engine::logWarning("skipped a damaged entry of {}", kHeldKey);
     for (const json::Value& held : holdsIn(member)) {
         if (auto pack = readHeldPack(*id, held)) {
