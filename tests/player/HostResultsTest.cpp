@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <filesystem>
 
 #include "common/RefreshEvents.h"
@@ -45,6 +47,35 @@ protected:
     static void pay(PayType payId, PayStatus status = PayStatus::Paid) {
         KivoSDK::reportPayment(payId, status);
         tick(2);
+    }
+
+    /// Pays, as a game that is killed once the save has the purchase: before the history's write, or after it and
+    /// before the save has forgotten the purchase.
+    void payAndKill(PayType payId, bool killedAfterTheHistory) {
+        constexpr auto kUnwrittenKey = "UnwrittenPayRecord";
+        const std::string history = home().read("LDA.json");
+        // As the save was when its commit ended; the history's write comes after that.
+        std::string unwritten;
+        engine::SavedValues::instance().whenSaved([&] { unwritten = savedText(kUnwrittenKey); });
+        if (!killedAfterTheHistory) {
+            std::filesystem::remove(home().path("LDA.json"));
+            std::filesystem::create_directory(home().path("LDA.json"));
+        }
+        pay(payId);
+        if (!killedAfterTheHistory) {
+            std::filesystem::remove(home().path("LDA.json"));
+            home().write("LDA.json", history);
+        }
+        saveText(kUnwrittenKey, unwritten);
+    }
+
+    int timesInHistory(PayType payId) const {
+        const std::string history = home().read("LDA.json");
+        const std::string entry = fmt::format(R"("payId":{})", static_cast<int>(payId));
+        int times = 0;
+        for (auto at = history.find(entry); at != std::string::npos; at = history.find(entry, at + entry.size()))
+            ++times;
+        return times;
     }
 
     /// Everything that the player has any of.
@@ -147,41 +178,38 @@ TEST_F(HostResults, TheHistoryRecordsAPurchaseOnlyOnceTheSaveHoldsIt) {
 }
 
 TEST_F(HostResults, APurchaseThatAKillKeptFromTheHistoryIsWrittenThereOnceAtTheNextStart) {
-    constexpr auto kUnwrittenKey = "UnwrittenPayRecord";
-    const auto timesInHistory = [this] {
-        const std::string history = home().read("LDA.json");
-        const std::string entry = R"("payId":105)";
-        int times = 0;
-        for (auto at = history.find(entry); at != std::string::npos; at = history.find(entry, at + entry.size()))
-            ++times;
-        return times;
-    };
     installHandlers();
     tick();
     int purchases = 0;
     for (const bool killedAfterTheHistory : {false, true}) {
         SCOPED_TRACE(killedAfterTheHistory);
-        const std::string history = home().read("LDA.json");
-        // As the save was when its commit ended; the history's write comes after that.
-        std::string unwritten;
-        engine::SavedValues::instance().whenSaved([&] { unwritten = savedText(kUnwrittenKey); });
-        if (!killedAfterTheHistory) {
-            std::filesystem::remove(home().path("LDA.json"));
-            std::filesystem::create_directory(home().path("LDA.json"));
-        }
-        pay(PayType::RevivePack);
+        payAndKill(PayType::RevivePack, killedAfterTheHistory);
         ++purchases;
-        if (!killedAfterTheHistory) {
-            std::filesystem::remove(home().path("LDA.json"));
-            home().write("LDA.json", history);
-        }
-        saveText(kUnwrittenKey, unwritten);
 
         restartAfter(0);
-        EXPECT_EQ(timesInHistory(), purchases);
+        EXPECT_EQ(timesInHistory(PayType::RevivePack), purchases);
         restartAfter(1);
-        EXPECT_EQ(timesInHistory(), purchases);
+        EXPECT_EQ(timesInHistory(PayType::RevivePack), purchases);
         installHandlers();
+    }
+}
+
+/// Two such purchases are equal in all that the history records of them.
+TEST_F(HostResults, TwoPurchasesOfOneProductInOneSecondAreEachWrittenOnceAfterAKill) {
+    int purchases = 0;
+    for (const bool killedAfterTheHistory : {false, true}) {
+        SCOPED_TRACE(killedAfterTheHistory);
+        restartAfter(1);
+        installHandlers();
+        pay(PayType::RevivePack);
+        tick();
+        payAndKill(PayType::RevivePack, killedAfterTheHistory);
+        purchases += 2;
+
+        restartAfter(0);
+        EXPECT_EQ(timesInHistory(PayType::RevivePack), purchases);
+        restartAfter(1);
+        EXPECT_EQ(timesInHistory(PayType::RevivePack), purchases);
     }
 }
 
