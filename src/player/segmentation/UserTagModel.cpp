@@ -38,10 +38,17 @@ constexpr auto kFailCount = "topLevelFailCount";
 constexpr auto kUnwrittenKey = "UnwrittenPayRecord";
 constexpr auto kTwinsBefore = "twinsBefore";
 
-/// What a file must hold at least one of to be taken for a history; a member of the wrong type counts as empty.
+constexpr std::array kLists{kLaunches, kPayments, kFailRecords, kPropUses};
+
+/// A file is taken for a history if it holds at least one of the history's members. One of another type would be
+/// written over as empty, so it makes the file damaged; a value of the wrong type in a list counts as zero.
 bool isHistory(const json::Value& root) {
-    const auto holds = [&](const char* member) { return json::has(root, member); };
-    return std::ranges::any_of(std::array{kLaunches, kPayments, kFailRecords, kPropUses, kFailCount}, holds);
+    const json::Value* failCount = json::find(root, kFailCount);
+    const auto holds = [&](const char* list) { return json::has(root, list); };
+    const auto isListOrAbsent = [&](const char* list) { return !holds(list) || json::findArray(root, list); };
+    const bool holdsAny = failCount || std::ranges::any_of(kLists, holds);
+    const bool eachOfItsType = std::ranges::all_of(kLists, isListOrAbsent) && (!failCount || failCount->IsNumber());
+    return holdsAny && eachOfItsType;
 }
 
 std::string filePath() {
