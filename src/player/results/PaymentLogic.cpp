@@ -75,7 +75,9 @@ void payOutBank() {
     BankManager& bank = BankManager::instance();
     const BankManager::Payout payout = bank.takePurchase();
     UserManager::instance().addItem(Gems, payout.gems);
-    if (payout.endsWindow) bank.resettingTimmerAndData(BankManager::WindowEnd::Bought);
+    if (payout.endsWindow) return bank.resettingTimmerAndData(BankManager::WindowEnd::Bought);
+    // The bank on show is another window's, and doesn't break for this purchase.
+    cc::UIManager::instance().popUpFormByName(kThanksForm);
 }
 
 }  // namespace
