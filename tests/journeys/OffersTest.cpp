@@ -160,6 +160,33 @@ TEST_F(PiggyBank, PaysWhatItHeldWhenAPurchaseReportedFailedOrCancelledIsPaidAfte
     }
 }
 
+/// The store names only the product, so the "paid" for the later tap pays the purchase that was made first.
+TEST_F(PiggyBank, APurchaseOfAnEndedWindowThatIsPaidLateIsThankedAndTheNextWindowBreaksForItsOwn) {
+    constexpr int kFirstHeld = 40;
+    constexpr int kNextHeld = 50;
+    openWith(kFirstHeld);
+    tapAndAnswer("bank", "bt4", Answer::Silence);
+    KivoSDK::reportPayment(PayType::PiggyBank, PayStatus::Failed);
+    skip(BankManager::kWindowSeconds);
+    game().untilClosed("bank");
+    skip(5 * kSecondsPerDay);
+    ASSERT_TRUE(bank().isOpen());
+
+    openWith(kNextHeld);
+    tapAndAnswer("bank", "bt4", Answer::Yes);
+    dismissThanks();
+    EXPECT_EQ(savedInt(kGems), kFirstHeld);
+    EXPECT_THAT(game().forms(), ElementsAre("cover", "bank")) << "the next window is still for sale";
+    EXPECT_EQ(game().text("bank", "tb6"), "50/60");
+
+    KivoSDK::reportPayment(PayType::PiggyBank, PayStatus::Paid);
+    dismissThanks();
+    EXPECT_THAT(game().forms(), ElementsAre("cover"));
+    EXPECT_EQ(savedInt(kGems), kFirstHeld + kNextHeld);
+    EXPECT_FLOAT_EQ(user().statRef().payCash, 2 * 2.99f);
+    EXPECT_FALSE(bank().isOpen());
+}
+
 TEST_F(PiggyBank, CountsDownAndClosesWhenItsTimeIsUp) {
     openWith(40);
     skip(3 * kSecondsPerDay);

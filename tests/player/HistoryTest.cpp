@@ -45,7 +45,7 @@ TEST_F(History, ForgetsOldLaunchesAndAllButTheLastSixLevels) {
 }
 
 TEST_F(History, ValuesOfTheWrongTypeCountAsZero) {
-    home().write("LDA.json", R"({"launchRecord":7,"payRecord":[3,{"payId":"x","cash":4}],"topLevelFailCount":2})");
+    home().write("LDA.json", R"({"launchRecord":["x"],"payRecord":[3,{"payId":"x","cash":4}],"topLevelFailCount":2})");
     launch();
     EXPECT_THAT(file(), HasSubstr(R"([{"payId":0,"payTime":0,"cash":0.0},{"payId":0,"payTime":0,"cash":4.0}])"));
     EXPECT_THAT(file(), HasSubstr(R"("topLevelFailCount":2)"));
@@ -77,6 +77,11 @@ TEST_F(History, AFileThatIsNotAHistoryIsKeptAsideNumberedAndStartedAgain) {
         {"not JSON", "\x89PNG\r\n", "LDA.json.unreadable-2"},
         {"JSON of another shape", R"({"levels":[3,4]})", "LDA.json.unreadable-3"},
         {"not an object", "[1742000000]", "LDA.json.unreadable-4"},
+        {"its members of other types", R"({"launchRecord":"oops","payRecord":5})", "LDA.json.unreadable-5"},
+        {"a list of another type beside sound ones",
+         R"({"launchRecord":[1742000000],"payRecord":"oops","topLevelFailCount":2})", "LDA.json.unreadable-6"},
+        {"a count of another type", R"({"launchRecord":[1742000000],"topLevelFailCount":[2]})",
+         "LDA.json.unreadable-7"},
         {"empty", "", nullptr},
     };
     launch();
@@ -93,7 +98,7 @@ TEST_F(History, AFileThatIsNotAHistoryIsKeptAsideNumberedAndStartedAgain) {
         }
         EXPECT_THAT(file(), HasSubstr(R"({"launchRecord":[)" + std::to_string(unixNow()) + "],"));
     }
-    EXPECT_FALSE(home().has("LDA.json.unreadable-5"));
+    EXPECT_FALSE(home().has("LDA.json.unreadable-8"));
 }
 
 TEST_F(History, AFileThatCantBeReadIsLeftAloneAndThePurchasesWaitForIt) {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <filesystem>
 
 #include "common/RefreshEvents.h"
@@ -33,6 +35,10 @@ protected:
         user().setSecondaryCurrency(0);
     }
 
+    /// Each start has its own.
+    static BankManager& bank() { return BankManager::instance(); }
+    static ExtraManager& packs() { return ExtraManager::instance(); }
+
     static void installHandlers() {
         PaymentLogic::init();
         ADsLogic::init();
@@ -41,6 +47,35 @@ protected:
     static void pay(PayType payId, PayStatus status = PayStatus::Paid) {
         KivoSDK::reportPayment(payId, status);
         tick(2);
+    }
+
+    /// Pays, as a game that is killed once the save has the purchase: before the history's write, or after it and
+    /// before the save has forgotten the purchase.
+    void payAndKill(PayType payId, bool killedAfterTheHistory) {
+        constexpr auto kUnwrittenKey = "UnwrittenPayRecord";
+        const std::string history = home().read("LDA.json");
+        // As the save was when its commit ended; the history's write comes after that.
+        std::string unwritten;
+        engine::SavedValues::instance().whenSaved([&] { unwritten = savedText(kUnwrittenKey); });
+        if (!killedAfterTheHistory) {
+            std::filesystem::remove(home().path("LDA.json"));
+            std::filesystem::create_directory(home().path("LDA.json"));
+        }
+        pay(payId);
+        if (!killedAfterTheHistory) {
+            std::filesystem::remove(home().path("LDA.json"));
+            home().write("LDA.json", history);
+        }
+        saveText(kUnwrittenKey, unwritten);
+    }
+
+    int timesInHistory(PayType payId) const {
+        const std::string history = home().read("LDA.json");
+        const std::string entry = fmt::format(R"("payId":{})", static_cast<int>(payId));
+        int times = 0;
+        for (auto at = history.find(entry); at != std::string::npos; at = history.find(entry, at + entry.size()))
+            ++times;
+        return times;
     }
 
     /// Everything that the player has any of.
@@ -143,41 +178,38 @@ TEST_F(HostResults, TheHistoryRecordsAPurchaseOnlyOnceTheSaveHoldsIt) {
 }
 
 TEST_F(HostResults, APurchaseThatAKillKeptFromTheHistoryIsWrittenThereOnceAtTheNextStart) {
-    constexpr auto kUnwrittenKey = "UnwrittenPayRecord";
-    const auto timesInHistory = [this] {
-        const std::string history = home().read("LDA.json");
-        const std::string entry = R"("payId":105)";
-        int times = 0;
-        for (auto at = history.find(entry); at != std::string::npos; at = history.find(entry, at + entry.size()))
-            ++times;
-        return times;
-    };
     installHandlers();
     tick();
     int purchases = 0;
     for (const bool killedAfterTheHistory : {false, true}) {
         SCOPED_TRACE(killedAfterTheHistory);
-        const std::string history = home().read("LDA.json");
-        // As the save was when its commit ended; the history's write comes after that.
-        std::string unwritten;
-        engine::SavedValues::instance().whenSaved([&] { unwritten = savedText(kUnwrittenKey); });
-        if (!killedAfterTheHistory) {
-            std::filesystem::remove(home().path("LDA.json"));
-            std::filesystem::create_directory(home().path("LDA.json"));
-        }
-        pay(PayType::RevivePack);
+        payAndKill(PayType::RevivePack, killedAfterTheHistory);
         ++purchases;
-        if (!killedAfterTheHistory) {
-            std::filesystem::remove(home().path("LDA.json"));
-            home().write("LDA.json", history);
-        }
-        saveText(kUnwrittenKey, unwritten);
 
         restartAfter(0);
-        EXPECT_EQ(timesInHistory(), purchases);
+        EXPECT_EQ(timesInHistory(PayType::RevivePack), purchases);
         restartAfter(1);
-        EXPECT_EQ(timesInHistory(), purchases);
+        EXPECT_EQ(timesInHistory(PayType::RevivePack), purchases);
         installHandlers();
+    }
+}
+
+/// Two such purchases are equal in all that the history records of them.
+TEST_F(HostResults, TwoPurchasesOfOneProductInOneSecondAreEachWrittenOnceAfterAKill) {
+    int purchases = 0;
+    for (const bool killedAfterTheHistory : {false, true}) {
+        SCOPED_TRACE(killedAfterTheHistory);
+        restartAfter(1);
+        installHandlers();
+        pay(PayType::RevivePack);
+        tick();
+        payAndKill(PayType::RevivePack, killedAfterTheHistory);
+        purchases += 2;
+
+        restartAfter(0);
+        EXPECT_EQ(timesInHistory(PayType::RevivePack), purchases);
+        restartAfter(1);
+        EXPECT_EQ(timesInHistory(PayType::RevivePack), purchases);
     }
 }
 
@@ -207,31 +239,145 @@ TEST_F(HostResults, APackPaidForBeforeItsListIsGrantedOnceEvenAfterARestart) {
 
 TEST_F(HostResults, APackHeldAtItsTapIsPaidWithNoListUnlessItsHoldIsDamaged) {
     constexpr auto kHeldKey = "PackGoodsHeldForPurchase";
+    constexpr auto kBought = "spring201-true,";
     const struct {
         const char* held;
         Holdings paid;
         const char* bought;
         const char* stillHeld;
+        bool logged = true;
     } cases[] = {
         // Paid as a list would pay it, once one names it.
         {R"({"201":{"key":"spring201","goods":[[0,50],[5,"2"]]}})", {}, "", "201,"},
         {R"({"201":{"goods":[[0,50]]}})", {}, "", "201,"},
         {R"({"201":)", {}, "", "201,"},
-        {R"({"201":{"key":"spring201","goods":[[0,50],[5,2]]}})", {{Gems, 50}, {Mallet, 2}}, "spring201-true,", ""},
+        {R"({"201abc":{"key":"spring201","goods":[[0,50],[5,2]]}})", {}, "", "201,"},
+        {R"({"201":{"key":"spring201","goods":[[0,-50],[5,2]]}})", {}, "", "201,"},
+        {R"({"201":[{"key":"spring201","goods":[[0,50]]},{"key":"x","goods":[[0,-5]]}]})", {{Gems, 50}}, kBought, ""},
+        {R"({"201":{"key":"spring201","goods":[[0,50],[5,2]]}})", {{Gems, 50}, {Mallet, 2}}, kBought, "", false},
     };
-    for (const auto& [held, paid, bought, stillHeld] : cases) {
+    for (const auto& [held, paid, bought, stillHeld, logged] : cases) {
         SCOPED_TRACE(held);
         restartAfter(0);
+        user().setPrimaryCurrency(0);
         saveText(kHeldKey, held);
         saveText("HeldPurchases", "");
         saveText("PAYINFOSAVE", "");
         installHandlers();
+        const std::size_t problemsBefore = problems().size();
         pay(kSpringPack);
+        EXPECT_EQ(problems().size() > problemsBefore, logged);
         EXPECT_EQ(holdings(), paid);
         EXPECT_EQ(savedText("PAYINFOSAVE"), bought);
         EXPECT_EQ(savedText("HeldPurchases"), stillHeld);
         EXPECT_EQ(user().statRef().payCash, 0);
     }
+}
+
+/// The store names only the product, so each "paid" for the bank pays the oldest purchase that is held.
+TEST_F(HostResults, ALatePaidForTheBankPaysWhatItsOwnWindowHeldAndLeavesTheNextWindowFilling) {
+    constexpr int kFirstHeld = 40;
+    constexpr float kPrice = 2.99f;
+    const struct {
+        const char* what;
+        int nextGems;
+        bool nextBought;
+        int gems;
+        bool stillOpen;
+    } cases[] = {
+        {"the next window is filling", 20, false, kFirstHeld, true},
+        {"the next window is for sale", 50, false, kFirstHeld, true},
+        {"the next window is bought before the late paid", 50, true, kFirstHeld + 50, false},
+    };
+    for (const auto& [what, nextGems, nextBought, gems, stillOpen] : cases) {
+        SCOPED_TRACE(what);
+        restartAfter(0);
+        user().setPrimaryCurrency(0);
+        const float cash = user().statRef().payCash;
+        installHandlers();
+        bank().unlock();
+        bank().setPigGlodNum(kFirstHeld);
+        bank().holdForPurchase();
+        pay(PayType::PiggyBank, PayStatus::Failed);
+        pass(BankManager::kWindowSeconds);
+        pass(5 * kSecondsPerDay);
+        ASSERT_TRUE(bank().isOpen()) << "the next window";
+        bank().setPigGlodNum(nextGems);
+        if (nextBought) {
+            bank().holdForPurchase();
+            pay(PayType::PiggyBank);
+        }
+
+        pay(PayType::PiggyBank);
+        EXPECT_EQ(user().gems(), gems);
+        EXPECT_FLOAT_EQ(user().statRef().payCash - cash, (nextBought ? 2 : 1) * kPrice);
+        EXPECT_EQ(bank().isOpen(), stillOpen);
+        EXPECT_EQ(bank().gems(), stillOpen ? nextGems : 0);
+        EXPECT_EQ(savedText("BankGemsHeldForPurchase"), "");
+    }
+}
+
+TEST_F(HostResults, TheBanksTapsInOneWindowAreOnePurchaseAndAnOlderVersionsHoldIsPaidAsItPaidIt) {
+    constexpr auto kHeldKey = "BankGemsHeldForPurchase";
+    const struct {
+        const char* what;
+        const char* olderHold;
+        std::vector<int> taps;  ///< What the bank held at each.
+        bool open;
+        int gems;
+        bool endsWindow;
+    } cases[] = {
+        {"tapped at 40 and again at 50", "", {40, 50}, true, 50, true},
+        {"an older version's hold, with the bank closed", "40", {}, false, 40, false},
+        {"an older version's hold, with more in the bank", "40", {}, true, 50, true},
+        {"an older version's hold of nothing", "0", {}, true, 50, true},
+    };
+    for (const auto& [what, olderHold, taps, open, gems, endsWindow] : cases) {
+        SCOPED_TRACE(what);
+        restartAfter(0);
+        user().setPrimaryCurrency(0);
+        installHandlers();
+        bank().unlock();
+        saveText(kHeldKey, olderHold);
+        for (const int held : taps) {
+            bank().setPigGlodNum(held);
+            bank().holdForPurchase();
+        }
+        bank().setBankIsOpen(open);
+        bank().setPigGlodNum(open ? 50 : 0);
+        const std::string deadline = savedText("BankLimitTimmer");
+
+        pay(PayType::PiggyBank);
+        EXPECT_EQ(user().gems(), gems);
+        EXPECT_EQ(savedText("BankLimitTimmer") != deadline, endsWindow);
+        // "0" is how an older version saved that nothing was held.
+        EXPECT_THAT(savedText(kHeldKey), testing::AnyOf("", "0")) << "nothing is held for another paid";
+    }
+}
+
+/// One pack id may come back in a later season with other goods.
+TEST_F(HostResults, EachSeasonsPackOfOneIdThatWasTappedIsPaidOnceInTheOrderOfTheTaps) {
+    constexpr auto kSummerList =
+        R"({"data":{"a":{"cgid":"201","atitle":"summer","imgurl":"","saedate":"2025/6/1-2025/6/30",
+        "goods":[{"goods_id":"0","goods_num":"5"}]}}})";
+    for (const char* list : {kPackList, kPackList, kSummerList}) {
+        restartAfter(0);
+        packs().prasePayInfo(list);
+        // Tapped, and killed before the store answered; the spring pack is tapped twice, as one purchase.
+        packs().holdForPurchase(packs().packs().at(kSpringPack));
+    }
+    restartAfter(0);
+    installHandlers();
+    pay(kSpringPack);
+    EXPECT_EQ(holdings(), (Holdings{{Gems, 50}, {Mallet, 2}}));
+    pay(kSpringPack);
+    EXPECT_EQ(holdings(), (Holdings{{Gems, 55}, {Mallet, 2}}));
+    EXPECT_EQ(savedText("PAYINFOSAVE"), "spring201-true,summer201-true,");
+    EXPECT_EQ(savedText("HeldPurchases"), "");
+
+    pay(kSpringPack);
+    EXPECT_EQ(holdings(), (Holdings{{Gems, 55}, {Mallet, 2}})) << "a third paid waits for a list";
+    EXPECT_EQ(savedText("HeldPurchases"), "201,");
 }
 
 TEST_F(HostResults, TheDesktopQuotesThePricesThatAreRecorded) {

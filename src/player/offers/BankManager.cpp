@@ -1,9 +1,14 @@
 #include "player/offers/BankManager.h"
 
+#include <algorithm>
+
 #include "common/RefreshEvents.h"
 #include "component/ui/UIManager.h"
+#include "engine/io/SavedValues.h"
+#include "engine/io/TextValue.h"
 #include "player/GameData.h"
 #include "player/offers/OfferTools.h"
+#include "player/profile/UserLists.h"
 
 namespace {
 
@@ -14,6 +19,12 @@ constexpr auto kMapForm = "map";
 constexpr auto kBankForm = "bank";
 constexpr auto kExpiryForm = "bank_02";
 
+/// The purchases that are held, each as its gems and the end of its window: "40_1798891200,50_1799755200,". Older
+/// versions held one purchase, as its gems alone ("40"), and kept no window.
+constexpr auto kHeldKey = "BankGemsHeldForPurchase";
+/// The window of a purchase that an older version held.
+constexpr int kUnknownWindow = 0;
+
 }  // namespace
 
 void BankManager::loadAllData() {
@@ -23,7 +34,6 @@ void BankManager::loadAllData() {
     expiryPending_.load();
     gems_.load();
     deadline_.load();
-    gemsHeld_.load();
     createScheduler();
 }
 
@@ -44,6 +54,24 @@ void BankManager::addGems(int count) {
     }
 }
 
+void BankManager::holdForPurchase() {
+    std::vector<Hold> held = holds();
+    std::erase_if(held, [this](const Hold& hold) { return isOfOpenWindow(hold); });
+    held.push_back({.gems = gems(), .windowEnd = deadline_.get()});
+    setHolds(held);
+}
+
+BankManager::Payout BankManager::takePurchase() {
+    std::vector<Hold> held = holds();
+    if (held.empty()) return {.gems = gems(), .endsWindow = true};
+
+    const Hold oldest = held.front();
+    held.erase(held.begin());
+    setHolds(held);
+    if (isOfOpenWindow(oldest)) return {.gems = std::max(gems(), oldest.gems), .endsWindow = true};
+    return {.gems = oldest.gems, .endsWindow = false};
+}
+
 void BankManager::resettingTimmerAndData(WindowEnd end) {
     isGoldPopPending = false;
     secondsLeft_ = 0;
@@ -51,7 +79,6 @@ void BankManager::resettingTimmerAndData(WindowEnd end) {
     setBankIsOpen(false);
 
     if (end == WindowEnd::Bought) {
-        releaseHold();
         setTimeOverBoard(false);
         setLimitTimmer(unixNow() + kClosedAfterPurchase);
         refresh::fire(refresh::kBankBought);
@@ -103,4 +130,28 @@ void BankManager::announceExpiry() {
     } else {
         setTimeOverBoard(true);
     }
+}
+
+std::vector<BankManager::Hold> BankManager::holds() const {
+    const std::string text = engine::SavedValues::instance().getString(kHeldKey);
+    if (const std::optional<int> olderHold = engine::parseNumber<int>(text)) {
+        if (*olderHold <= 0) return {};
+        return {{.gems = *olderHold, .windowEnd = kUnknownWindow}};
+    }
+    std::vector<TimeRef> entries;
+    savedList::decode(text, entries);
+    std::vector<Hold> held;
+    for (const auto& [gems, windowEnd] : entries) held.push_back({.gems = gems, .windowEnd = windowEnd});
+    return held;
+}
+
+void BankManager::setHolds(const std::vector<Hold>& held) {
+    std::vector<TimeRef> entries;
+    for (const Hold& hold : held) entries.push_back({.id = hold.gems, .time = hold.windowEnd});
+    engine::SavedValues::instance().setString(kHeldKey, savedList::encode(entries));
+}
+
+/// A purchase that an older version held is taken for one of the window that is open, as that version paid it.
+bool BankManager::isOfOpenWindow(const Hold& hold) const {
+    return isOpen() && (hold.windowEnd == kUnknownWindow || hold.windowEnd == deadline_.get());
 }

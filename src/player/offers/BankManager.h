@@ -1,7 +1,7 @@
 #pragma once
 
-#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "common/Time.h"
 #include "component/SingletonT.h"
@@ -28,12 +28,22 @@ public:
     void unlock();
     /// Up to a full bank. Reaching a heavier state sets `isGoldPopPending`.
     void addGems(int count);
+    /// What a purchase of the bank pays out, and whether it ends the window as bought.
+    struct Payout {
+        int gems = 0;
+        bool endsWindow = false;
+    };
+
     /// The player has asked the store for the bank. What it holds now is theirs if they pay, even after the window,
-    /// and even if the store answers only at a later start: phones hand an unfinished purchase over then. It is kept
-    /// until the bank is bought, also when the store first reports the purchase as failed or cancelled.
-    void holdForPurchase() { gemsHeld_.set(gems()); }
-    /// What a purchase pays out.
-    int gemsBought() const { return std::max(gems(), gemsHeld_.get()); }
+    /// and even if the store answers only at a later start: phones hand an unfinished purchase over then. It is held
+    /// until its own "paid" comes, also when the store first reports the purchase as failed or cancelled. The taps of
+    /// one window are one purchase, which holds what the bank held at the last of them.
+    void holdForPurchase();
+    /// Takes the purchase that a "paid" pays for. The store names only the product, so held purchases are paid in
+    /// the order of their windows, each once. One of the window that is open pays what the bank holds now, if that
+    /// is more, and buys the window; one of a window that has ended pays what it held, and leaves the bank as it is,
+    /// whatever a later window is filling. With nothing held, a "paid" buys the bank as it is.
+    Payout takePurchase();
     /// Ends the window. After a purchase, call it once the gems have been paid out.
     void resettingTimmerAndData(WindowEnd end);
 
@@ -64,7 +74,15 @@ private:
     void checkDeadline();
     void openWindow();
     void announceExpiry();
-    void releaseHold() { gemsHeld_.set(0); }
+
+    /// What a purchase held at its tap, and the end of the window it was made in.
+    struct Hold {
+        int gems = 0;
+        int windowEnd = 0;
+    };
+    std::vector<Hold> holds() const;
+    void setHolds(const std::vector<Hold>& holds);
+    bool isOfOpenWindow(const Hold& hold) const;
 
     Saved<bool> unlocked_{"BankPotIsUnlock"};
     Saved<bool> open_{"BankPotIsOpen"};
@@ -72,7 +90,6 @@ private:
     Saved<bool> expiryPending_{"BankTimeOverBoard"};
     Saved<int> gems_{"NowBankGlodNum"};
     Saved<int> deadline_{"BankLimitTimmer"};
-    Saved<int> gemsHeld_{"BankGemsHeldForPurchase"};
     int secondsLeft_ = 0;
     RepeatingCheck check_;
 };

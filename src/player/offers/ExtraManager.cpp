@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <span>
 
 #include "common/Tools.h"
 #include "common/tables/Lookup.h"
@@ -14,6 +15,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/io/Json.h"
 #include "engine/io/SavedValues.h"
+#include "engine/io/TextValue.h"
 #include "engine/net/Url.h"
 #include "engine/render/TextureCache.h"
 #include "host/KivoSDK.h"
@@ -28,10 +30,13 @@ using PayInfo = ExtraManager::PayInfo;
 constexpr auto kListPath = "/api/Active/getActiveInfo";
 /// Holds "spring12-true,autumn13-true,".
 constexpr auto kBoughtKey = "PAYINFOSAVE";
-/// Holds the packs that were asked for and are not paid yet, by id: {"201":{"key":"harvest201","goods":[[0,50]]}}.
+/// Holds the packs that were asked for and are not paid yet, by id, each id's in the order of their taps:
+/// {"201":[{"key":"harvest201","goods":[[0,60]]},{"key":"winter201","goods":[[0,5]]}]}. Older versions held one pack
+/// an id, as the object itself: {"201":{"key":"harvest201","goods":[[0,60]]}}.
 constexpr auto kHeldKey = "PackGoodsHeldForPurchase";
 
-using HeldPacks = std::map<PayType, PayInfo>;
+/// In the order of their taps.
+using HeldPacks = std::vector<PayInfo>;
 
 std::string savedForm(std::string_view key) {
     return webService::escape(key, "-,");
@@ -92,18 +97,35 @@ std::optional<std::vector<RewardInfo>> heldGoodsIn(const json::Value& held) {
     std::vector<RewardInfo> goods;
     for (const json::Value& entry : json::getElements(held, "goods")) {
         const auto idAndCount = json::elements(entry);
-        if (idAndCount.size() != 2 || !idAndCount[0].IsInt() || !idAndCount[1].IsInt()) return std::nullopt;
+        if (idAndCount.size() != 2 || !idAndCount[0].IsInt() || !idAndCount[1].IsInt() || idAndCount[1].GetInt() < 0)
+            return std::nullopt;
         goods.push_back({static_cast<ItemType>(idAndCount[0].GetInt()), idAndCount[1].GetInt()});
     }
     return goods;
 }
 
-std::optional<PayInfo> readHeldPack(const json::Value::Member& member) {
-    const std::optional<int> id = cc::Tools::leadingInt(json::asString(member.name));
-    const json::Value* key = json::find(member.value, "key");
-    auto goods = heldGoodsIn(member.value);
-    if (!id || !key || !key->IsString() || !goods) return std::nullopt;
-    return PayInfo{.key = json::asString(*key), .id = static_cast<PayType>(*id), .goods = std::move(*goods)};
+std::optional<PayInfo> readHeldPack(int id, const json::Value& held) {
+    const json::Value* key = json::find(held, "key");
+    auto goods = heldGoodsIn(held);
+    if (!key || !key->IsString() || !goods) return std::nullopt;
+    return PayInfo{.key = json::asString(*key), .id = static_cast<PayType>(id), .goods = std::move(*goods)};
+}
+
+/// The holds of one id: an array of them, or one alone as older versions saved it.
+std::span<const json::Value> holdsIn(const json::Value::Member& member) {
+    return member.value.IsArray() ? json::elements(member.value) : std::span(&member.value, 1);
+}
+
+void readHeldPacksOf(const json::Value::Member& member, HeldPacks& packs) {
+    const std::optional<int> id = engine::parseNumber<int>(json::asString(member.name));
+    if (!id) return engine::logWarning("skipped a damaged entry of {}", kHeldKey);
+    for (const json::Value& held : holdsIn(member)) {
+        if (auto pack = readHeldPack(*id, held)) {
+            packs.push_back(std::move(*pack));
+        } else {
+            engine::logWarning("skipped a damaged entry of {}", kHeldKey);
+        }
+    }
 }
 
 HeldPacks readHeldPacks() {
@@ -115,27 +137,28 @@ HeldPacks readHeldPacks() {
         engine::logWarning("skipped the damaged value of {}", kHeldKey);
         return packs;
     }
-    for (const json::Value::Member& member : json::members(*root)) {
-        if (auto pack = readHeldPack(member)) {
-            packs.insert_or_assign(pack->id, std::move(*pack));
-        } else {
-            engine::logWarning("skipped a damaged entry of {}", kHeldKey);
-        }
-    }
+    for (const json::Value::Member& member : json::members(*root)) readHeldPacksOf(member, packs);
     return packs;
 }
 
 std::string heldForm(const PayInfo& pack) {
     std::vector<std::string> goods;
     for (const auto& [item, count] : pack.goods) goods.push_back(fmt::format("[{},{}]", static_cast<int>(item), count));
-    return fmt::format(R"("{}":{{"key":{},"goods":[{}]}})", static_cast<int>(pack.id), json::quote(pack.key),
-                       fmt::join(goods, ","));
+    return fmt::format(R"({{"key":{},"goods":[{}]}})", json::quote(pack.key), fmt::join(goods, ","));
 }
 
 void saveHeldPacks(const HeldPacks& packs) {
+    std::map<PayType, std::vector<std::string>> byId;
+    for (const PayInfo& pack : packs) byId[pack.id].push_back(heldForm(pack));
     std::vector<std::string> entries;
-    for (const auto& [id, pack] : packs) entries.push_back(heldForm(pack));
+    for (const auto& [id, holds] : byId)
+        entries.push_back(fmt::format(R"("{}":[{}])", static_cast<int>(id), fmt::join(holds, ",")));
     engine::SavedValues::instance().setString(kHeldKey, fmt::format("{{{}}}", fmt::join(entries, ",")));
+}
+
+/// A pack tapped again before its "paid" is the same purchase.
+bool isSamePack(const PayInfo& one, const PayInfo& other) {
+    return one.id == other.id && one.key == other.key && one.goods == other.goods;
 }
 
 }  // namespace
@@ -181,20 +204,26 @@ void ExtraManager::buyCompleteFunc(const std::string& key) {
 
 void ExtraManager::holdForPurchase(const PayInfo& pack) {
     HeldPacks held = readHeldPacks();
-    held.insert_or_assign(pack.id, PayInfo{.key = pack.key, .id = pack.id, .goods = pack.goods});
+    const auto isThisPack = [&](const PayInfo& heldPack) { return isSamePack(heldPack, pack); };
+    if (std::ranges::any_of(held, isThisPack)) return;
+    held.push_back(PayInfo{.key = pack.key, .id = pack.id, .goods = pack.goods});
     saveHeldPacks(held);
 }
 
 std::optional<PayInfo> ExtraManager::packPaidFor(PayType id) const {
     const HeldPacks held = readHeldPacks();
-    if (const PayInfo* pack = zun::findValue(held, id)) return *pack;
+    const auto oldest = std::ranges::find(held, id, &PayInfo::id);
+    if (oldest != held.end()) return *oldest;
     if (const PayInfo* listed = zun::findValue(packs_, id)) return *listed;
     return std::nullopt;
 }
 
-void ExtraManager::releaseHold(PayType id) {
+void ExtraManager::releaseHold(const PayInfo& pack) {
     HeldPacks held = readHeldPacks();
-    if (held.erase(id) > 0) saveHeldPacks(held);
+    const auto paid = std::ranges::find_if(held, [&](const PayInfo& heldPack) { return isSamePack(heldPack, pack); });
+    if (paid == held.end()) return;
+    held.erase(paid);
+    saveHeldPacks(held);
 }
 
 engine::Texture* ExtraManager::pictureOf(const PayInfo& pack) {

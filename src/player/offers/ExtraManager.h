@@ -48,13 +48,15 @@ public:
     /// Marks a pack as bought, and saves that.
     void buyCompleteFunc(const std::string& key);
 
-    /// The player has asked the store for this pack: saves its key and goods until it is paid.
+    /// The player has asked the store for this pack: saves its key and goods until it is paid. Each id holds a
+    /// purchase for each pack that was tapped under it, as for one id in two seasons; a pack tapped again is the
+    /// same purchase.
     void holdForPurchase(const PayInfo& pack);
-    /// What a purchase under this id pays for: the pack that was held at its tap, or else the one of that id in the
-    /// list. Nothing if neither is there. A held pack has only its key, id and goods.
+    /// What a purchase under this id pays for: the oldest pack held under it, since the store names only the id, or
+    /// else the one of that id in the list. Nothing if neither is there. A held pack has only its key, id and goods.
     std::optional<PayInfo> packPaidFor(PayType id) const;
-    /// The pack has been paid for.
-    void releaseHold(PayType id);
+    /// The pack has been paid for: its hold goes, if it has one.
+    void releaseHold(const PayInfo& pack);
 
     /// From the home or the texture cache; null until it has been downloaded.
     static engine::Texture* pictureOf(const PayInfo& pack);

@@ -46,7 +46,7 @@ void grantSpecialPack(const ExtraManager::PayInfo& pack) {
     refresh::fire(refresh::kSpecialPackBought);
     grant(pack.goods);
     ExtraManager::instance().buyCompleteFunc(pack.key);
-    ExtraManager::instance().releaseHold(pack.id);
+    ExtraManager::instance().releaseHold(pack);
 
     const auto updateOffers = [] { refresh::fire(refresh::kMapOffers); };
     cc::UIBase* thanks = pack.goods.empty() ? nullptr : cc::UIManager::instance().popUpFormByName(kThanksForm);
@@ -69,6 +69,15 @@ void hold(PayType payId) {
     std::vector<int> payIds = heldPurchases();
     payIds.push_back(static_cast<int>(payId));
     setHeldPurchases(payIds);
+}
+
+void payOutBank() {
+    BankManager& bank = BankManager::instance();
+    const BankManager::Payout payout = bank.takePurchase();
+    UserManager::instance().addItem(Gems, payout.gems);
+    if (payout.endsWindow) return bank.resettingTimmerAndData(BankManager::WindowEnd::Bought);
+    // The bank on show is another window's, and doesn't break for this purchase.
+    cc::UIManager::instance().popUpFormByName(kThanksForm);
 }
 
 }  // namespace
@@ -111,10 +120,7 @@ bool PaymentLogic::getAward(PayType payId) {
             grant(kRevivePack);
             refresh::fire(refresh::kRevivePackBought);
             return true;
-        case PayType::PiggyBank:
-            user.addItem(Gems, BankManager::instance().gemsBought());
-            BankManager::instance().resettingTimmerAndData(BankManager::WindowEnd::Bought);
-            return true;
+        case PayType::PiggyBank: payOutBank(); return true;
         case PayType::FirstPurchasePack:
             grant(kFirstPurchasePack);
             FirstValueGiftManager::instance().closeFirstValue();

@@ -32,13 +32,23 @@ constexpr auto kPayments = "payRecord";
 constexpr auto kFailRecords = "topLevelFailRecord";
 constexpr auto kPropUses = "usePropRecord";
 constexpr auto kFailCount = "topLevelFailCount";
-/// The saved value that holds the purchases the file may lack, as {"payRecord":[...]}.
+/// The saved value that holds the purchases the file may lack, as {"payRecord":[...]}, each with the number of equal
+/// purchases that the history held before it, as "twinsBefore": purchases of one product in one second are equal.
+/// Older versions saved no such number.
 constexpr auto kUnwrittenKey = "UnwrittenPayRecord";
+constexpr auto kTwinsBefore = "twinsBefore";
 
-/// What a file must hold at least one of to be taken for a history; a member of the wrong type counts as empty.
+constexpr std::array kLists{kLaunches, kPayments, kFailRecords, kPropUses};
+
+/// A file is taken for a history if it holds at least one of the history's members. One of another type would be
+/// written over as empty, so it makes the file damaged; a value of the wrong type in a list counts as zero.
 bool isHistory(const json::Value& root) {
-    const auto holds = [&](const char* member) { return json::has(root, member); };
-    return std::ranges::any_of(std::array{kLaunches, kPayments, kFailRecords, kPropUses, kFailCount}, holds);
+    const json::Value* failCount = json::find(root, kFailCount);
+    const auto holds = [&](const char* list) { return json::has(root, list); };
+    const auto isListOrAbsent = [&](const char* list) { return !holds(list) || json::findArray(root, list); };
+    const bool holdsAny = failCount || std::ranges::any_of(kLists, holds);
+    const bool eachOfItsType = std::ranges::all_of(kLists, isListOrAbsent) && (!failCount || failCount->IsNumber());
+    return holdsAny && eachOfItsType;
 }
 
 std::string filePath() {
@@ -51,28 +61,47 @@ float finiteOrZero(float cash) {
 }
 
 template <class Payment>
+Payment paymentIn(const json::Value& record) {
+    return {.payId = json::getInt(record, "payId"),
+            .time = json::getInt(record, "payTime"),
+            .cash = json::getFloat(record, "cash")};
+}
+
+template <class Payment>
 std::vector<Payment> paymentsIn(const json::Value& root) {
     std::vector<Payment> payments;
-    for (const auto& payment : json::getElements(root, kPayments)) {
-        payments.push_back({.payId = json::getInt(payment, "payId"),
-                            .time = json::getInt(payment, "payTime"),
-                            .cash = json::getFloat(payment, "cash")});
-    }
+    for (const auto& record : json::getElements(root, kPayments)) payments.push_back(paymentIn<Payment>(record));
     return payments;
 }
 
+template <class Unwritten>
+std::vector<Unwritten> unwrittenIn(const json::Value& root) {
+    std::vector<Unwritten> unwritten;
+    for (const auto& record : json::getElements(root, kPayments)) {
+        unwritten.push_back({.payment = paymentIn<decltype(Unwritten::payment)>(record),
+                             .twinsBefore = json::getInt(record, kTwinsBefore)});
+    }
+    return unwritten;
+}
+
 template <class Writer, class Payment>
-void writePayments(Writer& out, const std::vector<Payment>& payments) {
+void writePaymentMembers(Writer& out, const Payment& payment) {
+    out.Key("payId");
+    out.Int(payment.payId);
+    out.Key("payTime");
+    out.Int(payment.time);
+    out.Key("cash");
+    out.Double(finiteOrZero(payment.cash));
+}
+
+/// Each entry as an object of the members that `writeMembers` writes.
+template <class Writer, class Entries, class WriteMembers>
+void writePayments(Writer& out, const Entries& entries, WriteMembers writeMembers) {
     out.Key(kPayments);
     out.StartArray();
-    for (const Payment& payment : payments) {
+    for (const auto& entry : entries) {
         out.StartObject();
-        out.Key("payId");
-        out.Int(payment.payId);
-        out.Key("payTime");
-        out.Int(payment.time);
-        out.Key("cash");
-        out.Double(finiteOrZero(payment.cash));
+        writeMembers(entry);
         out.EndObject();
     }
     out.EndArray();
@@ -132,8 +161,8 @@ void UserTagModel::launch() {
 
 void UserTagModel::pay(PayType payId, float cash) {
     const Payment payment{.payId = static_cast<int>(payId), .time = unixNow(), .cash = cash};
+    unwritten_.push_back({.payment = payment, .twinsBefore = twinsInHistory(payment)});
     payments_.push_back(payment);
-    unwritten_.push_back(payment);
     keepUnwrittenInTheSave();
     saveOnceTheGameIsSaved();
 }
@@ -155,19 +184,21 @@ void UserTagModel::passTopLevel() {
     save();
 }
 
-/// A kill between the save's commit and the file's write, or a write that failed, left these out of the file.
+/// A kill between the save's commit and the file's write, or a write that failed, left these out of the file. Each
+/// write holds every payment, so a payment is there already if the file holds more of its twins than it had before it.
 void UserTagModel::takeUnwrittenPayments() {
     const std::string text = engine::SavedValues::instance().getString(kUnwrittenKey);
     if (text.empty()) return;
     const auto root = json::parseObject(text);
     if (!root) return engine::logWarning("skipped the damaged value of {}", kUnwrittenKey);
-    unwritten_ = paymentsIn<Payment>(*root);
-    // Each write holds every payment, so the file ends with all of these or has none: if the kill came after the
-    // write, before the save forgot them, they are there already.
-    const auto count = static_cast<std::ptrdiff_t>(unwritten_.size());
-    const bool written = payments_.size() >= unwritten_.size() &&
-                         std::equal(unwritten_.begin(), unwritten_.end(), payments_.end() - count);
-    if (!written) payments_.insert(payments_.end(), unwritten_.begin(), unwritten_.end());
+    unwritten_ = unwrittenIn<Unwritten>(*root);
+    for (const Unwritten& entry : unwritten_) {
+        if (twinsInHistory(entry.payment) <= entry.twinsBefore) payments_.push_back(entry.payment);
+    }
+}
+
+int UserTagModel::twinsInHistory(const Payment& payment) const {
+    return static_cast<int>(std::ranges::count(payments_, payment));
 }
 
 void UserTagModel::keepUnwrittenInTheSave() const {
@@ -176,7 +207,11 @@ void UserTagModel::keepUnwrittenInTheSave() const {
         rapidjson::StringBuffer buffer;
         rapidjson::Writer out(buffer);
         out.StartObject();
-        writePayments(out, unwritten_);
+        writePayments(out, unwritten_, [&](const Unwritten& entry) {
+            writePaymentMembers(out, entry.payment);
+            out.Key(kTwinsBefore);
+            out.Int(entry.twinsBefore);
+        });
         out.EndObject();
         text = buffer.GetString();
     }
@@ -211,7 +246,7 @@ std::string UserTagModel::toJson() const {
 
     out.StartObject();
     list(kLaunches, launches_, writeNumber);
-    writePayments(out, payments_);
+    writePayments(out, payments_, [&](const Payment& payment) { writePaymentMembers(out, payment); });
     list(kFailRecords, failRecords_, writeNumber);
     list(kPropUses, propUses_, writePropUse);
     member(kFailCount, topLevelFailCount_);

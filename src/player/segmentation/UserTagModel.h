@@ -34,6 +34,11 @@ private:
         float cash;
         bool operator==(const Payment&) const = default;
     };
+    /// A purchase that the file may lack, told from its twins by how many the history held before it.
+    struct Unwritten {
+        Payment payment;
+        int twinsBefore = 0;
+    };
     struct PropUse {
         int time;
         int propId;
@@ -43,6 +48,8 @@ private:
     void keepTheDamagedFileAside();
     void leaveTheFileAlone();
     void takeUnwrittenPayments();
+    /// The payments in the history equal to this one.
+    int twinsInHistory(const Payment& payment) const;
     void makeRoomForFailRecord();
     std::string toJson() const;
     void save();
@@ -56,7 +63,7 @@ private:
     std::vector<int> failRecords_;
     int topLevelFailCount_ = 0;
     /// The purchases that the save holds and the file may lack.
-    std::vector<Payment> unwritten_;
+    std::vector<Unwritten> unwritten_;
     /// A purchase is recorded, and the file waits for the save.
     bool waitsForSave_ = false;
     /// The file could not be read, so it is not written over.
