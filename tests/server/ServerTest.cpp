@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <future>
@@ -9,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "server/Descriptors.h"
 #include "server/Routes.h"
 #include "support/engine/AsanSettings.h"
 #include "support/files/TempDir.h"
@@ -624,6 +627,22 @@ TEST_F(Server, ServesOrdinaryRequestsWhileIdleClientsHoldEveryDescriptor) {
         EXPECT_THAT(RawConnection::bodyOf(response), sent.says);
         EXPECT_LT(delay, kPatience);
     }
+}
+
+/// The descriptor limit that leaves room for `connections` at once.
+int descriptorsFor(int connections) {
+    return server::Descriptors::kFewestToServe - 1 + connections;
+}
+
+TEST_F(Server, RefusesAtTheStartADescriptorLimitThatLeavesNoRoomForAConnection) {
+    constexpr auto kPatience = 5s;
+    const auto end = server.startAndAwaitEnd({.descriptorLimit = descriptorsFor(0)}, kPatience);
+    ASSERT_TRUE(end.has_value()) << "it is still running";
+    EXPECT_TRUE(WIFEXITED(end->status) && WEXITSTATUS(end->status) != EXIT_SUCCESS) << end->status;
+    EXPECT_EQ(std::ranges::count(end->output, '\n'), 1) << end->output;
+
+    server.start({.descriptorLimit = descriptorsFor(1)});
+    EXPECT_EQ(RawConnection::statusOf(exchange(get(kCountryPath))), kOk);
 }
 
 TEST_F(Server, AnswersBusyForAFileThatIsThereButCanNotBeRead) {
