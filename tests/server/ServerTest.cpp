@@ -645,6 +645,50 @@ TEST_F(Server, RefusesAtTheStartADescriptorLimitThatLeavesNoRoomForAConnection) 
     EXPECT_EQ(RawConnection::statusOf(exchange(get(kCountryPath))), kOk);
 }
 
+TEST_F(Server, GoesOnServingWhateverItsConnectionsAreDoingWhenANewcomerNeedsTheirPlace) {
+    // Each connection sends what it sends a little before its grace of 250 ms for a newcomer runs out, and reads only
+    // after that, so that the cut-off finds it at the stage of its row.
+    constexpr auto kBeforeTheCutOff = 200ms;
+    constexpr auto kPastTheCutOff = 200ms;
+    constexpr auto kPatience = 30s;
+    // Far more than the system holds on its way to a client that does not read.
+    constexpr std::size_t kPictureSize = std::size_t{16} << 20;
+    // The workers for large bodies are two: the others wait for one.
+    constexpr int kMorePackedSavesThanWorkers = 16;
+    server.data().write("pictures/large.png", std::string(kPictureSize, 'p'));
+    const std::string packedSave =
+        post(kPushPath, gzipped(PaddedSave("packed", kLimit).form), "Content-Encoding: gzip\r\n");
+    const struct {
+        const char* what;
+        int connections;
+        std::string sent;
+    } cases[] = {
+        {"on a worker", 1, packedSave},
+        {"waiting for a worker", kMorePackedSavesThanWorkers, packedSave},
+        {"writing its answer", 1, get("/pictures/large.png")},
+        {"lingering after its answer", 1, post(kRegisterPath, "uid=lingers&uinfo={}")},
+    };
+    for (const auto& [what, connections, sent] : cases) {
+        SCOPED_TRACE(what);
+        server.start({.descriptorLimit = descriptorsFor(connections)});
+        std::vector<std::unique_ptr<RawConnection>> holders;
+        for (int holder = 0; holder < connections; ++holder)
+            holders.push_back(std::make_unique<RawConnection>(server.port()));
+        RawConnection newcomer(server.port());
+        newcomer.send(post(kRegisterPath, "uid=newcomer&uinfo={}"));
+        std::this_thread::sleep_for(kBeforeTheCutOff);
+        for (const auto& holder : holders) holder->send(sent);
+        std::this_thread::sleep_for(kPastTheCutOff);
+
+        for (const auto& holder : holders) {
+            const std::string response = holder->receive(kPatience);
+            EXPECT_EQ(RawConnection::statusOf(response), kOk) << response.substr(0, 200);
+        }
+        EXPECT_EQ(RawConnection::statusOf(newcomer.receive(kPatience)), kOk);
+        EXPECT_FALSE(server.hasEnded());
+    }
+}
+
 TEST_F(Server, AnswersBusyForAFileThatIsThereButCanNotBeRead) {
     namespace fs = std::filesystem;
     const std::string picture = server.data().path() + "/pictures/locked.png";

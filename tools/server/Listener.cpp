@@ -1,5 +1,6 @@
 #include "server/Listener.h"
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
@@ -97,6 +98,9 @@ struct Listener::State {
     }
 
     asio::io_context io{kThreads};
+    /// A connection on a worker has nothing queued on the loop, and neither has a paused listener: without this, the
+    /// loop would end while every connection is at work, and the workers would go on with what it has let go.
+    asio::executor_work_guard<asio::io_context::executor_type> keepServing = asio::make_work_guard(io);
     tcp::acceptor acceptor{asio::make_strand(io)};
     asio::steady_timer retry{acceptor.get_executor()};
     asio::steady_timer reclaim{acceptor.get_executor()};
