@@ -1,7 +1,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/wait.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <future>
@@ -9,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "server/Descriptors.h"
 #include "server/Routes.h"
 #include "support/engine/AsanSettings.h"
 #include "support/files/TempDir.h"
@@ -626,6 +629,124 @@ TEST_F(Server, ServesOrdinaryRequestsWhileIdleClientsHoldEveryDescriptor) {
     }
 }
 
+/// The descriptor limit that leaves room for `connections` at once.
+int descriptorsFor(int connections) {
+    return server::Descriptors::kFewestToServe - 1 + connections;
+}
+
+TEST_F(Server, RefusesAtTheStartADescriptorLimitThatLeavesNoRoomForAConnection) {
+    constexpr auto kPatience = 5s;
+    const auto end = server.startAndAwaitEnd({.descriptorLimit = descriptorsFor(0)}, kPatience);
+    ASSERT_TRUE(end.has_value()) << "it is still running";
+    EXPECT_TRUE(WIFEXITED(end->status) && WEXITSTATUS(end->status) != EXIT_SUCCESS) << end->status;
+    EXPECT_EQ(std::ranges::count(end->output, '\n'), 1) << end->output;
+
+    server.start({.descriptorLimit = descriptorsFor(1)});
+    EXPECT_EQ(RawConnection::statusOf(exchange(get(kCountryPath))), kOk);
+}
+
+TEST_F(Server, GoesOnServingWhateverItsConnectionsAreDoingWhenANewcomerNeedsTheirPlace) {
+    // Each connection sends what it sends a little before its grace of 250 ms for a newcomer runs out, and reads only
+    // after that, so that the cut-off finds it at the stage of its row.
+    constexpr auto kBeforeTheCutOff = 200ms;
+    constexpr auto kPastTheCutOff = 200ms;
+    // Its grace, and time for a busy machine. Without the cut-off, the head's deadline of 3 s or the body's of 5 s ends
+    // it.
+    constexpr auto kCutOff = 2s;
+    constexpr auto kPatience = 30s;
+    // Far more than the system holds on its way to a client that does not read.
+    constexpr std::size_t kPictureSize = std::size_t{16} << 20;
+    // The workers for large bodies are two: the others wait for one.
+    constexpr int kMorePackedSavesThanWorkers = 16;
+    server.data().write("pictures/large.png", std::string(kPictureSize, 'p'));
+    const std::string packedSave =
+        post(kPushPath, gzipped(PaddedSave("packed", kLimit).form), "Content-Encoding: gzip\r\n");
+    const std::string save = post(kPushPath, PaddedSave("plain", 1024).form);
+    enum class Outcome { Answered, CutOff };
+    const struct {
+        const char* what;
+        int connections;
+        std::string sent;
+        Outcome outcome;
+    } cases[] = {
+        {"reading its head", 1, get(kCountryPath).substr(0, 20), Outcome::CutOff},
+        {"reading its body", 1, save.substr(0, save.size() / 2), Outcome::CutOff},
+        {"on a worker", 1, packedSave, Outcome::Answered},
+        {"waiting for a worker", kMorePackedSavesThanWorkers, packedSave, Outcome::Answered},
+        {"writing its answer", 1, get("/pictures/large.png"), Outcome::Answered},
+        {"lingering after its answer", 1, post(kRegisterPath, "uid=lingers&uinfo={}"), Outcome::Answered},
+    };
+    for (const auto& [what, connections, sent, outcome] : cases) {
+        SCOPED_TRACE(what);
+        server.start({.descriptorLimit = descriptorsFor(connections)});
+        const auto start = std::chrono::steady_clock::now();
+        std::vector<std::unique_ptr<RawConnection>> holders;
+        for (int holder = 0; holder < connections; ++holder)
+            holders.push_back(std::make_unique<RawConnection>(server.port()));
+        RawConnection newcomer(server.port());
+        newcomer.send(post(kRegisterPath, "uid=newcomer&uinfo={}"));
+        std::this_thread::sleep_for(kBeforeTheCutOff);
+        for (const auto& holder : holders) holder->send(sent);
+        std::this_thread::sleep_for(kPastTheCutOff);
+
+        for (const auto& holder : holders) {
+            const std::string response = holder->receive(kPatience);
+            if (outcome == Outcome::Answered) {
+                EXPECT_EQ(RawConnection::statusOf(response), kOk) << response.substr(0, 200);
+            } else {
+                EXPECT_EQ(response, "");
+                EXPECT_TRUE(holder->hasEnded());
+                EXPECT_LT(std::chrono::steady_clock::now() - start, kCutOff);
+            }
+        }
+        EXPECT_EQ(RawConnection::statusOf(newcomer.receive(kPatience)), kOk);
+        EXPECT_FALSE(server.hasEnded());
+    }
+}
+
+TEST_F(Server, ServesOrdinaryRequestsAtOnceWhateverTheClientsThatHoldEveryDescriptorSend) {
+    constexpr int kDescriptors = 256;
+    // Twice what the server has descriptors for and more, all of them ahead of the requests below: a server that let
+    // each keep its descriptor until its head's deadline of 3 s took some 6 s to reach them.
+    constexpr int kHolders = 400;
+    constexpr int kOrdinaryRequests = 3;
+    constexpr auto kBetweenBytes = 500ms;
+    constexpr auto kQuickEnough = 2s;
+    enum class Holding { Silent, OneByte, Trickling };
+    const struct {
+        const char* what;
+        Holding holding;
+    } cases[] = {
+        {"clients that send nothing", Holding::Silent},
+        {"clients that send one byte", Holding::OneByte},
+        {"clients that send a byte every half second", Holding::Trickling},
+    };
+    const std::string trickled = post(kRegisterPath, "uid=trickled&uinfo={}");
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        const Holding holding = row.holding;
+        server.start({.descriptorLimit = kDescriptors});
+        std::vector<std::unique_ptr<RawConnection>> holders;
+        for (int holder = 0; holder < kHolders; ++holder) {
+            holders.push_back(std::make_unique<RawConnection>(server.port()));
+            if (holding != Holding::Silent) holders.back()->send(trickled.substr(0, 1));
+        }
+        std::jthread trickle([&](const std::stop_token& stop) {
+            for (std::size_t sent = 1; holding == Holding::Trickling && sent < trickled.size(); ++sent) {
+                std::this_thread::sleep_for(kBetweenBytes);
+                if (stop.stop_requested()) return;
+                for (const auto& holder : holders) holder->send(trickled.substr(sent, 1));
+            }
+        });
+        for (int request = 0; request < kOrdinaryRequests; ++request) {
+            std::string response;
+            const auto delay = timed([&] { response = exchange(post(kRegisterPath, "uid=ordinary&uinfo={}")); });
+            EXPECT_EQ(RawConnection::statusOf(response), kOk) << response;
+            EXPECT_LT(delay, kQuickEnough);
+        }
+    }
+}
+
 TEST_F(Server, AnswersBusyForAFileThatIsThereButCanNotBeRead) {
     namespace fs = std::filesystem;
     const std::string picture = server.data().path() + "/pictures/locked.png";
@@ -649,14 +770,27 @@ TEST_F(Server, DropsAConnectionThatNeverStartsItsRequest) {
 }
 
 TEST_F(Server, ServesASlowClient) {
+    // Longer than the grace after which a connection may be cut off for a newcomer at the descriptor limit.
     constexpr auto kPause = 400ms;
-    const std::string whole = post(kRegisterPath, "uid=slow&uinfo={}");
-    RawConnection connection(server.port());
-    for (std::size_t start = 0; start < whole.size(); start += whole.size() / 4) {
-        std::this_thread::sleep_for(kPause);
-        connection.send(std::string_view(whole).substr(start, whole.size() / 4));
+    const struct {
+        const char* what;
+        support::ServerConfinement confinement;
+    } cases[] = {
+        {"with descriptors to spare", {}},
+        {"at the descriptor limit, while no newcomer waits", {.descriptorLimit = descriptorsFor(1)}},
+    };
+    for (const auto& [what, confinement] : cases) {
+        SCOPED_TRACE(what);
+        server.start(confinement);
+        const std::string whole =
+            post(kRegisterPath, fmt::format("uid={}&uinfo={{}}", confinement.descriptorLimit.value_or(0)));
+        RawConnection connection(server.port());
+        for (std::size_t start = 0; start < whole.size(); start += whole.size() / 4) {
+            std::this_thread::sleep_for(kPause);
+            connection.send(std::string_view(whole).substr(start, whole.size() / 4));
+        }
+        EXPECT_THAT(connection.receive(), HasSubstr(kAccepted));
     }
-    EXPECT_THAT(connection.receive(), HasSubstr(kAccepted));
 }
 
 TEST_F(Server, NamesTheMethodsThatAPathTakesWhenItRefusesAnother) {

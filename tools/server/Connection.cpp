@@ -26,8 +26,8 @@
 #include "server/Exchange.h"
 #include "server/HeadCheck.h"
 #include "server/Routes.h"
-#include "server/SilentConnections.h"
 #include "server/Unpack.h"
+#include "server/WaitingConnections.h"
 
 namespace server {
 namespace {
@@ -106,6 +106,7 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
     ~Connection() {
+        if (isWaiting_) serving_.waiting.remove(waitTicket_);
         if (holdsFile_) {
             fileResponse_.body().close();
             serving_.descriptors.giveBack();
@@ -113,17 +114,11 @@ public:
         onClosed_();
     }
 
-    void waitForFirstByte() {
-        silence_ = serving_.silent.add([weak = weak_from_this()] {
-            if (auto self = weak.lock()) {
-                const auto executor = self->stream_.get_executor();
-                asio::post(executor, [self = std::move(self)] { self->cutOffIfSilent(); });
-            }
-        });
+    void start() {
+        waitForClient();
         stream_.expires_after(kFirstByteWait);
         stream_.async_read_some(buffer_.prepare(kReadSize),
                                 [self = shared_from_this()](error_code error, std::size_t count) {
-                                    self->endSilence();
                                     self->buffer_.commit(count);
                                     if (error) return;
                                     self->stream_.expires_after(kHeadDeadline);
@@ -132,14 +127,22 @@ public:
     }
 
 private:
-    void endSilence() {
-        isSilent_ = false;
-        serving_.silent.remove(silence_);
+    /// Until its request is whole, it may be cut off for a newcomer.
+    void waitForClient() {
+        waitTicket_ = serving_.waiting.add([weak = weak_from_this()] {
+            if (auto self = weak.lock()) {
+                const auto executor = self->stream_.get_executor();
+                asio::post(executor, [self = std::move(self)] { self->stream_.close(); });
+            }
+        });
+        isWaiting_ = true;
     }
 
-    /// Its first byte may have come after it was chosen to be cut off.
-    void cutOffIfSilent() {
-        if (isSilent_) stream_.close();
+    /// False if it was chosen to be cut off meanwhile, and must go no further.
+    bool stopWaiting() {
+        if (!isWaiting_) return true;
+        isWaiting_ = false;
+        return serving_.waiting.remove(waitTicket_);
     }
 
     /// The parser takes whole lines and keeps only what it has not taken: its own limit is on that, not on the head
@@ -195,7 +198,9 @@ private:
         });
     }
 
+    /// Each time that more of the body has come, or it may: after the head, after the continue, after each read.
     void parseBody() {
+        serving_.waiting.restart(waitTicket_);
         error_code error;
         while (!parser_.is_done() && buffer_.size() > 0 && !error) {
             if (!makeRoomForBody()) return send(Routes::busy());
@@ -222,6 +227,7 @@ private:
     }
 
     void onBody() {
+        if (!stopWaiting()) return;
         const Encoding encoding = encodingOf(parser_.get()[http::field::content_encoding]);
         if (encoding == Encoding::Unknown) return send(Routes::refuseBody(httpStatus::kUnsupportedEncoding));
         asio::post(workersFor(encoding), [self = shared_from_this(), isPacked = encoding == Encoding::Packed] {
@@ -260,6 +266,7 @@ private:
     void dropBody() { bodyRoom_.drop(parser_.get().body()); }
 
     void send(Answer answer) {
+        if (!stopWaiting()) return;
         if (!answer.file.empty()) return sendFile(answer);
         response_.body() = std::move(answer.body);
         write(response_, answer);
@@ -336,14 +343,14 @@ private:
     http::response<http::string_body> response_;
     http::response<http::file_body> fileResponse_;
     bool holdsFile_ = false;
-    SilentConnections::Ticket silence_ = 0;
-    bool isSilent_ = true;
+    WaitingConnections::Ticket waitTicket_ = 0;
+    bool isWaiting_ = false;
 };
 
 }  // namespace
 
 void serveConnection(tcp::socket socket, Serving& serving, std::function<void()> onClosed) {
-    std::make_shared<Connection>(std::move(socket), serving, std::move(onClosed))->waitForFirstByte();
+    std::make_shared<Connection>(std::move(socket), serving, std::move(onClosed))->start();
 }
 
 }  // namespace server

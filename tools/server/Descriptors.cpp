@@ -6,16 +6,13 @@
 #include <limits>
 
 namespace server {
-namespace {
 
-int processLimit() {
+int Descriptors::processLimit() {
     rlimit limit{};
     if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY)
         return std::numeric_limits<int>::max();
     return static_cast<int>(std::min<rlim_t>(limit.rlim_cur, std::numeric_limits<int>::max()));
 }
-
-}  // namespace
 
 Descriptors::Descriptors()
     : fileLimit_(std::max(0, processLimit() - kReserve)), connectionLimit_(std::max(0, fileLimit_ - kKeptForFiles)) {}

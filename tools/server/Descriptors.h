@@ -12,9 +12,14 @@ class Descriptors {
 public:
     static constexpr int kReserve = 64;
     static constexpr int kKeptForFiles = 16;
+    /// With fewer, no connection could be served.
+    static constexpr int kFewestToServe = kReserve + kKeptForFiles + 1;
 
     /// Its limit is the process's, as it is now.
     Descriptors();
+
+    /// What the process may open, as it is now.
+    static int processLimit();
 
     /// False, and nothing taken, at the limit.
     bool takeForConnection() { return takeBelow(connectionLimit_); }

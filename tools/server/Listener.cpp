@@ -1,11 +1,14 @@
 #include "server/Listener.h"
 
+#include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
+
+#include <poll.h>
 
 #include <chrono>
 #include <optional>
@@ -16,7 +19,7 @@
 #include "server/Budget.h"
 #include "server/Connection.h"
 #include "server/Descriptors.h"
-#include "server/SilentConnections.h"
+#include "server/WaitingConnections.h"
 
 namespace server {
 namespace {
@@ -35,9 +38,16 @@ constexpr int kLargeBodyWorkers = 2;
 constexpr int kLargeAnswerWorkers = 1;
 /// How long to wait before accepting again after a failure, such as running out of file descriptors.
 constexpr auto kAcceptRetry = std::chrono::milliseconds(100);
-/// How long a connection may say nothing before it may be cut off for a newcomer, when no descriptor is free. A client
-/// of ours sends its request as soon as it has connected; this is ample for one on a busy machine.
-constexpr auto kLeastSilence = std::chrono::milliseconds(250);
+/// How long a connection may wait for its client before it may be cut off for a newcomer, when no descriptor is free:
+/// from its start while its head is not whole, and from the last bytes that came while its body is not. A client of
+/// ours sends its whole request as soon as it has connected; this is ample for one on a busy machine.
+constexpr auto kGrace = std::chrono::milliseconds(250);
+
+/// Whether a connection waits in the system's queue to be accepted.
+bool hasNewcomer(tcp::acceptor& acceptor) {
+    pollfd queue{.fd = acceptor.native_handle(), .events = POLLIN, .revents = 0};
+    return ::poll(&queue, 1, 0) > 0 && (queue.revents & POLLIN) != 0;
+}
 
 }  // namespace
 
@@ -78,14 +88,25 @@ struct Listener::State {
         resume();
     }
 
-    /// Cuts off the connection that has waited longest for its first byte, whose end lets the next one in. One that
-    /// has not waited long enough yet is cut off once it has.
+    /// Cuts off the connection that has waited longest for its client, whose end lets a newcomer in; one that has not
+    /// had its grace yet is cut off once it has. None is cut off until a newcomer waits. If every connection is at
+    /// work on a request that is whole, the next to end lets it in.
     void makeRoom() {
-        const auto due = silent.cutOffOldest(kLeastSilence);
+        if (!hasNewcomer(acceptor)) return watchForNewcomer();
+        const auto due = waiting.cutOffLongestWaiting(kGrace);
         if (!due) return;
         reclaim.expires_at(*due);
         reclaim.async_wait([this](const error_code& error) {
             if (!error) resume();
+        });
+    }
+
+    void watchForNewcomer() {
+        if (isWatching) return;
+        isWatching = true;
+        acceptor.async_wait(tcp::acceptor::wait_read, [this](const error_code&) {
+            isWatching = false;
+            resume();
         });
     }
 
@@ -97,18 +118,22 @@ struct Listener::State {
     }
 
     asio::io_context io{kThreads};
+    /// A connection on a worker has nothing queued on the loop, and neither has a paused listener: without this, the
+    /// loop would end while every connection is at work, and the workers would go on with what it has let go.
+    asio::executor_work_guard<asio::io_context::executor_type> keepServing = asio::make_work_guard(io);
     tcp::acceptor acceptor{asio::make_strand(io)};
     asio::steady_timer retry{acceptor.get_executor()};
     asio::steady_timer reclaim{acceptor.get_executor()};
     Budget budget;
     Descriptors descriptors;
-    SilentConnections silent;
+    WaitingConnections waiting;
     asio::thread_pool smallWork{kSmallWorkers};
     asio::thread_pool largeBodies{kLargeBodyWorkers};
     asio::thread_pool largeAnswers{kLargeAnswerWorkers};
     std::optional<Serving> serving;
     int connections = 0;
     bool isPaused = false;
+    bool isWatching = false;
     bool isFailing = false;
 };
 
@@ -131,7 +156,7 @@ std::optional<int> Listener::bind(int port) {
 
 void Listener::serve(const Routes& routes) {
     State& state = *state_;
-    state.serving.emplace(Serving{routes, state.budget, state.descriptors, state.silent, state.smallWork,
+    state.serving.emplace(Serving{routes, state.budget, state.descriptors, state.waiting, state.smallWork,
                                   state.largeBodies, state.largeAnswers});
     asio::post(state.acceptor.get_executor(), [&state] { state.acceptNext(); });
     std::vector<std::jthread> helpers;

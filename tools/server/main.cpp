@@ -7,6 +7,7 @@
 #include "engine/base/Log.h"
 #include "engine/platform/LeakChecks.h"
 #include "server/Accounts.h"
+#include "server/Descriptors.h"
 #include "server/Listener.h"
 #include "server/Routes.h"
 #include "server/Shelf.h"
@@ -31,7 +32,17 @@ std::string samplePictures() {
     return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "content/samples";
 }
 
+/// Refused at the start, rather than a server that listens and never accepts.
+bool hasDescriptorsToServe() {
+    const int limit = server::Descriptors::processLimit();
+    if (limit >= server::Descriptors::kFewestToServe) return true;
+    engine::logError("a limit of {} open files leaves none for a connection; the server needs at least {}", limit,
+                     server::Descriptors::kFewestToServe);
+    return false;
+}
+
 int serve(int wantedPort, const std::string& folder) {
+    if (!hasDescriptorsToServe()) return EXIT_FAILURE;
     mallopt(M_MMAP_THRESHOLD, kMappedOnItsOwn);
     const server::Shelf shelf(folder);
     server::Accounts accounts;

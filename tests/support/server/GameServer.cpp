@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 #include <linux/capability.h>
+#include <poll.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,6 +14,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <string_view>
+#include <thread>
 
 #include "engine/io/Database.h"
 #include "host/desktop/DesktopHost.h"
@@ -41,26 +43,32 @@ void confine(const ServerConfinement& confinement) {
 
 }  // namespace
 
-void GameServer::start(ServerConfinement confinement) {
-    stop();
+pid_t GameServer::launch(const ServerConfinement& confinement, int output, int errorOutput) const {
     const std::string program = buildPath("bin/thistledown-server");
     const std::string folder = data_.path();
-    int ends[2];
-    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
-    process_ = fork();
-    if (process_ == 0) {
+    const pid_t process = fork();
+    if (process == 0) {
         prctl(PR_SET_PDEATHSIG, SIGTERM);
         confine(confinement);
-        dup2(ends[1], STDOUT_FILENO);
+        dup2(output, STDOUT_FILENO);
+        dup2(errorOutput, STDERR_FILENO);
         execl(program.c_str(), program.c_str(), "--port", "0", "--data", folder.c_str(), nullptr);
         _exit(EXIT_FAILURE);
     }
+    return process;
+}
+
+void GameServer::start(ServerConfinement confinement) {
+    stop();
+    int ends[2];
+    ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
+    process_ = launch(confinement, ends[1], STDERR_FILENO);
     close(ends[1]);
 
     url_.clear();
     for (char next = 0; read(ends[0], &next, 1) == 1 && next != '\n';) url_ += next;
     close(ends[0]);
-    ASSERT_NE(url_, "") << program << " did not start";
+    ASSERT_NE(url_, "") << buildPath("bin/thistledown-server") << " did not start";
 }
 
 void GameServer::stop() {
@@ -68,6 +76,43 @@ void GameServer::stop() {
     kill(process_, SIGTERM);
     waitpid(process_, nullptr, 0);
     process_ = -1;
+}
+
+bool GameServer::hasEnded() const {
+    siginfo_t ended{};
+    // Without reaping it, which `stop` does.
+    return process_ >= 0 && waitid(P_PID, static_cast<id_t>(process_), &ended, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+           ended.si_pid == process_;
+}
+
+std::optional<ServerEnd> GameServer::startAndAwaitEnd(ServerConfinement confinement,
+                                                      std::chrono::milliseconds patience) {
+    stop();
+    url_.clear();
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) return std::nullopt;
+    process_ = launch(confinement, ends[1], ends[1]);
+    close(ends[1]);
+    // What it writes is read as it comes, so that it never waits on a full pipe.
+    std::string output;
+    pollfd pending{.fd = ends[0], .events = POLLIN, .revents = 0};
+    const auto deadline = std::chrono::steady_clock::now() + patience;
+    char piece[4096];
+    for (auto now = std::chrono::steady_clock::now(); now < deadline; now = std::chrono::steady_clock::now()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - now);
+        if (poll(&pending, 1, static_cast<int>(left.count()) + 1) <= 0) continue;
+        const ssize_t count = read(ends[0], piece, sizeof piece);
+        if (count <= 0) break;
+        output.append(piece, static_cast<std::size_t>(count));
+    }
+    close(ends[0]);
+    constexpr auto kPause = std::chrono::milliseconds(10);
+    while (!hasEnded() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(kPause);
+    if (!hasEnded()) return std::nullopt;
+    ServerEnd end{.status = 0, .output = std::move(output)};
+    waitpid(process_, &end.status, 0);
+    process_ = -1;
+    return end;
 }
 
 std::size_t GameServer::statusBytes(std::string_view field) const {

@@ -2,6 +2,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -18,6 +19,14 @@ struct ServerConfinement {
     std::optional<int> descriptorLimit;
     /// Whether the modes of files bind it as they bind any other user, also where it runs as root.
     bool obeysFileModes = false;
+};
+
+/// How the server's process ended, where it ended of itself.
+struct ServerEnd {
+    /// As `waitpid` gives it.
+    int status = 0;
+    /// All that it wrote, on its output and its error output.
+    std::string output;
 };
 
 /// The real `thistledown-server`, as a process of its own on a free port, with a fresh data folder.
@@ -37,6 +46,10 @@ public:
     const TempDir& data() const { return data_; }
     void start(ServerConfinement confinement = {});
     void stop();
+    /// Whether its process has ended of itself, by a crash or an exit.
+    bool hasEnded() const;
+    /// Starts it where it is meant to refuse to serve, and waits for it to end: nothing if it is still running.
+    std::optional<ServerEnd> startAndAwaitEnd(ServerConfinement confinement, std::chrono::milliseconds patience);
     /// The most memory that the server's process has held at once, and what it holds now, as its system counts them.
     std::size_t peakResidentBytes() const { return statusBytes("VmHWM"); }
     std::size_t residentBytes() const { return statusBytes("VmRSS"); }
@@ -48,6 +61,8 @@ public:
     std::vector<std::string> query(const std::string& sql) const;
 
 private:
+    /// The process, whose output and error output go to the two descriptors.
+    pid_t launch(const ServerConfinement& confinement, int output, int errorOutput) const;
     std::size_t statusBytes(std::string_view field) const;
 
     TempDir data_;
