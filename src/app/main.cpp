@@ -10,6 +10,7 @@
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Viewport.h"
+#include "host/desktop/DesktopHost.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     Browser::instance().setLauncher(Browser::launchOnDesktop);
     Random::seed(std::random_device()());
     application.launch();
+    MainLoop::instance().onAskedToClose = [&application] { application.host().onWindowClosing(); };
     MainLoop::instance().run(*window);
     return EXIT_SUCCESS;
 }

@@ -108,15 +108,29 @@ TEST_F(TutorialSteps, ATimeOutTapsTheControlOnAScreenOfAnySize) {
     }
 }
 
+TEST_F(TutorialSteps, AStepThatEndsByItselfWaitsUnderAPopUpThatOpensOverIt) {
+    teachButton("frames: 90, passes_touches: true");
+    game().open("tips_pay");
+    game().until("tips_pay");
+    game().wait(120);
+    EXPECT_FALSE(hasMovedOn());
+    game().tap("tips_pay", "bt1");
+    game().untilClosed("tips_pay");
+    game().wait(90);
+    EXPECT_TRUE(hasMovedOn());
+    EXPECT_EQ(taps, 1);
+}
+
 TEST_F(TutorialSteps, SkipEndsTheWholeTutorial) {
     teachButton(
         "show_text: true, text: Hello, text_area: [0, 300, 400, 100], skip: tutorial/skip.png, "
         "skip_position: [100, 0]");
+    const engine::RefPtr<engine::Node> layer = manager().getTeachLayer();
     game().wait(kReadingFrames);
     game().touch({360 + 100, 720 + 300});
     game().wait(1);
     EXPECT_FALSE(manager().isRunning());
-    EXPECT_THAT(cc::UIManager::instance().getTopLayer()->getChildren(), testing::IsEmpty());
+    EXPECT_EQ(layer->getParent(), nullptr);
 }
 
 TEST_F(TutorialSteps, AStepThatPointsAtNothingIsPassedOver) {

@@ -14,6 +14,12 @@ namespace {
 
 using testing::HasSubstr;
 
+long countOf(std::string_view text, std::string_view part) {
+    long count = 0;
+    for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++count;
+    return count;
+}
+
 /// Runs the built programs as a script would.
 class Programs : public testing::Test {
 protected:
@@ -112,6 +118,32 @@ TEST_F(Programs, TheGameOpensAWindowAndEndsCleanlyWhenTold) {
         wait $!)");
     EXPECT_EQ(result.status, 0) << result.log;
     EXPECT_THAT(result.out, HasSubstr("300x500"));
+}
+
+TEST_F(Programs, ClosingTheWindowWhileProgressCantBeSavedAsksFirst) {
+    const support::VirtualDisplay display;
+    const Result result = shell(R"(
+        window() { timeout 20 xdotool search --sync --name Thistledown "$@"; }
+        answer() { window windowfocus --sync %1 key --window 0 "$1"; }
+        # A write past the limit then fails as on a full disk, and does not end the game. A pipe has no such limit.
+        trap '' XFSZ
+        SDL_AUDIODRIVER=dummy thistledown --size 360x640 2> >(cat >&2) &
+        game=$!
+        timeout 120 xdotool search --sync --name Thistledown >/dev/null
+        prlimit --pid $game --fsize=0
+        # The title's Play, until the notice says that the game can't be saved.
+        for try in $(seq 60); do
+            grep -q "cannot save the game" log && break
+            window mousemove --window %1 180 510 click 1
+            sleep 1
+        done
+        kill -TERM $game; sleep 2; kill -0 $game && echo asked
+        answer Escape; sleep 2; kill -0 $game && echo stayed
+        kill -TERM $game; sleep 2; answer Return
+        wait $game)");
+    EXPECT_EQ(result.status, 0) << result.log;
+    EXPECT_EQ(result.out, "asked\nstayed\n") << result.log;
+    EXPECT_EQ(countOf(result.log, "host: quit"), 2) << "the back key's question, once for each close";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "board_view/GameBoardView.h"
 #include "board_view/frame/BoardFrame.h"
 #include "component/teach/TeachManager.h"
+#include "component/teach/UITeachLayerBase.h"
 #include "component/ui/UIManager.h"
 #include "drive/Driver.h"
 #include "drive/TutorialGesture.h"
@@ -63,7 +64,13 @@ bool BoardPlayer::takesInput() const {
     if (!logic().takesInput() || !view().isTouchEnabled() || isUnderPassingForm()) return false;
     // A closing curtain takes every touch while the level is left; an opening one passes by itself.
     if (driver_.isBehindCurtain()) return false;
-    return !tutorial().isRunning() || gestureForTutorial();
+    return !tutorial().isRunning() || gestureForTutorial() || isTutorialUnderPopUp();
+}
+
+bool BoardPlayer::isTutorialUnderPopUp() {
+    // As without a tutorial, a pop-up over the board does not count: the script closes it when it means to.
+    const cc::UITeachLayerBase* layer = tutorial().getTeachLayer();
+    return layer && cc::UIManager::instance().isUnderModalPopUp(*layer);
 }
 
 bool BoardPlayer::isOver() const {

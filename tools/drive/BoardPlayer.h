@@ -41,6 +41,7 @@ public:
 private:
     GameBoardView& view() const;
     bool isUnderPassingForm() const;
+    static bool isTutorialUnderPopUp();
     void awaitTurn();
     void takeTutorialStep();
     /// A point where a touch is on no cell.

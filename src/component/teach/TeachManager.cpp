@@ -11,13 +11,13 @@ void TeachManager::registerTeachSourceTypeCallBack(int type, TeachSourceTypeCall
     types_.insert_or_assign(type, std::move(callbacks));
 }
 
-void TeachManager::runTeachByIndex(int teach) {
-    auto* top = UIManager::instance().getTopLayer();
-    if (!top || teach < 0 || teach >= TeachDataManager::instance().getTeachDataCount()) return;
+void TeachManager::runTeachByIndex(int teach, UIManager::Over over) {
+    UIManager& ui = UIManager::instance();
+    if (!ui.getTopLayer() || teach < 0 || teach >= TeachDataManager::instance().getTeachDataCount()) return;
     setTeachEnd();
     teach_ = teach;
     layer_ = UITeachLayerBase::create();
-    top->addChild(layer_);
+    ui.addOverForms(layer_, over);
     enterStep(0);
 }
 

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "component/SingletonT.h"
+#include "component/ui/UIManager.h"
 
 namespace engine {
 struct Touch;
@@ -27,8 +28,11 @@ struct TeachSourceTypeCallBackData {
     std::function<void(UITeachLayerBase&, int teach, int step)> onEnter_ = [](auto&&...) {};
 };
 
-/// Plays a tutorial of the `TeachDataManager`. It puts a layer over every form, and hands the layer's frames and
+/// Plays a tutorial of the `TeachDataManager`. It puts a layer over the forms, and hands the layer's frames and
 /// touches to the type of the current step until that asks for the next. A tutorial ends with its scene.
+///
+/// A pop-up that opens while a tutorial is shown lies above the layer and takes the player's touches. While a modal one
+/// is open the tutorial waits: its step neither hears a touch nor counts a frame, so none ends unseen under it.
 class TeachManager : public SingletonT<TeachManager> {
 public:
     static constexpr int kNoTeach = -1;
@@ -37,8 +41,9 @@ public:
     /// Runs once a tutorial that was ended has left the screen.
     void setEndCallback(std::function<void()> callback) { endCallback_ = std::move(callback); }
 
-    /// Ends the tutorial that is running, if any. An unknown index does nothing.
-    void runTeachByIndex(int teach);
+    /// Ends the tutorial that is running, if any, and starts this one, over the pop-ups that are open now unless it is
+    /// about the screen under them. An unknown index does nothing.
+    void runTeachByIndex(int teach, UIManager::Over over = UIManager::Over::OpenPopUps);
     /// Enters the next step, or ends the tutorial after the last.
     void runNextTeachData();
     /// The manager is idle at once; the layer goes on the next tick.

@@ -1,6 +1,7 @@
 #include "component/teach/UITeachLayerBase.h"
 
 #include "component/teach/TeachManager.h"
+#include "component/ui/UIManager.h"
 #include "engine/input/Listener.h"
 #include "engine/input/WheelBlocker.h"
 #include "engine/nodes/ClippingNode.h"
@@ -61,6 +62,8 @@ void UITeachLayerBase::changeDataValueByName(const std::string& name, float delt
 }
 
 void UITeachLayerBase::update(float seconds) {
+    // A step that ends or taps by itself would do so unseen, and its tap would land on the pop-up.
+    if (UIManager::instance().isUnderModalPopUp(*this)) return;
     stepIsNew_ = false;
     TeachManager::instance().update(*this, seconds);
     ++frames_;

@@ -173,6 +173,7 @@ bool UIBase::isClick(engine::Vec2 world, engine::Vec2 originWhenPressed) const {
 
 void UIBase::catchTouches(TouchCatching catching, int outsideAction) {
     if (catching != TouchCatching::Catch && catching != TouchCatching::CatchAndActOutside) return;
+    catchesTouches_ = true;
     engine::TouchListener& listener = addTouchListener();
     listener.swallowsTouches = true;
     listener.onBegan = [this](engine::Touch&) {

@@ -126,6 +126,8 @@ public:
 
     virtual void setSwallowTouches(bool swallow);
     virtual bool isSwallowTouches() const;
+    /// Whether it claims every touch on the screen now, as the backdrop of a modal pop-up does.
+    bool catchesEveryTouch() const { return catchesTouches_ && acceptsTouches(); }
 
     /// While off, a layer over this node stops every touch that reaches it, wherever on the screen.
     virtual void setTouchEnable(bool enable);
@@ -245,6 +247,7 @@ private:
     engine::RefPtr<engine::TouchListener> touchListener_;
     engine::RefPtr<engine::Node> touchHideLayer_;
     bool userTouchEnabled_ = true;
+    bool catchesTouches_ = false;
     int touchGroup_;
 };
 

@@ -17,6 +17,8 @@ constexpr int kFourthLayerZ = 101;
 constexpr int kPopUpsZ = 102;
 constexpr int kTopLayerZ = 103;
 constexpr int kBlurZ = -1;
+/// Pop-ups, and what stands over them, lie in the order that they came.
+constexpr int kInTurnZ = 0;
 
 constexpr int kPopUpFadeTag = 102;
 constexpr float kPopUpFadeSeconds = 1;
@@ -40,6 +42,13 @@ void fadePopUp(UIBase& container, bool show) {
     engine::Action* fade =
         show ? act::fadeIn(kPopUpFadeSeconds) : act::sequence({act::fadeOut(kPopUpFadeSeconds), act::hide()});
     container.runAction(fade)->setTag(kPopUpFadeTag);
+}
+
+/// A pop-up is modal while one of its elements, usually the backdrop, claims every touch.
+bool isModal(const engine::Node& node) {
+    const auto* element = dynamic_cast<const UIBase*>(&node);
+    if (element && element->catchesEveryTouch()) return true;
+    return std::ranges::any_of(node.getChildren(), [](const engine::Node* child) { return isModal(*child); });
 }
 
 }  // namespace
@@ -208,7 +217,7 @@ UIBase* UIManager::popUpFormByName(const std::string& name, bool blur) {
     if (!container) return nullptr;
 
     if (blur && popUps_.empty()) postBlur(true);
-    layers_.popUps->addChild(container, 0);
+    layers_.popUps->addChild(container, kInTurnZ);
     popUps_.emplace_back(container);
     applyVisiblePopUpLimit();
     return container;
@@ -243,6 +252,27 @@ UIBase* UIManager::findPopUp(const std::string& name) const {
     const auto found = std::find_if(popUps_.rbegin(), popUps_.rend(),
                                     [&](const UIBase* container) { return container->getFormName() == name; });
     return found == popUps_.rend() ? nullptr : found->get();
+}
+
+void UIManager::addOverForms(engine::Node* node, Over over) {
+    engine::Node* layer = over == Over::Screen ? layers_.fourth.get() : layers_.popUps.get();
+    if (layer) layer->addChild(node, kInTurnZ);
+}
+
+bool UIManager::isUnderModalPopUp(const engine::Node& node) const {
+    return std::ranges::any_of(popUps_,
+                               [&](const UIBase* popUp) { return liesAbove(*popUp, node) && isModal(*popUp); });
+}
+
+bool UIManager::liesAbove(const UIBase& popUp, const engine::Node& node) const {
+    const engine::Node* layer = node.getParent();
+    if (layer && layer == layers_.fourth) return true;
+    if (!layer || layer != layers_.popUps) return false;
+    const auto& drawn = layer->getChildren();
+    const auto placeOf = [&](const engine::Node& each) {
+        return std::ranges::find(drawn, &each, &engine::RefPtr<engine::Node>::get);
+    };
+    return placeOf(popUp) > placeOf(node);
 }
 
 void UIManager::applyVisiblePopUpLimit() {

@@ -48,6 +48,17 @@ public:
     /// Between the main forms and the pop-ups.
     engine::Node* getFourthLayer() const { return layers_.fourth; }
 
+    /// Where something that stands over the forms lies, such as a tutorial. A pop-up that opens later lies above it
+    /// either way, and takes the touches first.
+    enum class Over {
+        Screen,      ///< Under every pop-up: it is about the main form.
+        OpenPopUps,  ///< Over the pop-ups that are open now: it may be about them.
+    };
+    /// Does nothing before `initUISystem`.
+    void addOverForms(engine::Node* node, Over over);
+    /// Whether a pop-up that lies above a node added by `addOverForms` claims every touch, so that the node hears none.
+    bool isUnderModalPopUp(const engine::Node& node) const;
+
     // Registries. A later registration replaces an earlier one.
 
     void registerUIControlCreateFunc(ControlType type, ControlFactory factory);
@@ -176,6 +187,7 @@ private:
     FormCreator findCreator(const std::string& formName, const std::string& elementName) const;
     UIBase* findMainForm(const std::string& name, MainFormLayerIndex layer) const;
     UIBase* findPopUp(const std::string& name) const;
+    bool liesAbove(const UIBase& popUp, const engine::Node& node) const;
     void dismiss(UIBase* container);
     void postBlur(bool on);
     void applyVisiblePopUpLimit();

@@ -15,7 +15,7 @@ void MainLoop::run(Window& window) {
         std::this_thread::sleep_until(pacer.nextTick());
         window.pollEvents();
         if (window.wasAskedToClose()) {
-            quit();
+            answerCloseRequest(window);
         } else if (window.isMinimised()) {
             waitWhileMinimised(window);
             pacer = TickPacer(steady_clock::now());
@@ -23,6 +23,12 @@ void MainLoop::run(Window& window) {
             runTicks(pacer.takeDueTicks(steady_clock::now()), window);
         }
     }
+}
+
+void MainLoop::answerCloseRequest(Window& window) {
+    if (!onAskedToClose) return quit();
+    window.forgetCloseRequest();
+    onAskedToClose();
 }
 
 void MainLoop::runTicks(int count, Window& window) {

@@ -12,7 +12,7 @@ class Window;
 /// minimised nothing ticks.
 class MainLoop : public Service<MainLoop> {
 public:
-    /// Returns when the window is closed, the process is told to end, or `quit` is called.
+    /// Returns when the window is closed, the process is told to end, or `quit` is called; see `onAskedToClose`.
     void run(Window& window);
 
     /// Ends `run` after this tick. Whoever ticks the Director by hand can ask whether the game wants to end.
@@ -22,8 +22,12 @@ public:
     /// Called when the window is minimised, and when it is back.
     std::function<void()> onBackground;
     std::function<void()> onForeground;
+    /// Called when the window is asked to close, in place of ending `run`: the game may ask the player first, and
+    /// calls `quit` to leave. A request that comes while one is being answered is a new one.
+    std::function<void()> onAskedToClose;
 
 private:
+    void answerCloseRequest(Window& window);
     void runTicks(int count, Window& window);
     void waitWhileMinimised(Window& window) const;
 

@@ -39,6 +39,8 @@ public:
     bool isMinimised() const { return minimised_; }
     /// By the close button, SIGINT or SIGTERM.
     bool wasAskedToClose() const { return askedToClose_; }
+    /// The request has been answered by staying open.
+    void forgetCloseRequest() { askedToClose_ = false; }
 
     RenderTarget target() override;
     RenderTarget surface() override;

@@ -72,9 +72,16 @@ void DesktopHost::postEmail(const std::string& address, const std::string& subje
 
 void DesktopHost::onQuit() {
     note("quit");
-    ask({"Leave Thistledown?", unsavedProgress(), "Leave", "Stay"}, [](bool yes) {
+    isAskingToQuit_ = true;
+    ask({"Leave Thistledown?", unsavedProgress(), "Leave", "Stay"}, [this](bool yes) {
+        isAskingToQuit_ = false;
         if (yes) engine::MainLoop::instance().quit();
     });
+}
+
+void DesktopHost::onWindowClosing() {
+    if (!SavedValues::instance().failure()) return engine::MainLoop::instance().quit();
+    if (!isAskingToQuit_) onQuit();
 }
 
 void DesktopHost::pay(PayType payId) {

@@ -42,6 +42,9 @@ public:
     void rateUs() override;
     void postEmail(const std::string& address, const std::string& subject) override;
     void onQuit() override;
+    /// The window's close button, or the process told to end. It leaves at once while everything is saved; while
+    /// progress can't be saved it asks as `onQuit` does, unless that is being asked already.
+    void onWindowClosing();
     void pay(PayType payId) override;
     std::string getPaymentDatas() override;
     bool hasRewardAd(const std::string& /*tag*/) override { return hasVideos_; }
@@ -78,6 +81,7 @@ private:
     Settings settings_;
     Answer answer_ = Answer::AskPlayer;
     bool hasVideos_ = true;
+    bool isAskingToQuit_ = false;
     std::deque<Question> questions_;  ///< The first is on the screen, or about to be.
     std::vector<std::string> requests_;
     Prompt::Texts lastQuestion_;

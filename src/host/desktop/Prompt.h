@@ -14,6 +14,8 @@ public:
         std::string message;
         std::string yes;
         std::string no;
+
+        bool operator==(const Texts&) const = default;
     };
 
     /// Its name among the children of the director's overlay, and the names of its buttons.

@@ -195,7 +195,8 @@ void UIFormGame::doGuide() {
     const Teach* teach = runData<RDTeachData>().getTeachData(levelId_);
     if (!teach || teach->kind != Teach::Kind::AtLevelStart) return;
     if (user.isLevelPass(levelId_) || user.isNewTeached(teach->teachIndex)) return;
-    cc::TeachManager::instance().runTeachByIndex(teach->teachIndex);
+    // It is about the board: a notice or a purchase's thanks that is open now, or opens later, lies above it.
+    cc::TeachManager::instance().runTeachByIndex(teach->teachIndex, cc::UIManager::Over::Screen);
     user.setNewTeachList(teach->teachIndex);
 }
 

@@ -105,6 +105,17 @@ TEST_F(RealWindow, DrawsUprightAndRunsUntilSigterm) {
     EXPECT_GT(std::chrono::steady_clock::now() - start, 200ms);
 }
 
+TEST_F(RealWindow, ACloseThatTheGameAnswersEndsTheRunOnlyWhenItQuits) {
+    MainLoop& loop = MainLoop::instance();
+    int requests = 0;
+    loop.onAskedToClose = [&] {
+        if (++requests == 2) loop.quit();
+    };
+    scene().schedule("close", 0.1f, [](float) { std::raise(SIGTERM); });
+    loop.run(*window);
+    EXPECT_EQ(requests, 2);
+}
+
 TEST_F(RealWindow, NothingTicksWhileItIsMinimised) {
     // Xvfb has no window manager to do this.
     const auto tell = [](SDL_WindowEventID change) {

@@ -1,5 +1,6 @@
 #include "engine/base/Clock.h"
 #include "engine/io/SavedValues.h"
+#include "engine/platform/MainLoop.h"
 #include "forms/profile/UIFormUnsaved.h"
 #include "host/KivoSDK.h"
 #include "player/profile/UserManager.h"
@@ -35,6 +36,7 @@ protected:
         game().back();
         return game().host().lastQuestion().message;
     }
+    static bool isLeaving() { return engine::MainLoop::instance().isQuitting(); }
 };
 
 TEST_F(SaveFailure, ThePlayerIsToldOnceAndWarnedBeforeLeavingAndTheSaveCatchesUp) {
@@ -60,6 +62,25 @@ TEST_F(SaveFailure, ThePlayerIsToldOnceAndWarnedBeforeLeavingAndTheSaveCatchesUp
     restart();
     EXPECT_EQ(UserManager::instance().gems(), gems + 2 * kGemsInFirstPack);
     EXPECT_EQ(problemsNaming("cannot save the game"), 2);
+}
+
+TEST_F(SaveFailure, ClosingTheWindowAsksWhatTheBackKeyAsksOnlyWhileProgressCantBeSaved) {
+    startOnMap();
+    DesktopHost& host = game().host();
+    {
+        const support::FullDisk full;
+        buyGemsAndReadTheNotice();
+        host.onWindowClosing();
+        const Prompt::Texts asked = host.lastQuestion();
+        EXPECT_FALSE(isLeaving());
+        EXPECT_THAT(asked.message, HasSubstr("can't be saved"));
+        quitQuestion();
+        EXPECT_EQ(host.lastQuestion(), asked);
+    }
+    game().wait(1);
+    EXPECT_FALSE(isLeaving());
+    host.onWindowClosing();
+    EXPECT_TRUE(isLeaving());
 }
 
 }  // namespace
