@@ -114,4 +114,17 @@ TEST_F(ButterflyOnScreen, EachLandingGivesUpOneClaim) {
     EXPECT_EQ(oddities(), "");
 }
 
+using ColourBombOnScreen = support::BoardViewTest;
+
+// The bomb takes red, and the red row blaster that it sets off crosses it before its cell is cleared. The crystal that
+// falls in after that stays on the board, and must stay in sight.
+TEST_F(ColourBombOnScreen, LeavesWhatFallsIntoItsCellInSight) {
+    open({". GX . . .", "@ R . R- ."});
+    dragSwap({1, 0}, {1, 1});
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(board().itemAt({1, 1}).itemType, GameItemType::Crystal);
+    EXPECT_THAT(problems(), testing::IsEmpty());
+    EXPECT_EQ(oddities(), "");
+}
+
 }  // namespace

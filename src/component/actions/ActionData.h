@@ -40,6 +40,16 @@ enum class ActionType : int {
 
 constexpr int kActionTypeCount = 64;
 
+/// Whether the type's first value is how many seconds it takes. The others take none, or are made of their steps.
+constexpr bool takesTime(ActionType type) {
+    return (type >= ActionType::MoveTo && type <= ActionType::CatmullRomBy) || type == ActionType::TweenUniform;
+}
+
+/// An ease is put round one step, and takes its time.
+constexpr bool isEase(ActionType type) {
+    return type >= ActionType::BounceIn && type <= ActionType::SineInOut;
+}
+
 /// A spline has this many point values; one whose x or y is `kUnusedSplineCoordinate` is empty.
 constexpr int kSplinePointCount = 10;
 constexpr float kUnusedSplineCoordinate = -1;

@@ -87,10 +87,45 @@ private:
     ActionFile file_;
 };
 
+/// Where a timed step keeps its seconds and a repeat its count, as their factories read them.
+constexpr std::size_t kSecondsPosition = 0;
+constexpr std::size_t kRepeatsPosition = 0;
+
+template <class T>
+T valueAt(const ValuePool<T>& pool, const ActionData& node, std::size_t position) {
+    const T* value =
+        position < node.values.size() ? pool.find(static_cast<std::size_t>(node.values[position])) : nullptr;
+    return value ? *value : T{};
+}
+
 }  // namespace
 
 ActionFile ActionFile::read(InputStream& stream) {
     return Reader(stream).read();
+}
+
+StepCost ActionFile::costOf(const ActionData& node) const {
+    std::vector<StepCost> children;
+    for (const ActionData& child : node.children) children.push_back(costOf(child));
+    // A wrapper takes its first child alone.
+    const StepCost first = children.empty() ? StepCost{} : children.front();
+    switch (node.type) {
+        case ActionType::Sequence: return StepCost::inSequence(children);
+        case ActionType::Spawn: return StepCost::together(children);
+        case ActionType::RepeatForever: return first.repeatedForever();
+        case ActionType::Repeat: return first.repeated(static_cast<unsigned>(valueAt(ints, node, kRepeatsPosition)));
+        default: break;
+    }
+    if (isEase(node.type)) return first;
+    return StepCost::leaf(node.type, takesTime(node.type) ? valueAt(floats, node, kSecondsPosition) : 0);
+}
+
+std::optional<int> ActionFile::firstTooBusyAction() const {
+    for (std::size_t id = 0; id < actions.size(); ++id) {
+        const ControlActionData& entry = actions[id];
+        if (entry.action.present && costOf(entry.action).isTooBusy()) return static_cast<int>(id);
+    }
+    return std::nullopt;
 }
 
 }  // namespace cc

@@ -9,7 +9,16 @@ using engine::Action;
 
 void KivoActionDataManager::initWithFile(const std::string& path) {
     built_.clear();
-    if (!readRecordFile(path, [this](InputStream& stream) { file_ = ActionFile::read(stream); })) file_ = {};
+    const auto read = [this, &path](InputStream& stream) {
+        file_ = ActionFile::read(stream);
+        if (const auto busy = file_.firstTooBusyAction()) {
+            // Their counts multiply: a few bytes could keep one tick from ending.
+            engine::logError("{}: action {} runs more than {} steps that take no time in one tick", path, *busy,
+                             kMostInstantStepsInOneTick);
+            stream.fail();
+        }
+    };
+    if (!readRecordFile(path, read)) file_ = {};
 }
 
 void KivoActionDataManager::registActionCreaterFunc(ActionType type, Factory factory) {

@@ -127,6 +127,40 @@ TEST(ColourBomb, TakesEveryPieceOfItsPartnersColourAndHitsTheirNeighbours) {
     EXPECT_EQ(board.credited(order::kColourBomb), 1);
 }
 
+TEST(ColourBomb, GoesOffOnceThoughABlasterThatItSetsOffCrossesIt) {
+    // The bomb takes red, and the red row blaster crosses it before its cell is cleared. A second round would take
+    // the green piece that falls in meanwhile, and count as another bomb.
+    const struct {
+        const char* how;
+        std::string row;
+        std::function<void(TestBoard&)> setOff;
+        int bombsCredited;
+        Rows after;
+    } cases[]{
+        {"swapped",
+         "@ R . R- .",
+         [](TestBoard& board) {
+             board.swapAndRest({1, 0}, {1, 1});
+         },
+         1,
+         {"_ _ _ _ _", ". G . . ."}},
+        {"made by a booster",
+         "B R . R- .",
+         [](TestBoard& board) {
+             board.use(PropId::ColourBlast, {1, 1});
+         },
+         0,
+         {"_ _ _ _ _", ". G . B ."}},
+    };
+    for (const auto& [how, row, setOff, bombsCredited, after] : cases) {
+        SCOPED_TRACE(how);
+        auto board = boardFrom({". G . . .", row}, {.orders = goalsFor({order::kColourBomb})});
+        setOff(board);
+        EXPECT_EQ(board.credited(order::kColourBomb), bombsCredited);
+        EXPECT_EQ(board.picture(), tidy(after));
+    }
+}
+
 TEST(ColourBomb, SetOffByABlastTakesTheCommonestColour) {
     auto board = boardFrom({"R* @ # G R G R G"});
     board.use(PropId::Hammer, {0, 0});

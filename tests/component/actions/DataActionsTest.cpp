@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "component/SeededRandom.h"
 #include "component/ShaderManager.h"
 #include "component/actions/ArcMoveTo.h"
@@ -65,6 +67,33 @@ TEST_F(DataActions, AFileCutShortOrWithAnUnknownTypeLeavesTheTableEmpty) {
         ASSERT_FALSE(manager.setInitDataTo(add(), 0)) << bytes.size();
     }
     EXPECT_EQ(problems().size(), damaged.size());
+}
+
+/// Every type up to `show`, with no values but the count of a repeat. Then one entry: `outer` rounds of `inner` rounds
+/// of `show`, which takes no time, so that all of them would run in its first tick.
+std::string nestedRepeatsOfShow(std::int32_t outer, std::int32_t inner) {
+    std::string hex = fmt::format("{:04X} ", static_cast<int>(ActionType::Show) + 1);
+    for (int type = 0; type <= static_cast<int>(ActionType::Show); ++type) {
+        hex += type == static_cast<int>(ActionType::Repeat) ? "0000 0001 0001  " : "0000 0000  ";
+    }
+    const auto repeat = [](std::int32_t times) {
+        return fmt::format("0003 0001 {:08X} 0001 ", static_cast<std::uint32_t>(times));
+    };
+    return support::fromHex(hex + "0001 00 0001 " + repeat(outer) + repeat(inner) + "0033 0000 0000");
+}
+
+TEST_F(DataActions, AFileWhoseStepsWouldFloodOneTickIsRefused) {
+    struct Case {
+        std::int32_t outer, inner;
+        bool taken;
+    };
+    // A count of -1 is read as four billion.
+    constexpr Case kCases[] = {{10, 10, true}, {1000, 1000, false}, {-1, 1, false}};
+    for (const auto& [outer, inner, taken] : kCases) {
+        loadBytes(nestedRepeatsOfShow(outer, inner));
+        EXPECT_EQ(manager.getGameActionBy(0) != nullptr, taken) << outer << " times " << inner;
+    }
+    EXPECT_THAT(problems(), testing::Contains(testing::StartsWith("gameaction.bin: action 0 runs more than")));
 }
 
 TEST_F(DataActions, EachTweenEndsWhereItsValuesSay) {
@@ -176,6 +205,27 @@ TEST(ActionSources, MistakesNameTheirLine) {
     for (const auto& [action, complaint] : cases) {
         EXPECT_THAT(support::mistakeIn({{"actions/a.yaml", std::string("a: {id: 3}\nb: ") + action}}),
                     testing::AllOf(testing::StartsWith("actions/a.yaml:2:"), testing::HasSubstr(complaint)));
+    }
+}
+
+TEST(ActionSources, ARepeatMayNotFloodOneTick) {
+    const std::pair<const char*, bool> cases[] = {
+        {"[{steps: [{hook: 1, repeat: 10}], repeat: 10}]", true},
+        {"[{steps: [{hook: 1, repeat: 1000}], repeat: 1000}]", false},
+        {"[{steps: [{wait: 0.5}, {hook: 1}], repeat: 100000}]", true},
+        {"[{steps: [{wait: 0.001}, {hook: 1}], repeat: 100000}]", false},  // kept as 0 seconds
+        {"[{hook: 1, repeat: forever}]", true},
+        {"[{steps: [{hook: 1, repeat: 100000}], repeat: forever}]", false},
+    };
+    for (const auto& [action, accepted] : cases) {
+        const std::string mistake = support::mistakeIn({{"actions/a.yaml", std::string("a:\n  ") + action}});
+        if (accepted) {
+            EXPECT_EQ(mistake, "") << action;
+        } else {
+            EXPECT_THAT(mistake, testing::AllOf(testing::StartsWith("actions/a.yaml:2:"),
+                                                testing::HasSubstr("steps that take no time in one tick")))
+                << action;
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "component/actions/StepCost.h"
 #include "pack/actions/ActionVerbs.h"
 #include "pack/core/RecordWriter.h"
 
@@ -27,13 +28,9 @@ std::optional<ActionType> typeNamed(std::string_view name) {
     return std::nullopt;
 }
 
-bool isEase(ActionType type) {
-    return type >= ActionType::BounceIn && type <= ActionType::SineInOut;
-}
-
 /// The types that are not steps of their own, but are put round one by "ease" and "repeat".
 bool isWrapper(ActionType type) {
-    return isEase(type) || type == ActionType::Repeat || type == ActionType::RepeatForever;
+    return cc::isEase(type) || type == ActionType::Repeat || type == ActionType::RepeatForever;
 }
 
 std::vector<double> anglesOf(const Value& value) {
@@ -83,15 +80,28 @@ private:
         out_.uint8(opacity).uint8(colour.red).uint8(colour.green).uint8(colour.blue);
     }
 
-    void writeStep(const Value& step) {
+    cc::StepCost writeStep(const Value& step) {
         out_.at(step.where());
         if (step.isList()) return writeNode(ActionType::Sequence, step);
         if (step.isScalar()) return writeNode(stepType(step), Value::nothing(step.where()));
 
-        if (const Value times = step["repeat"]) openRepeat(times);
+        const Value times = step["repeat"];
+        if (times) openRepeat(times);
         if (const Value ease = step["ease"]) openEase(ease);
         const Value::Entry& verb = onlyVerbOf(step);
-        writeNode(stepType(verb.key), verb.value);
+        const cc::StepCost once = writeNode(stepType(verb.key), verb.value);
+        return times ? repeatCost(times, once) : once;
+    }
+
+    /// Nested repeats of steps that take no time multiply: the repeat that passes the limit is refused.
+    static cc::StepCost repeatCost(const Value& times, const cc::StepCost& round) {
+        const cc::StepCost repeated =
+            times.text() == "forever" ? round.repeatedForever() : round.repeated(times.integerIn(0, kMostRepeats));
+        if (repeated.isTooBusy()) {
+            times.fail(fmt::format("this repeat runs more than {} steps that take no time in one tick",
+                                   cc::kMostInstantStepsInOneTick));
+        }
+        return repeated;
     }
 
     static const Value::Entry& onlyVerbOf(const Value& step) {
@@ -124,20 +134,21 @@ private:
 
     void openEase(const Value& name) {
         const auto type = typeNamed(name.text());
-        if (!type || !isEase(*type)) name.fail("unknown ease " + inQuotes(name.text()));
+        if (!type || !cc::isEase(*type)) name.fail("unknown ease " + inQuotes(name.text()));
         openNode(*type);
         out_.count(1);
     }
 
     void openNode(ActionType type) { out_.int16(static_cast<int>(type)).count(storedKinds(verbOf(type)).size()); }
 
-    void writeNode(ActionType type, const Value& given) {
+    cc::StepCost writeNode(ActionType type, const Value& given) {
         openNode(type);
         const std::vector<Value> items = given.items();
         if (type == ActionType::Sequence || type == ActionType::Spawn) {
             out_.count(items.size());
-            for (const Value& step : items) writeStep(step);
-            return;
+            std::vector<cc::StepCost> steps;
+            for (const Value& step : items) steps.push_back(writeStep(step));
+            return type == ActionType::Sequence ? cc::StepCost::inSequence(steps) : cc::StepCost::together(steps);
         }
 
         const Verb& verb = verbOf(type);
@@ -147,7 +158,11 @@ private:
         }
         for (std::size_t index = 0; index < items.size(); ++index) writeArgument(verb.arguments[index], items[index]);
         out_.count(0);
+        return cc::StepCost::leaf(type, cc::takesTime(type) ? storedHundredths(items.front().number()) : 0);
     }
+
+    /// What the file keeps of a number of seconds.
+    static double storedHundredths(double seconds) { return static_cast<double>(std::llround(seconds * 100)) / 100; }
 
     void writeArgument(Argument argument, const Value& value) {
         switch (argument) {

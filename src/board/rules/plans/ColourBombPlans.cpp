@@ -47,6 +47,12 @@ bool isHeldByBomb(const GameItemData& item) {
            !isOneOf(item.itemType, GameItemType::Crystal, GameItemType::Butterfly, GameItemType::Life);
 }
 
+/// A bomb goes off once. Blasters among its targets go off before its cell is cleared, and one of them may cross it:
+/// set off again, it would clear its cell later still, taking whatever has fallen in there meanwhile.
+void useUpBomb(GameBoardLogic& board, const Plan& plan) {
+    board.itemAt(plan.firstPos).specialUsed = true;
+}
+
 void chooseTargets(GameBoardLogic& board, Plan& plan) {
     if (plan.intParam == 0) plan.intParam = static_cast<int>(board.getBirdEliminateColor());
     if (plan.intParam == 0) return;
@@ -112,6 +118,7 @@ void startWave(GameBoardLogic& board, Plan& plan) {
 
 void ColourBombPlans::stepColourBomb(GameBoardLogic& board, Plan& plan) {
     if (hasNotStarted(plan)) {
+        useUpBomb(board, plan);
         enter(plan, phase::kInit);
     } else if (plan.phase == phase::kInit) {
         chooseTargets(board, plan);
