@@ -66,17 +66,6 @@ constexpr auto kRetryAfter = "1";
 
 constexpr std::string_view kHeadMethod = "HEAD";
 constexpr std::string_view kContinueExpected = "100-continue";
-constexpr std::string_view kIdentity = "identity";
-constexpr std::string_view kPackedEncodings[] = {"gzip", "x-gzip", "deflate"};
-
-enum class Encoding { Plain, Packed, Unknown };
-
-Encoding encodingOf(std::string_view name) {
-    if (name.empty() || beast::iequals(name, kIdentity)) return Encoding::Plain;
-    for (const std::string_view packed : kPackedEncodings)
-        if (beast::iequals(name, packed)) return Encoding::Packed;
-    return Encoding::Unknown;
-}
 
 bool isOutOfDescriptors(const error_code& error) {
     return error == boost::system::errc::too_many_files_open ||
@@ -222,9 +211,9 @@ private:
     }
 
     void onBody() {
-        const Encoding encoding = encodingOf(parser_.get()[http::field::content_encoding]);
-        if (encoding == Encoding::Unknown) return send(Routes::refuseBody(httpStatus::kUnsupportedEncoding));
-        asio::post(workersFor(encoding), [self = shared_from_this(), isPacked = encoding == Encoding::Packed] {
+        const ContentCoding coding = contentCodingOf(parser_.get());
+        if (coding == ContentCoding::Unknown) return send(Routes::refuseBody(httpStatus::kUnsupportedEncoding));
+        asio::post(workersFor(coding), [self = shared_from_this(), isPacked = coding == ContentCoding::Packed] {
             Answer answer = isPacked ? self->answerUnpacked() : self->answerForm(self->body());
             self->dropBody();
             asio::post(self->stream_.get_executor(),
@@ -234,8 +223,8 @@ private:
 
     const std::string& body() const { return parser_.get().body(); }
 
-    asio::thread_pool& workersFor(Encoding encoding) {
-        if (encoding == Encoding::Packed || body().size() > kSmallBody) return serving_.largeBodies;
+    asio::thread_pool& workersFor(ContentCoding coding) {
+        if (coding == ContentCoding::Packed || body().size() > kSmallBody) return serving_.largeBodies;
         return Routes::answersLarge(head_) ? serving_.largeAnswers : serving_.smallWork;
     }
 
