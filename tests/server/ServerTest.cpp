@@ -6,9 +6,11 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <set>
 #include <thread>
 #include <vector>
 
+#include "server/Budget.h"
 #include "server/Routes.h"
 #include "support/engine/AsanSettings.h"
 #include "support/files/TempDir.h"
@@ -603,6 +605,57 @@ TEST_F(Server, GivesMemoryBackOnceLargeRequestsAreDone) {
     const std::size_t after = server.residentBytes();
     RecordProperty("keptMegabytes", std::to_string((std::max(after, before) - before) >> 20));
     EXPECT_LT(after, before + kMostKept);
+}
+
+TEST_F(Server, FreesBodiesAndAnswersAsItGivesBackTheirRoomWhileAnsweredClientsKeepTheirEndsOpen) {
+    // Clients that come one after another, each with 4 MB, faster than the server takes them in: it takes more in
+    // whenever room is given back.
+    constexpr int kClients = 400;
+    constexpr auto kBetweenClients = 5ms;
+    // The budget, and what the connections and the threads hold beside it. A server that gives a body's room back
+    // but keeps the body while its connection lingers, or an answer that the system has taken, lets in as many more
+    // in that second: some 200 MB more here, and the more the faster the machine.
+    constexpr std::size_t kSanitizersOwn = support::hasAddressSanitizer() ? std::size_t{48} << 20 : 0;
+    constexpr std::size_t kMostGrowth = server::Budget::kTotal + (std::size_t{16} << 20) + kSanitizersOwn;
+    const PaddedSave large("large", kLimit);
+    const std::string overTheLimit = PaddedSave("big", kLimit + 1).form;
+    const struct {
+        const char* what;
+        std::string request;
+        int status;
+    } cases[] = {
+        {"a body in an encoding that we do not know", post(kPushPath, large.form, "Content-Encoding: br\r\n"),
+         kUnsupportedEncoding},
+        {"chunks that go on past the limit", chunked("POST", kPushPath, overTheLimit, /*finished=*/false), kTooLarge},
+        {"a bad chunk after a large body", chunked("POST", kPushPath, large.form, /*finished=*/false) + "zz\r\n",
+         kBadRequest},
+        {"a pull of a large save, read whole", post(kPullPath, "uid=large"), kOk},
+    };
+    for (const auto& [what, sent, status] : cases) {
+        SCOPED_TRACE(what);
+        // A fresh process, whose peak is its own.
+        server.start();
+        ASSERT_THAT(exchange(post(kPushPath, large.form)), HasSubstr(kAccepted));
+        const std::size_t before = server.peakResidentBytes();
+        std::vector<std::unique_ptr<RawConnection>> answered(kClients);
+        std::vector<std::future<int>> received;
+        for (auto& connection : answered) {
+            received.push_back(std::async(std::launch::async, [&, port = server.port()] {
+                connection = std::make_unique<RawConnection>(port);
+                connection->send(sent);
+                return RawConnection::statusOf(connection->receive());
+            }));
+            std::this_thread::sleep_for(kBetweenClients);
+        }
+        std::multiset<int> statuses;
+        for (auto& answer : received) statuses.insert(answer.get());
+        const std::size_t growth = server.peakResidentBytes() - before;
+        RecordProperty(fmt::format("peakGrowthMegabytes{}", status), std::to_string(growth >> 20));
+        EXPECT_LT(growth, kMostGrowth) << (growth >> 20) << " MB";
+        // Each client is answered: as it asked, or refused for want of room.
+        EXPECT_GT(statuses.count(status), 0U);
+        EXPECT_EQ(statuses.count(status) + statuses.count(kUnavailable), statuses.size());
+    }
 }
 
 TEST_F(Server, ServesOrdinaryRequestsWhileIdleClientsHoldEveryDescriptor) {

@@ -249,6 +249,9 @@ private:
     void dropBody() { bodyRoom_.drop(parser_.get().body()); }
 
     void send(Answer answer) {
+        // Whatever the answer, the body is done with once it is sent: it goes at once, and its room with it, rather
+        // than linger with the connection.
+        dropBody();
         if (!answer.file.empty()) return sendFile(answer);
         response_.body() = std::move(answer.body);
         write(response_, answer);
@@ -281,7 +284,7 @@ private:
         stream_.expires_after(kAnswerDeadline);
         const auto sent = [self = shared_from_this()](error_code error, std::size_t) {
             if (error) return;
-            self->dropAnswer();
+            self->freeAnswer();
             self->linger();
         };
         if (head_.method == kHeadMethod) {
@@ -292,8 +295,9 @@ private:
         http::async_write(stream_, response, sent);
     }
 
-    /// Once the answer is with the system, which sends the rest of it, while the connection lingers.
-    void dropAnswer() {
+    /// Once the system has taken all of the answer, it sends the rest while the connection lingers. The body went
+    /// when the answer was sent, so that what the share holds now is the answer's room alone: the two go together.
+    void freeAnswer() {
         std::string().swap(response_.body());
         held_.giveBack(held_.held());
     }
