@@ -1,11 +1,17 @@
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <zlib.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <thread>
 #include <vector>
@@ -289,6 +295,82 @@ TEST_F(Server, ServesAFileOnlyFromInsideTheFolderThatItIsAskedFrom) {
     EXPECT_THAT(levels, HasSubstr("levels/1.json"));
     EXPECT_THAT(levels, HasSubstr("levels/alias.json"));
     EXPECT_THAT(levels, Not(HasSubstr("x.json")));
+}
+
+/// Swaps two names in one step, over and over, as fast as it can, and leaves them as they were.
+class Swapping {
+public:
+    Swapping(const std::string& one, const std::string& other)
+        : thread_([=](const std::stop_token& stop) {
+              bool isSwapped = false;
+              while (!stop.stop_requested() || isSwapped) {
+                  if (renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE) != 0) {
+                      ADD_FAILURE() << one << ": " << std::strerror(errno);
+                      return;
+                  }
+                  isSwapped = !isSwapped;
+              }
+          }) {}
+
+private:
+    std::jthread thread_;
+};
+
+TEST_F(Server, ServesOnlyWhatIsInsideItsFolderWhileLinksAndAFifoTakeThePlaceOfFiles) {
+    constexpr auto kSwapping = 2s;
+    constexpr int kClients = 4;
+    constexpr auto kPatience = 5s;
+    const support::TempDir& data = server.data();
+    data.write("secret.txt", "outside");
+    data.write("pictures/sub/secret.txt", "inside");
+    data.write("pictures/x.png", "png");
+    std::filesystem::create_symlink("..", data.path("pictures/sub-out"));
+    std::filesystem::create_symlink("../server.db", data.path("pictures/x-db.png"));
+    ASSERT_EQ(mkfifo(data.path("pictures/x-fifo.png").c_str(), S_IRUSR | S_IWUSR), 0);
+    const struct {
+        const char* what;
+        const char* name;
+        const char* swappedWith;
+        const char* asked;
+        const char* served;
+    } cases[] = {
+        {"a folder that becomes a link out of it", "pictures/sub", "pictures/sub-out", "/pictures/sub/secret.txt",
+         "inside"},
+        {"a picture that becomes a link to the database", "pictures/x.png", "pictures/x-db.png", "/pictures/x.png",
+         "png"},
+        {"a picture that becomes a FIFO", "pictures/x.png", "pictures/x-fifo.png", "/pictures/x.png", "png"},
+    };
+    for (const auto& [what, name, swappedWith, asked, served] : cases) {
+        SCOPED_TRACE(what);
+        std::atomic<int> servedCount = 0;
+        std::atomic<int> unexpectedCount = 0;
+        std::mutex firstUnexpectedLock;
+        std::string firstUnexpected;
+        {
+            const Swapping swapping(data.path(name), data.path(swappedWith));
+            const auto end = std::chrono::steady_clock::now() + kSwapping;
+            std::vector<std::jthread> clients;
+            for (int client = 0; client < kClients; ++client) {
+                clients.emplace_back([&] {
+                    while (std::chrono::steady_clock::now() < end) {
+                        const std::string response = exchange(get(asked), kPatience);
+                        const int status = RawConnection::statusOf(response);
+                        const bool isServed = status == kOk && RawConnection::bodyOf(response) == served;
+                        if (isServed) ++servedCount;
+                        if (isServed || status == kNotFound) continue;
+                        if (unexpectedCount++ > 0) continue;
+                        const std::scoped_lock lock(firstUnexpectedLock);
+                        firstUnexpected = response.substr(0, 200);
+                    }
+                });
+            }
+        }
+        RecordProperty(fmt::format("servedBeside {}", std::filesystem::path(swappedWith).filename().string()),
+                       servedCount.load());
+        EXPECT_EQ(unexpectedCount.load(), 0) << "the first: " << testing::PrintToString(firstUnexpected);
+        EXPECT_GT(servedCount.load(), 0);
+        EXPECT_EQ(RawConnection::statusOf(exchange(get(kCountryPath), kPatience)), kOk);
+    }
 }
 
 TEST_F(Server, LimitsTheHeadHoweverItIsSplitAcrossReads) {

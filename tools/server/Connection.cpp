@@ -19,13 +19,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/Log.h"
 #include "server/BodyRoom.h"
 #include "server/Budget.h"
 #include "server/Descriptors.h"
 #include "server/Exchange.h"
 #include "server/HeadCheck.h"
 #include "server/Routes.h"
+#include "server/Shelf.h"
 #include "server/SilentConnections.h"
 #include "server/Unpack.h"
 
@@ -66,16 +66,6 @@ constexpr auto kRetryAfter = "1";
 
 constexpr std::string_view kHeadMethod = "HEAD";
 constexpr std::string_view kContinueExpected = "100-continue";
-
-bool isOutOfDescriptors(const error_code& error) {
-    return error == boost::system::errc::too_many_files_open ||
-           error == boost::system::errc::too_many_files_open_in_system;
-}
-
-/// A file that was removed after its path was checked.
-bool isMissing(const error_code& error) {
-    return error == boost::system::errc::no_such_file_or_directory || error == boost::system::errc::not_a_directory;
-}
 
 /// Whether the client broke the protocol, rather than went away or ran out of time.
 bool isMalformed(const error_code& error) {
@@ -261,14 +251,14 @@ private:
     void sendFile(const Answer& answer) {
         if (!serving_.descriptors.takeForFile()) return send(Routes::busy());
         holdsFile_ = true;
+        Shelf::OpenedFile opened = serving_.routes.openFile(answer);
+        if (opened.state == Shelf::OpenedFile::State::Absent) return send({.status = httpStatus::kNotFound});
+        if (opened.state == Shelf::OpenedFile::State::Unreadable) return send(Routes::busy());
+        beast::file file;
+        file.native_handle(opened.descriptor.release());
         error_code error;
-        fileResponse_.body().open(answer.file.c_str(), beast::file_mode::scan, error);
-        if (isMissing(error)) return send({.status = httpStatus::kNotFound});
-        // One that is there but can't be opened, for want of a descriptor or of the right to read it.
-        if (error) {
-            if (!isOutOfDescriptors(error)) engine::logWarning("{}: {}", answer.file, error.message());
-            return send(Routes::busy());
-        }
+        fileResponse_.body().reset(std::move(file), error);
+        if (error) return send(Routes::busy());
         write(fileResponse_, answer);
     }
 
