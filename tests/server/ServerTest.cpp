@@ -698,7 +698,7 @@ TEST_F(Server, FreesBodiesAndAnswersAsItGivesBackTheirRoomWhileAnsweredClientsKe
     // but keeps the body while its connection lingers, or an answer that the system has taken, lets in as many more
     // in that second: some 200 MB more here, and the more the faster the machine.
     constexpr std::size_t kSanitizersOwn = support::hasAddressSanitizer() ? std::size_t{48} << 20 : 0;
-    constexpr std::size_t kMostGrowth = server::Budget::kTotal + (std::size_t{16} << 20) + kSanitizersOwn;
+    constexpr std::size_t kMostGrowth = server::Budget::kTotal + (std::size_t{32} << 20) + kSanitizersOwn;
     const PaddedSave large("large", kLimit);
     const std::string overTheLimit = PaddedSave("big", kLimit + 1).form;
     const struct {

@@ -192,12 +192,14 @@ private:
     }
 
     /// The parser writes the body into a string that it lengthens by what it is given. The room is made here first,
-    /// for all that the stream holds, so that the parser never grows the string itself.
+    /// for all that the stream holds, so that the parser never grows the string itself. A body of a known length,
+    /// whose room in the budget was taken with its head, has all of it at once: it is never copied as it grows, and
+    /// a large block's memory is given by the system only as the body fills it.
     bool makeRoomForBody() {
         std::string& body = parser_.get().body();
-        const std::size_t largest =
-            std::min<std::size_t>(parser_.content_length().value_or(kLargestRequest), kLargestRequest);
-        return bodyRoom_.makeRoom(body, body.size() + buffer_.size(), largest);
+        const auto length = parser_.content_length();
+        const std::size_t largest = std::min<std::size_t>(length.value_or(kLargestRequest), kLargestRequest);
+        return bodyRoom_.makeRoom(body, length ? largest : body.size() + buffer_.size(), largest);
     }
 
     void onBody() {
