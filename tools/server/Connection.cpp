@@ -64,6 +64,9 @@ constexpr std::size_t kUnpackedRoom = kLargestRequest + 1;
 /// When a client that was refused for want of room should try again.
 constexpr auto kRetryAfter = "1";
 
+/// Its string is a BodyString.
+using RequestBody = http::basic_string_body<char, std::char_traits<char>, MappedLargeBlocks<char>>;
+
 constexpr std::string_view kHeadMethod = "HEAD";
 constexpr std::string_view kContinueExpected = "100-continue";
 
@@ -196,7 +199,7 @@ private:
     /// whose room in the budget was taken with its head, has all of it at once: it is never copied as it grows, and
     /// a large block's memory is given by the system only as the body fills it.
     bool makeRoomForBody() {
-        std::string& body = parser_.get().body();
+        BodyString& body = parser_.get().body();
         const auto length = parser_.content_length();
         const std::size_t largest = std::min<std::size_t>(length.value_or(kLargestRequest), kLargestRequest);
         return bodyRoom_.makeRoom(body, length ? largest : body.size() + buffer_.size(), largest);
@@ -213,7 +216,7 @@ private:
         });
     }
 
-    const std::string& body() const { return parser_.get().body(); }
+    const BodyString& body() const { return parser_.get().body(); }
 
     asio::thread_pool& workersFor(ContentCoding coding) {
         if (coding == ContentCoding::Packed || body().size() > kSmallBody) return serving_.largeBodies;
@@ -314,7 +317,7 @@ private:
     BodyRoom bodyRoom_{held_};
     std::function<void()> onClosed_;
     beast::flat_buffer buffer_{kReadBufferSize};
-    http::request_parser<http::string_body> parser_;
+    http::request_parser<RequestBody> parser_;
     std::size_t headSize_ = 0;
     Head head_;
     http::response<http::empty_body> continue_;
