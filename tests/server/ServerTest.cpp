@@ -340,8 +340,11 @@ TEST_F(Server, ServesOnlyWhatIsInsideItsFolderWhileLinksAndAFifoTakeThePlaceOfFi
          "png"},
         {"a picture that becomes a FIFO", "pictures/x.png", "pictures/x-fifo.png", "/pictures/x.png", "png"},
     };
-    for (const auto& [what, name, swappedWith, asked, served] : cases) {
+    for (const auto& [what, name, swappedWith, askedFor, servedFile] : cases) {
         SCOPED_TRACE(what);
+        // Bindings of their own, which the clients' lambdas can take.
+        const std::string asked = askedFor;
+        const std::string served = servedFile;
         std::atomic<int> servedCount = 0;
         std::atomic<int> unexpectedCount = 0;
         std::mutex firstUnexpectedLock;
@@ -713,8 +716,9 @@ TEST_F(Server, FreesBodiesAndAnswersAsItGivesBackTheirRoomWhileAnsweredClientsKe
          kBadRequest},
         {"a pull of a large save, read whole", post(kPullPath, "uid=large"), kOk},
     };
-    for (const auto& [what, sent, status] : cases) {
+    for (const auto& [what, request, status] : cases) {
         SCOPED_TRACE(what);
+        const std::string& sent = request;
         // A fresh process, whose peak is its own.
         server.start();
         ASSERT_THAT(exchange(post(kPushPath, large.form)), HasSubstr(kAccepted));
