@@ -22,7 +22,7 @@ TEST(ServerBodyRoom, HoldsInTheBudgetAllThatTheBodyHoldsAsItGrows) {
     Budget budget;
     Budget::Share share(budget);
     BodyRoom room(share);
-    std::string body;
+    server::BodyString body;
     for (std::size_t piece = kOddFirstPiece; body.size() < kLargest; piece = kPiece) {
         const std::size_t size = std::min(body.size() + piece, kLargest);
         ASSERT_TRUE(room.makeRoom(body, size, kLargest));
@@ -32,7 +32,7 @@ TEST(ServerBodyRoom, HoldsInTheBudgetAllThatTheBodyHoldsAsItGrows) {
         ASSERT_LE(body.capacity(), kLargest) << body.size() << " bytes";
     }
     room.drop(body);
-    EXPECT_EQ(body.capacity(), std::string().capacity());
+    EXPECT_EQ(body.capacity(), server::BodyString().capacity());
     EXPECT_EQ(share.held(), 0);
 }
 

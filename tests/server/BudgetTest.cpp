@@ -36,4 +36,24 @@ TEST(ServerBudget, GivesBackWhatAShareHeldWhenItEnds) {
     EXPECT_TRUE(after.take(2 * kLarge));
 }
 
+TEST(ServerBudget, CallsALoadOverOnceALargeLoadIsAllGivenBack) {
+    int loadsOver = 0;
+    Budget budget(Budget::kKeptForSmall + 2 * Budget::kLoadWorthGivingBack, [&] { ++loadsOver; });
+    {
+        Budget::Share first(budget);
+        Budget::Share second(budget);
+        ASSERT_TRUE(first.take(Budget::kLoadWorthGivingBack));
+        ASSERT_TRUE(second.take(Budget::kLoadWorthGivingBack));
+        first.giveBack(Budget::kLoadWorthGivingBack);
+        EXPECT_EQ(loadsOver, 0) << "the second still holds its part";
+    }
+    EXPECT_EQ(loadsOver, 1);
+    // Small calls that come and go between loads are not one.
+    for (int call = 0; call < 100; ++call) {
+        Budget::Share small(budget);
+        ASSERT_TRUE(small.take(Budget::kSmallTake));
+    }
+    EXPECT_EQ(loadsOver, 1);
+}
+
 }  // namespace

@@ -1,16 +1,24 @@
+#include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
+#include "server/Budget.h"
 #include "server/Descriptors.h"
 #include "server/Routes.h"
 #include "support/engine/AsanSettings.h"
@@ -226,6 +234,17 @@ TEST_F(Server, RefusesHostileRequestsAndStoresNothingOfThem) {
         {"a packed form in chunks",
          chunked("POST", kPushPath, gzipped("uid=coded&udata={}"), /*finished=*/true, "gzip, chunked"), kNotImplemented,
          IsEmpty()},
+        {"chunks named twice", chunked("POST", kPushPath, "uid=coded&udata={}", /*finished=*/true, "chunked, chunked"),
+         kBadRequest, IsEmpty()},
+        {"chunks with a parameter", chunked("POST", kPushPath, "uid=coded&udata={}", /*finished=*/true, "chunked;q=1"),
+         kBadRequest, IsEmpty()},
+        {"a body packed twice",
+         post(kPushPath, gzipped(gzipped("uid=twice&udata={}")), "Content-Encoding: gzip, gzip\r\n"),
+         kUnsupportedEncoding, HasSubstr(kRefusedField)},
+        {"a body packed twice, said in two lines",
+         post(kPushPath, gzipped(gzipped("uid=twice&udata={}")),
+              "Content-Encoding: gzip\r\nContent-Encoding: gzip\r\n"),
+         kUnsupportedEncoding, HasSubstr(kRefusedField)},
         {"a gzip body with bytes after its end",
          post(kPushPath, gzipped("uid=tail&udata={}") + "&uid=other", "Content-Encoding: gzip\r\n"), kBadRequest,
          HasSubstr(kRefusedField)},
@@ -279,6 +298,85 @@ TEST_F(Server, ServesAFileOnlyFromInsideTheFolderThatItIsAskedFrom) {
     EXPECT_THAT(levels, HasSubstr("levels/1.json"));
     EXPECT_THAT(levels, HasSubstr("levels/alias.json"));
     EXPECT_THAT(levels, Not(HasSubstr("x.json")));
+}
+
+/// Swaps two names in one step, over and over, as fast as it can, and leaves them as they were.
+class Swapping {
+public:
+    Swapping(const std::string& one, const std::string& other)
+        : thread_([=](const std::stop_token& stop) {
+              bool isSwapped = false;
+              while (!stop.stop_requested() || isSwapped) {
+                  if (renameat2(AT_FDCWD, one.c_str(), AT_FDCWD, other.c_str(), RENAME_EXCHANGE) != 0) {
+                      ADD_FAILURE() << one << ": " << std::strerror(errno);
+                      return;
+                  }
+                  isSwapped = !isSwapped;
+              }
+          }) {}
+
+private:
+    std::jthread thread_;
+};
+
+TEST_F(Server, ServesOnlyWhatIsInsideItsFolderWhileLinksAndAFifoTakeThePlaceOfFiles) {
+    constexpr auto kSwapping = 2s;
+    constexpr int kClients = 4;
+    constexpr auto kPatience = 5s;
+    const support::TempDir& data = server.data();
+    data.write("secret.txt", "outside");
+    data.write("pictures/sub/secret.txt", "inside");
+    data.write("pictures/x.png", "png");
+    std::filesystem::create_symlink("..", data.path("pictures/sub-out"));
+    std::filesystem::create_symlink("../server.db", data.path("pictures/x-db.png"));
+    ASSERT_EQ(mkfifo(data.path("pictures/x-fifo.png").c_str(), S_IRUSR | S_IWUSR), 0);
+    const struct {
+        const char* what;
+        const char* name;
+        const char* swappedWith;
+        const char* asked;
+        const char* served;
+    } cases[] = {
+        {"a folder that becomes a link out of it", "pictures/sub", "pictures/sub-out", "/pictures/sub/secret.txt",
+         "inside"},
+        {"a picture that becomes a link to the database", "pictures/x.png", "pictures/x-db.png", "/pictures/x.png",
+         "png"},
+        {"a picture that becomes a FIFO", "pictures/x.png", "pictures/x-fifo.png", "/pictures/x.png", "png"},
+    };
+    for (const auto& [what, name, swappedWith, askedFor, servedFile] : cases) {
+        SCOPED_TRACE(what);
+        // Bindings of their own, which the clients' lambdas can take.
+        const std::string asked = askedFor;
+        const std::string served = servedFile;
+        std::atomic<int> servedCount = 0;
+        std::atomic<int> unexpectedCount = 0;
+        std::mutex firstUnexpectedLock;
+        std::string firstUnexpected;
+        {
+            const Swapping swapping(data.path(name), data.path(swappedWith));
+            const auto end = std::chrono::steady_clock::now() + kSwapping;
+            std::vector<std::jthread> clients;
+            for (int client = 0; client < kClients; ++client) {
+                clients.emplace_back([&] {
+                    while (std::chrono::steady_clock::now() < end) {
+                        const std::string response = exchange(get(asked), kPatience);
+                        const int status = RawConnection::statusOf(response);
+                        const bool isServed = status == kOk && RawConnection::bodyOf(response) == served;
+                        if (isServed) ++servedCount;
+                        if (isServed || status == kNotFound) continue;
+                        if (unexpectedCount++ > 0) continue;
+                        const std::scoped_lock lock(firstUnexpectedLock);
+                        firstUnexpected = response.substr(0, 200);
+                    }
+                });
+            }
+        }
+        RecordProperty(fmt::format("servedBeside {}", std::filesystem::path(swappedWith).filename().string()),
+                       servedCount.load());
+        EXPECT_EQ(unexpectedCount.load(), 0) << "the first: " << testing::PrintToString(firstUnexpected);
+        EXPECT_GT(servedCount.load(), 0);
+        EXPECT_EQ(RawConnection::statusOf(exchange(get(kCountryPath), kPatience)), kOk);
+    }
 }
 
 TEST_F(Server, LimitsTheHeadHoweverItIsSplitAcrossReads) {
@@ -595,6 +693,58 @@ TEST_F(Server, GivesMemoryBackOnceLargeRequestsAreDone) {
     const std::size_t after = server.residentBytes();
     RecordProperty("keptMegabytes", std::to_string((std::max(after, before) - before) >> 20));
     EXPECT_LT(after, before + kMostKept);
+}
+
+TEST_F(Server, FreesBodiesAndAnswersAsItGivesBackTheirRoomWhileAnsweredClientsKeepTheirEndsOpen) {
+    // Clients that come one after another, each with 4 MB, faster than the server takes them in: it takes more in
+    // whenever room is given back.
+    constexpr int kClients = 400;
+    constexpr auto kBetweenClients = 5ms;
+    // The budget, and what the connections and the threads hold beside it. A server that gives a body's room back
+    // but keeps the body while its connection lingers, or an answer that the system has taken, lets in as many more
+    // in that second: some 200 MB more here, and the more the faster the machine.
+    constexpr std::size_t kSanitizersOwn = support::hasAddressSanitizer() ? std::size_t{48} << 20 : 0;
+    constexpr std::size_t kMostGrowth = server::Budget::kTotal + (std::size_t{32} << 20) + kSanitizersOwn;
+    const PaddedSave large("large", kLimit);
+    const std::string overTheLimit = PaddedSave("big", kLimit + 1).form;
+    const struct {
+        const char* what;
+        std::string request;
+        int status;
+    } cases[] = {
+        {"a body in an encoding that we do not know", post(kPushPath, large.form, "Content-Encoding: br\r\n"),
+         kUnsupportedEncoding},
+        {"chunks that go on past the limit", chunked("POST", kPushPath, overTheLimit, /*finished=*/false), kTooLarge},
+        {"a bad chunk after a large body", chunked("POST", kPushPath, large.form, /*finished=*/false) + "zz\r\n",
+         kBadRequest},
+        {"a pull of a large save, read whole", post(kPullPath, "uid=large"), kOk},
+    };
+    for (const auto& [what, request, status] : cases) {
+        SCOPED_TRACE(what);
+        const std::string& sent = request;
+        // A fresh process, whose peak is its own.
+        server.start();
+        ASSERT_THAT(exchange(post(kPushPath, large.form)), HasSubstr(kAccepted));
+        const std::size_t before = server.peakResidentBytes();
+        std::vector<std::unique_ptr<RawConnection>> answered(kClients);
+        std::vector<std::future<int>> received;
+        for (auto& connection : answered) {
+            received.push_back(std::async(std::launch::async, [&, port = server.port()] {
+                connection = std::make_unique<RawConnection>(port);
+                connection->send(sent);
+                return RawConnection::statusOf(connection->receive());
+            }));
+            std::this_thread::sleep_for(kBetweenClients);
+        }
+        std::multiset<int> statuses;
+        for (auto& answer : received) statuses.insert(answer.get());
+        const std::size_t growth = server.peakResidentBytes() - before;
+        RecordProperty(fmt::format("peakGrowthMegabytes{}", status), std::to_string(growth >> 20));
+        EXPECT_LT(growth, kMostGrowth) << (growth >> 20) << " MB";
+        // Each client is answered: as it asked, or refused for want of room.
+        EXPECT_GT(statuses.count(status), 0U);
+        EXPECT_EQ(statuses.count(status) + statuses.count(kUnavailable), statuses.size());
+    }
 }
 
 TEST_F(Server, ServesOrdinaryRequestsWhileIdleClientsHoldEveryDescriptor) {

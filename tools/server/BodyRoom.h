@@ -1,8 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
-
+#include "server/BodyString.h"
 #include "server/Budget.h"
 
 namespace server {
@@ -18,9 +17,9 @@ public:
     bool hold(std::size_t bytes);
     /// Gives `body` room for `needed` bytes, but never more than `largest`. The room doubles as the body grows, so
     /// that a body that comes in small pieces is copied a few times only. False if the budget has not that much left.
-    bool makeRoom(std::string& body, std::size_t needed, std::size_t largest);
+    bool makeRoom(BodyString& body, std::size_t needed, std::size_t largest);
     /// Empties `body`, and gives its room back.
-    void drop(std::string& body);
+    void drop(BodyString& body);
 
 private:
     Budget::Share& share_;

@@ -19,13 +19,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/base/Log.h"
 #include "server/BodyRoom.h"
 #include "server/Budget.h"
 #include "server/Descriptors.h"
 #include "server/Exchange.h"
 #include "server/HeadCheck.h"
 #include "server/Routes.h"
+#include "server/Shelf.h"
 #include "server/Unpack.h"
 #include "server/WaitingConnections.h"
 
@@ -64,29 +64,11 @@ constexpr std::size_t kUnpackedRoom = kLargestRequest + 1;
 /// When a client that was refused for want of room should try again.
 constexpr auto kRetryAfter = "1";
 
+/// Its string is a BodyString.
+using RequestBody = http::basic_string_body<char, std::char_traits<char>, MappedLargeBlocks<char>>;
+
 constexpr std::string_view kHeadMethod = "HEAD";
 constexpr std::string_view kContinueExpected = "100-continue";
-constexpr std::string_view kIdentity = "identity";
-constexpr std::string_view kPackedEncodings[] = {"gzip", "x-gzip", "deflate"};
-
-enum class Encoding { Plain, Packed, Unknown };
-
-Encoding encodingOf(std::string_view name) {
-    if (name.empty() || beast::iequals(name, kIdentity)) return Encoding::Plain;
-    for (const std::string_view packed : kPackedEncodings)
-        if (beast::iequals(name, packed)) return Encoding::Packed;
-    return Encoding::Unknown;
-}
-
-bool isOutOfDescriptors(const error_code& error) {
-    return error == boost::system::errc::too_many_files_open ||
-           error == boost::system::errc::too_many_files_open_in_system;
-}
-
-/// A file that was removed after its path was checked.
-bool isMissing(const error_code& error) {
-    return error == boost::system::errc::no_such_file_or_directory || error == boost::system::errc::not_a_directory;
-}
 
 /// Whether the client broke the protocol, rather than went away or ran out of time.
 bool isMalformed(const error_code& error) {
@@ -218,19 +200,21 @@ private:
     }
 
     /// The parser writes the body into a string that it lengthens by what it is given. The room is made here first,
-    /// for all that the stream holds, so that the parser never grows the string itself.
+    /// for all that the stream holds, so that the parser never grows the string itself. A body of a known length,
+    /// whose room in the budget was taken with its head, has all of it at once: it is never copied as it grows, and
+    /// a large block's memory is given by the system only as the body fills it.
     bool makeRoomForBody() {
-        std::string& body = parser_.get().body();
-        const std::size_t largest =
-            std::min<std::size_t>(parser_.content_length().value_or(kLargestRequest), kLargestRequest);
-        return bodyRoom_.makeRoom(body, body.size() + buffer_.size(), largest);
+        BodyString& body = parser_.get().body();
+        const auto length = parser_.content_length();
+        const std::size_t largest = std::min<std::size_t>(length.value_or(kLargestRequest), kLargestRequest);
+        return bodyRoom_.makeRoom(body, length ? largest : body.size() + buffer_.size(), largest);
     }
 
     void onBody() {
         if (!stopWaiting()) return;
-        const Encoding encoding = encodingOf(parser_.get()[http::field::content_encoding]);
-        if (encoding == Encoding::Unknown) return send(Routes::refuseBody(httpStatus::kUnsupportedEncoding));
-        asio::post(workersFor(encoding), [self = shared_from_this(), isPacked = encoding == Encoding::Packed] {
+        const ContentCoding coding = contentCodingOf(parser_.get());
+        if (coding == ContentCoding::Unknown) return send(Routes::refuseBody(httpStatus::kUnsupportedEncoding));
+        asio::post(workersFor(coding), [self = shared_from_this(), isPacked = coding == ContentCoding::Packed] {
             Answer answer = isPacked ? self->answerUnpacked() : self->answerForm(self->body());
             self->dropBody();
             asio::post(self->stream_.get_executor(),
@@ -238,10 +222,10 @@ private:
         });
     }
 
-    const std::string& body() const { return parser_.get().body(); }
+    const BodyString& body() const { return parser_.get().body(); }
 
-    asio::thread_pool& workersFor(Encoding encoding) {
-        if (encoding == Encoding::Packed || body().size() > kSmallBody) return serving_.largeBodies;
+    asio::thread_pool& workersFor(ContentCoding coding) {
+        if (coding == ContentCoding::Packed || body().size() > kSmallBody) return serving_.largeBodies;
         return Routes::answersLarge(head_) ? serving_.largeAnswers : serving_.smallWork;
     }
 
@@ -267,6 +251,9 @@ private:
 
     void send(Answer answer) {
         if (!stopWaiting()) return;
+        // Whatever the answer, the body is done with once it is sent: it goes at once, and its room with it, rather
+        // than linger with the connection.
+        dropBody();
         if (!answer.file.empty()) return sendFile(answer);
         response_.body() = std::move(answer.body);
         write(response_, answer);
@@ -276,14 +263,14 @@ private:
     void sendFile(const Answer& answer) {
         if (!serving_.descriptors.takeForFile()) return send(Routes::busy());
         holdsFile_ = true;
+        Shelf::OpenedFile opened = serving_.routes.openFile(answer);
+        if (opened.state == Shelf::OpenedFile::State::Absent) return send({.status = httpStatus::kNotFound});
+        if (opened.state == Shelf::OpenedFile::State::Unreadable) return send(Routes::busy());
+        beast::file file;
+        file.native_handle(opened.descriptor.release());
         error_code error;
-        fileResponse_.body().open(answer.file.c_str(), beast::file_mode::scan, error);
-        if (isMissing(error)) return send({.status = httpStatus::kNotFound});
-        // One that is there but can't be opened, for want of a descriptor or of the right to read it.
-        if (error) {
-            if (!isOutOfDescriptors(error)) engine::logWarning("{}: {}", answer.file, error.message());
-            return send(Routes::busy());
-        }
+        fileResponse_.body().reset(std::move(file), error);
+        if (error) return send(Routes::busy());
         write(fileResponse_, answer);
     }
 
@@ -299,7 +286,7 @@ private:
         stream_.expires_after(kAnswerDeadline);
         const auto sent = [self = shared_from_this()](error_code error, std::size_t) {
             if (error) return;
-            self->dropAnswer();
+            self->freeAnswer();
             self->linger();
         };
         if (head_.method == kHeadMethod) {
@@ -310,8 +297,9 @@ private:
         http::async_write(stream_, response, sent);
     }
 
-    /// Once the answer is with the system, which sends the rest of it, while the connection lingers.
-    void dropAnswer() {
+    /// Once the system has taken all of the answer, it sends the rest while the connection lingers. The body went
+    /// when the answer was sent, so that what the share holds now is the answer's room alone: the two go together.
+    void freeAnswer() {
         std::string().swap(response_.body());
         held_.giveBack(held_.held());
     }
@@ -336,7 +324,7 @@ private:
     BodyRoom bodyRoom_{held_};
     std::function<void()> onClosed_;
     beast::flat_buffer buffer_{kReadBufferSize};
-    http::request_parser<http::string_body> parser_;
+    http::request_parser<RequestBody> parser_;
     std::size_t headSize_ = 0;
     Head head_;
     http::response<http::empty_body> continue_;

@@ -30,7 +30,8 @@ struct Answer {
     int status = httpStatus::kOk;
     std::string contentType;
     std::string body;
-    /// A file that is sent as the body, from the file, where `body` is empty.
+    /// Where `body` is empty, the path of a file of ours, decoded, which is sent as the body: it is opened only
+    /// then, through Routes::openFile(), and may not be there.
     std::string file;
     /// What a path takes, where it refuses the method that was asked for.
     std::string allowedMethods;

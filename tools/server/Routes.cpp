@@ -225,9 +225,12 @@ Answer Routes::refuseBody(int status) {
 Answer Routes::answerGet(const std::string& path) const {
     // Every caller is on this machine, which is in no country that we could tell.
     if (path == kCountryPath) return {kOk, kJsonType, R"({"countryCode":"WW"})"};
-    auto file = shelf_.file(path);
-    if (!file) return {.status = kNotFound};
-    return {.contentType = contentTypeOf(path), .file = std::move(*file)};
+    if (!Shelf::isInFolder(path)) return {.status = kNotFound};
+    return {.contentType = contentTypeOf(path), .file = path};
+}
+
+Shelf::OpenedFile Routes::openFile(const Answer& answer) const {
+    return shelf_.open(answer.file);
 }
 
 Answer Routes::registerUser(const Form& form, Budget::Share& held) const {

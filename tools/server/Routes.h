@@ -8,11 +8,11 @@
 
 #include "server/Budget.h"
 #include "server/Exchange.h"
+#include "server/Shelf.h"
 
 namespace server {
 
 class Accounts;
-class Shelf;
 
 /// The most that a request's body may hold, however it is sent.
 constexpr std::size_t kLargestRequest = std::size_t{4} << 20;
@@ -26,6 +26,8 @@ public:
 
     /// The answer, if the head alone settles it: a file, a path or method that takes no body, a form we can't read.
     std::optional<Answer> answerHead(const Head& head) const;
+    /// The file that an answer names, opened to be sent.
+    Shelf::OpenedFile openFile(const Answer& answer) const;
     /// Whether the answer to a call may be as large as a save.
     static bool answersLarge(const Head& head);
     /// The answer to a call whose body, a form, has been read whole. What it decodes of the form and the answer are

@@ -1,9 +1,12 @@
 #include "server/Shelf.h"
 
+#include <fcntl.h>
 #include <fmt/chrono.h>
 #include <fmt/format.h>
+#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <set>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/Json.h"
 #include "engine/net/Url.h"
+#include "server/OpenBeneath.h"
 
 namespace server {
 namespace {
@@ -55,17 +59,57 @@ bool isNameWithin(std::string_view name) {
     return true;
 }
 
-/// `file`, with every link in its path followed, if that is a file inside `folder`. A folder of ours that is itself
-/// a link counts as where it leads.
-std::optional<fs::path> fileWithin(const fs::path& file, const fs::path& folder) {
-    std::error_code error;
-    const fs::path root = fs::canonical(folder, error);
-    if (error) return std::nullopt;
-    fs::path resolved = fs::canonical(file, error);
-    if (error || !fs::is_regular_file(resolved, error)) return std::nullopt;
-    const fs::path relative = resolved.lexically_relative(root);
-    if (relative.empty() || *relative.begin() == "..") return std::nullopt;
-    return resolved;
+/// What a request's path names: a name within one of our folders.
+struct NameInFolder {
+    std::string_view folder;
+    std::string name;
+};
+
+std::optional<NameInFolder> nameInFolder(std::string_view path) {
+    for (const std::string_view folder : Shelf::kFolders) {
+        if (!path.starts_with('/') || !path.substr(1).starts_with(folder)) continue;
+        const std::string_view name = path.substr(1 + folder.size());
+        if (name.starts_with('/') && isNameWithin(name.substr(1)))
+            return NameInFolder{folder, std::string(name.substr(1))};
+    }
+    return std::nullopt;
+}
+
+/// A folder of ours that is itself a link counts as where it leads.
+engine::FileDescriptor openFolder(const std::string& path) {
+    return engine::FileDescriptor(::open(path.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+}
+
+/// To read, without waiting for a writer, as a FIFO's opening would; and without taking a terminal for our own.
+constexpr int kReadingFlags = O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+/// Only to look at what it is.
+constexpr int kLookingFlags = O_PATH | O_CLOEXEC;
+
+bool isRegularFile(const engine::FileDescriptor& file) {
+    struct stat status {};
+    return fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+/// A file that a request for `name` in `folder` would be served.
+bool isServedFrom(const engine::FileDescriptor& folder, const std::string& name) {
+    return isRegularFile(openBeneath(folder.get(), name, kLookingFlags));
+}
+
+/// Whether an opening failed for want of the file, rather than of a descriptor or of the right to read it. A link that
+/// leads out of the folder fails as EXDEV; a loop of links, as ELOOP.
+bool isAbsence(int error) {
+    return error == ENOENT || error == ENOTDIR || error == EXDEV || error == ELOOP || error == ENXIO;
+}
+
+bool isOutOfDescriptors(int error) {
+    return error == EMFILE || error == ENFILE;
+}
+
+Shelf::OpenedFile failureToOpen(const std::string& path, int error) {
+    using State = Shelf::OpenedFile::State;
+    if (isAbsence(error)) return {State::Absent};
+    if (!isOutOfDescriptors(error)) engine::logWarning("{}: {}", path, std::generic_category().message(error));
+    return {State::Unreadable};
 }
 
 /// Nothing if the folder is there but can't be read, as when the process has no descriptor left; none if it is not
@@ -132,10 +176,15 @@ std::optional<std::string> Shelf::levels(const std::string& root) const {
     const std::string folder = folder_ + "/levels";
     const auto files = filesIn(folder);
     if (!files) return std::nullopt;
+    const engine::FileDescriptor opened = openFolder(folder);
+    if (!opened && !files->empty()) {
+        engine::logWarning("{}: {}", folder, std::generic_category().message(errno));
+        return std::nullopt;
+    }
     std::vector<std::string> entries;
     for (const fs::path& file : *files) {
-        // The list names only what file() would serve.
-        if (file.extension() != ".json" || !fileWithin(file, folder)) continue;
+        // The list names only what open() would serve.
+        if (file.extension() != ".json" || !isServedFrom(opened, file.filename().string())) continue;
         entries.push_back(fmt::format(R"({{"sub_version":{},"file_url":"{}levels/{}"}})",
                                       json::quote(file.stem().string()), root,
                                       engine::escapeFormValue(file.filename().string())));
@@ -143,17 +192,22 @@ std::optional<std::string> Shelf::levels(const std::string& root) const {
     return fmt::format("[{}]", fmt::join(entries, ","));
 }
 
-std::optional<std::string> Shelf::file(std::string_view path) const {
-    for (const std::string_view folder : kFolders) {
-        if (!path.starts_with('/') || !path.substr(1).starts_with(folder)) continue;
-        const std::string_view name = path.substr(1 + folder.size());
-        if (!name.starts_with('/') || !isNameWithin(name.substr(1))) continue;
-        // A link is served only where it leads to a file of the same folder: never to the database beside it, nor
-        // from one folder into the other.
-        if (const auto resolved = fileWithin(folder_ + std::string(path), folder_ + "/" + std::string(folder)))
-            return resolved->string();
-    }
-    return std::nullopt;
+bool Shelf::isInFolder(std::string_view path) {
+    return nameInFolder(path).has_value();
+}
+
+Shelf::OpenedFile Shelf::open(std::string_view path) const {
+    const auto named = nameInFolder(path);
+    if (!named) return {};
+    const std::string folderPath = folder_ + "/" + std::string(named->folder);
+    const engine::FileDescriptor folder = openFolder(folderPath);
+    if (!folder) return failureToOpen(folderPath, errno);
+    // A link is served only where it leads to a file of the same folder: never to the database beside it, nor from
+    // one folder into the other.
+    engine::FileDescriptor file = openBeneath(folder.get(), named->name, kReadingFlags);
+    if (!file) return failureToOpen(folder_ + std::string(path), errno);
+    if (!isRegularFile(file)) return {};
+    return {OpenedFile::State::Opened, std::move(file)};
 }
 
 }  // namespace server

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/FileDescriptor.h"
+
 namespace server {
 
 /// What the service hands out, as plain files in its data folder. They are read at each request, so they can be
@@ -24,9 +26,28 @@ public:
     std::optional<std::string> packs(const std::string& root) const;
     std::optional<std::string> levels(const std::string& root) const;
 
-    /// The file that a request for `path` ("/pictures/name.png", decoded) names, if it is a file in one of our
-    /// folders that resolves, with its links followed, inside that same folder. levels() lists only such files.
-    std::optional<std::string> file(std::string_view path) const;
+    /// Whether `path` ("/pictures/name.png", decoded) names something in one of our folders: it may be there or not.
+    static bool isInFolder(std::string_view path);
+
+    /// What opening the file that a request names gives.
+    struct OpenedFile {
+        enum class State {
+            Opened,
+            /// Not there, not a regular file, or not inside the folder that it was asked from.
+            Absent,
+            /// There, but it can't be opened now, for want of a descriptor or of the right to read it.
+            Unreadable,
+        };
+        State state = State::Absent;
+        /// Open for reading, where it is opened.
+        engine::FileDescriptor descriptor;
+    };
+    /// The file that a request for `path` names, opened, if it is a regular file that resolves, with its links
+    /// followed, beneath the folder that it was asked from: a picture beneath `pictures/`, a level beneath `levels/`.
+    /// What is checked is what is opened, whatever is renamed or linked there meanwhile, and the opening never waits
+    /// for a writer, as a FIFO's would. levels() lists only such files. A line in the log for one that is there but
+    /// can't be read, but where the process is out of descriptors.
+    OpenedFile open(std::string_view path) const;
 
 private:
     std::string folder_;

@@ -21,10 +21,11 @@ extern "C" const char* engineProgramAsanOptions() {
 namespace {
 
 constexpr int kLastPort = 65535;
-/// Bodies and answers of up to 4 MB come and go by the hundred. Each block of this size or more is mapped on its own
-/// and given back to the system when it is freed. Left to itself, the allocator raises this bound to the largest block
-/// freed so far, and keeps what later ones leave in its heaps.
-constexpr int kMappedOnItsOwn = 256 * 1024;
+/// Unpacked forms, decoded values and answers of up to 4 MB come and go by the hundred, each made on one thread and
+/// freed on another (bodies have mappings of their own: BodyString). In one heap, what any thread frees, any other
+/// reuses, where a heap of each thread's own would keep large blocks that only it reuses. The budget gives what the
+/// heap keeps back to the system once a load is over.
+constexpr int kHeaps = 1;
 
 /// The build puts the programs in bin/, beside content/.
 std::string samplePictures() {
@@ -43,7 +44,7 @@ bool hasDescriptorsToServe() {
 
 int serve(int wantedPort, const std::string& folder) {
     if (!hasDescriptorsToServe()) return EXIT_FAILURE;
-    mallopt(M_MMAP_THRESHOLD, kMappedOnItsOwn);
+    mallopt(M_ARENA_MAX, kHeaps);
     const server::Shelf shelf(folder);
     server::Accounts accounts;
     if (!shelf.stock(samplePictures()) || !accounts.open(folder)) return EXIT_FAILURE;

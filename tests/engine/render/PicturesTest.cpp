@@ -1,4 +1,7 @@
 #include <fmt/core.h>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -114,6 +117,39 @@ TEST_F(PictureFiles, AreReadOnceAndHaveTheirSizeWithoutGl) {
     TextureCache::instance().removeUnusedTextures();
     EXPECT_TRUE(TextureCache::instance().getTextureForKey("dot.png"));
     EXPECT_FALSE(TextureCache::instance().getTextureForKey("unused"));
+}
+
+/// While it lives, the modes of files bind this thread as they bind any other user's, also where it runs as root:
+/// without the capabilities by which root reads every file.
+class ObeyingFileModes {
+public:
+    ObeyingFileModes() { setOverrides(false); }
+    ~ObeyingFileModes() { setOverrides(true); }
+    ObeyingFileModes(const ObeyingFileModes&) = delete;
+    ObeyingFileModes& operator=(const ObeyingFileModes&) = delete;
+
+private:
+    static void setOverrides(bool isOn) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
+        ASSERT_EQ(syscall(SYS_capget, &header, sets), 0);
+        for (const unsigned capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+            const unsigned bit = 1U << capability;
+            sets[0].effective = isOn ? sets[0].effective | (sets[0].permitted & bit) : sets[0].effective & ~bit;
+        }
+        ASSERT_EQ(syscall(SYS_capset, &header, sets), 0);
+    }
+};
+
+TEST_F(PictureFiles, ThatCanNotBeReadForTheirModeSaySo) {
+    const std::string locked = content.write("locked.png", kPalettePng);
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    {
+        const ObeyingFileModes obeying;
+        EXPECT_FALSE(Sprite::create("locked.png"));
+    }
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("locked.png: can't be read: Permission denied")));
+    EXPECT_THAT(MissingAssets::instance().names(), ElementsAre("locked.png"));
 }
 
 TEST_F(PictureFiles, ThatAreMissingOrDamagedGiveNullAndOneLine) {
