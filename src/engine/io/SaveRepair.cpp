@@ -26,6 +26,8 @@ namespace {
 constexpr auto kCreateTable = "CREATE TABLE saved (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID";
 constexpr auto kSetVersion = "PRAGMA user_version = 1";
 constexpr auto kSelectAll = "SELECT key, value FROM saved";
+/// A table WITHOUT ROWID is one b-tree in the order of its keys, so this walks it backwards, with no sort.
+constexpr auto kSelectAllFromTheEnd = "SELECT key, value FROM saved ORDER BY key DESC";
 constexpr auto kFindTable = "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'saved'";
 constexpr auto kCountRows = "SELECT count(*) FROM saved";
 
@@ -149,15 +151,26 @@ void keepRowsInOrder(std::vector<ScannedRow> scanned, Salvage& salvage) {
     }
 }
 
-/// A table WITHOUT ROWID is one b-tree in the order of its keys, so a scan walks the pages in that order. A row is kept
-/// when key and value are text, as this file writes them, and its key takes its place among the others: the kept rows
-/// are the longest run of the scan whose keys rise. Every row is taken to be read when the scan reaches the end with no
-/// error, none is left out, and the rows are as many as `count(*)` gives: that adds up the count of cells in each
-/// page's header, and parses no cell. A cell pointer that is damaged leads to another row, which then comes twice and
-/// out of order, or to bytes that are not a row, which stop the scan or read as a row of NULLs, as the zeros of a page
-/// that is cut short do; a damaged page stops the scan. What this can't see is a page header whose count of cells is
-/// itself damaged, and bytes that happen to read as a row in its right place. A full check of the file is no help
-/// here: it fails on any damage at all, even where every row can still be read.
+/// A scan that a damaged cell or page stopped has not seen the rows after it, which may well read: a second scan from
+/// the end of the table reads back to the damage. Its rows are put after those of the first scan, in rising order, so
+/// that a row that both scans read comes twice, out of order, and is kept once.
+void scanFromTheEnd(Database& damaged, const Database::RowHandler& take, std::vector<ScannedRow>& scanned) {
+    const std::size_t firstFromTheEnd = scanned.size();
+    damaged.query(kSelectAllFromTheEnd, {}, take);
+    std::ranges::reverse(scanned.begin() + static_cast<std::ptrdiff_t>(firstFromTheEnd), scanned.end());
+}
+
+/// A table WITHOUT ROWID is one b-tree in the order of its keys, so a scan walks the pages in that order. One that
+/// stops before the end is followed by a scan from the end back to where that stops. A row is kept when key and value
+/// are text, as this file writes them, and its key takes its place among the others: the kept rows are the longest run
+/// of the two scans, one after the other, whose keys rise. Every row is taken to be read when the first scan reaches
+/// the end with no error, none is left out, and the rows are as many as `count(*)` gives: that adds up the count of
+/// cells in each page's header, and parses no cell. A cell pointer that is damaged leads to another row, which then
+/// comes twice and out of order, or to bytes that are not a row, which stop the scans or read as a row of NULLs, as the
+/// zeros of a page that is cut short do; a damaged page stops the scans. So the rows lost are those between the places
+/// where the two scans stop. What this can't see is a page header whose count of cells is itself damaged, and bytes
+/// that happen to read as a row in its right place. A full check of the file is no help here: it fails on any damage at
+/// all, even where every row can still be read.
 Salvage salvageRows(const std::string& path) {
     Salvage salvage;
     std::vector<ScannedRow> scanned;
@@ -177,6 +190,7 @@ Salvage salvageRows(const std::string& path) {
     if (damaged.openToRead(path)) {
         damaged.query(kCountRows, {}, count);
         salvage.readToTheEnd = damaged.query(kSelectAll, {}, take);
+        if (!salvage.readToTheEnd) scanFromTheEnd(damaged, take, scanned);
         damaged.close();
     }
     if (!hadJournals) {

@@ -103,12 +103,18 @@ TEST_F(SavedValuesTest, AnUnreadableFileIsSetAsideAndNeverOverwritten) {
 namespace damage {
 
 constexpr std::size_t kPageSize = 4096;
-/// The table's first page, which holds all of its rows. Its header is 8 bytes, then a 2-byte pointer to each cell.
+/// The table's first page, which holds all of 40 short rows. Its header is 8 bytes, then a 2-byte pointer to each cell.
 constexpr std::size_t kTablePage = kPageSize;
 constexpr std::size_t kFreeFragmentCount = kTablePage + 7;
-constexpr std::size_t kFirstCellPointer = kTablePage + 8;
+constexpr std::size_t kLeafHeaderSize = 8;
+constexpr std::size_t kFirstCellPointer = kTablePage + kLeafHeaderSize;
 constexpr std::size_t kCellPointerSize = 2;
 constexpr std::size_t kThirdCellPointer = kFirstCellPointer + 2 * kCellPointerSize;
+/// A table of more rows than a page holds has its root on its first page, above its leaves. The root's header is 12
+/// bytes, and each of its cells begins with the number of a page below it.
+constexpr char kRootAboveLeaves = 0x02;
+constexpr std::size_t kRootHeaderSize = 12;
+constexpr std::size_t kPageNumberSize = 4;
 /// The first of the pages that the long value left free.
 constexpr std::size_t kFreePage = 2 * kPageSize;
 
@@ -122,6 +128,28 @@ std::string pointedAt(std::string file, std::size_t cell) {
     const std::size_t pointer = kFirstCellPointer + cell * kCellPointerSize;
     file.replace(kThirdCellPointer, kCellPointerSize, file.substr(pointer, kCellPointerSize));
     return file;
+}
+
+/// The third cell pointer of a leaf leads out of the cells, into the page's own cell pointers, where a scan stops.
+std::string pointedBeforeTheCells(std::string file, std::size_t page) {
+    const std::size_t thirdCellPointer = page + kLeafHeaderSize + 2 * kCellPointerSize;
+    file[thirdCellPointer] = static_cast<char>(kLeafHeaderSize >> 8);
+    file[thirdCellPointer + 1] = static_cast<char>(kLeafHeaderSize & 0xFF);
+    return file;
+}
+
+/// Big-endian, as every number in the file is.
+std::size_t numberAt(const std::string& file, std::size_t at, std::size_t size) {
+    std::size_t number = 0;
+    for (std::size_t byte = 0; byte < size; ++byte) number = number << 8 | static_cast<unsigned char>(file[at + byte]);
+    return number;
+}
+
+/// The leaf that the root's second cell leads to, which has a leaf before it and one after. Pages count from 1.
+std::size_t middleLeaf(const std::string& file) {
+    constexpr std::size_t kSecondCellPointer = kTablePage + kRootHeaderSize + kCellPointerSize;
+    const std::size_t cell = kTablePage + numberAt(file, kSecondCellPointer, kCellPointerSize);
+    return (numberAt(file, cell, kPageNumberSize) - 1) * kPageSize;
 }
 
 std::string zeroed(std::string file, std::size_t page) {
@@ -184,6 +212,9 @@ TEST_F(SavedValuesTest, ADamagedFileKeepsEveryRowThatReads) {
         {"a cell pointer that leads on to the last row",
          [](const std::string& file) { return damage::pointedAt(file, kLastCell); }, Recovered, kRows,
          "40 of its 41 rows read, 1 lost", true},
+        {"a cell pointer that leads out of the cells, where the scan stops",
+         [](const std::string& file) { return damage::pointedBeforeTheCells(file, damage::kTablePage); }, Recovered,
+         kRows, "40 of its 41 rows read, 1 lost", true},
         {"the count of free fragments",
          [](const std::string& file) { return damage::flipped(file, damage::kFreeFragmentCount, 0x0F); }, Recovered,
          kRows + 1, "all 41 of its rows read", true},
@@ -217,6 +248,26 @@ TEST_F(SavedValuesTest, ADamagedFileKeepsEveryRowThatReads) {
         shutDown();
         for (const char* name : {"saved.db", "saved.db.unreadable"}) ::unlink(home.path(name).c_str());
     }
+}
+
+TEST_F(SavedValuesTest, AScanStoppedInTheMiddleOfTheTableLosesOnlyTheRowWhereItStops) {
+    constexpr int kRows = 30;
+    // Some seven rows to a page, so that the table has a few leaves.
+    const std::string value(500, 'x');
+    const auto key = [](int row) { return "key" + std::to_string(row); };
+    restart();
+    for (int row = 0; row < kRows; ++row) values().setString(key(row), value);
+    shutDown();
+    const std::string file = home.read("saved.db");
+    ASSERT_EQ(file[damage::kTablePage], damage::kRootAboveLeaves);
+    home.write("saved.db", damage::pointedBeforeTheCells(file, damage::middleLeaf(file)));
+
+    EXPECT_EQ(restart(), Recovered);
+    EXPECT_THAT(problems(), ElementsAre(HasSubstr("29 of its 30 rows read, 1 lost")));
+    restart();
+    int rowsThatRead = 0;
+    for (int row = 0; row < kRows; ++row) rowsThatRead += values().getString(key(row)) == value;
+    EXPECT_EQ(rowsThatRead, kRows - 1);
 }
 
 TEST_F(SavedValuesTest, AFileThatWasBeingMadeWhenTheGameWasKilledIsMadeAgainWithoutAWord) {
