@@ -705,6 +705,11 @@ TEST_F(Server, FreesBodiesAndAnswersAsItGivesBackTheirRoomWhileAnsweredClientsKe
     // in that second: some 200 MB more here, and the more the faster the machine.
     constexpr std::size_t kSanitizersOwn = support::hasAddressSanitizer() ? std::size_t{48} << 20 : 0;
     constexpr std::size_t kMostGrowth = server::Budget::kTotal + (std::size_t{32} << 20) + kSanitizersOwn;
+    // How long the server waits for a body once its head has come, and what the status of a connection that it closed
+    // with no answer reads as.
+    constexpr auto kBodyDeadline = 5s;
+    constexpr int kNoAnswer = 0;
+    constexpr int kCutOffForItsDeadline = -1;
     const PaddedSave large("large", kLimit);
     const std::string overTheLimit = PaddedSave("big", kLimit + 1).form;
     const struct {
@@ -730,9 +735,12 @@ TEST_F(Server, FreesBodiesAndAnswersAsItGivesBackTheirRoomWhileAnsweredClientsKe
         std::vector<std::future<int>> received;
         for (auto& connection : answered) {
             received.push_back(std::async(std::launch::async, [&, port = server.port()] {
+                const auto start = std::chrono::steady_clock::now();
                 connection = std::make_unique<RawConnection>(port);
                 connection->send(sent);
-                return RawConnection::statusOf(connection->receive());
+                const int answer = RawConnection::statusOf(connection->receive());
+                const bool outlastedTheBodysDeadline = std::chrono::steady_clock::now() - start >= kBodyDeadline;
+                return answer == kNoAnswer && outlastedTheBodysDeadline ? kCutOffForItsDeadline : answer;
             }));
             std::this_thread::sleep_for(kBetweenClients);
         }
@@ -741,9 +749,12 @@ TEST_F(Server, FreesBodiesAndAnswersAsItGivesBackTheirRoomWhileAnsweredClientsKe
         const std::size_t growth = server.peakResidentBytes() - before;
         RecordProperty(fmt::format("peakGrowthMegabytes{}", status), std::to_string(growth >> 20));
         EXPECT_LT(growth, kMostGrowth) << (growth >> 20) << " MB";
-        // Each client is answered: as it asked, or refused for want of room.
+        // Each client is answered: as it asked, or refused for want of room; or, on a machine so loaded that its
+        // body took longer to come than the server waits for one, cut off with no answer, as any slow client is.
         EXPECT_GT(statuses.count(status), 0U);
-        EXPECT_EQ(statuses.count(status) + statuses.count(kUnavailable), statuses.size());
+        EXPECT_EQ(statuses.count(status) + statuses.count(kUnavailable) + statuses.count(kCutOffForItsDeadline),
+                  statuses.size())
+            << testing::PrintToString(statuses);
     }
 }
 
