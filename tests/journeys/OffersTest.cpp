@@ -160,7 +160,8 @@ TEST_F(PiggyBank, PaysWhatItHeldWhenAPurchaseReportedFailedOrCancelledIsPaidAfte
     }
 }
 
-/// The store names only the product, so the "paid" for the later tap pays the purchase that was made first.
+/// The store names only the product, so a "paid" pays the newest purchase that is held: the likeliest one that it
+/// answers is the last one the player tapped. The ended window's purchase is paid by the "paid" that comes after.
 TEST_F(PiggyBank, APurchaseOfAnEndedWindowThatIsPaidLateIsThankedAndTheNextWindowBreaksForItsOwn) {
     constexpr int kFirstHeld = 40;
     constexpr int kNextHeld = 50;
@@ -175,9 +176,9 @@ TEST_F(PiggyBank, APurchaseOfAnEndedWindowThatIsPaidLateIsThankedAndTheNextWindo
     openWith(kNextHeld);
     tapAndAnswer("bank", "bt4", Answer::Yes);
     dismissThanks();
-    EXPECT_EQ(savedInt(kGems), kFirstHeld);
-    EXPECT_THAT(game().forms(), ElementsAre("cover", "bank")) << "the next window is still for sale";
-    EXPECT_EQ(game().text("bank", "tb6"), "50/60");
+    EXPECT_EQ(savedInt(kGems), kNextHeld);
+    EXPECT_THAT(game().forms(), ElementsAre("cover")) << "the next window broke for the purchase on show";
+    EXPECT_FALSE(bank().isOpen());
 
     KivoSDK::reportPayment(PayType::PiggyBank, PayStatus::Paid);
     dismissThanks();

@@ -254,15 +254,22 @@ TEST_F(HostResults, APackHeldAtItsTapIsPaidWithNoListUnlessItsHoldIsDamaged) {
         {R"({"201abc":{"key":"spring201","goods":[[0,50],[5,2]]}})", {}, "", "201,"},
         {R"({"201":{"key":"spring201","goods":[[0,-50],[5,2]]}})", {}, "", "201,"},
         {R"({"201":[{"key":"spring201","goods":[[0,50]]},{"key":"x","goods":[[0,-5]]}]})", {{Gems, 50}}, kBought, ""},
+        // Tapped and cancelled in spring, and bought in summer: the "paid" is for the summer's pack, the last tapped.
+        {R"({"201":[{"key":"spring201","goods":[[0,50],[5,2]]},{"key":"summer201","goods":[[0,5]]}]})",
+         {{Gems, 5}},
+         "summer201-true,",
+         "",
+         false},
         {R"({"201":{"key":"spring201","goods":[[0,50],[5,2]]}})", {{Gems, 50}, {Mallet, 2}}, kBought, "", false},
     };
     for (const auto& [held, paid, bought, stillHeld, logged] : cases) {
         SCOPED_TRACE(held);
-        restartAfter(0);
-        user().setPrimaryCurrency(0);
+        // Before the start, which reads what was bought.
         saveText(kHeldKey, held);
         saveText("HeldPurchases", "");
         saveText("PAYINFOSAVE", "");
+        restartAfter(0);
+        user().setPrimaryCurrency(0);
         installHandlers();
         const std::size_t problemsBefore = problems().size();
         pay(kSpringPack);
@@ -274,22 +281,27 @@ TEST_F(HostResults, APackHeldAtItsTapIsPaidWithNoListUnlessItsHoldIsDamaged) {
     }
 }
 
-/// The store names only the product, so each "paid" for the bank pays the oldest purchase that is held.
+/// The store names only the product, so each "paid" for the bank pays the newest purchase that is held: the likeliest
+/// one that it answers is the last one the player tapped. An ended window's purchase is paid by a "paid" that comes
+/// with no newer one held.
 TEST_F(HostResults, ALatePaidForTheBankPaysWhatItsOwnWindowHeldAndLeavesTheNextWindowFilling) {
     constexpr int kFirstHeld = 40;
     constexpr float kPrice = 2.99f;
     const struct {
         const char* what;
+        PayStatus firstAnswer;
         int nextGems;
         bool nextBought;
+        bool latePaid;  ///< The store changes its mind about the first purchase.
         int gems;
         bool stillOpen;
     } cases[] = {
-        {"the next window is filling", 20, false, kFirstHeld, true},
-        {"the next window is for sale", 50, false, kFirstHeld, true},
-        {"the next window is bought before the late paid", 50, true, kFirstHeld + 50, false},
+        {"the next window is filling", PayStatus::Failed, 20, false, true, kFirstHeld, true},
+        {"the next window is for sale", PayStatus::Failed, 50, false, true, kFirstHeld, true},
+        {"the next window is bought before the late paid", PayStatus::Failed, 50, true, true, kFirstHeld + 50, false},
+        {"cancelled, and the next window is bought", PayStatus::Cancelled, 50, true, false, 50, false},
     };
-    for (const auto& [what, nextGems, nextBought, gems, stillOpen] : cases) {
+    for (const auto& [what, firstAnswer, nextGems, nextBought, latePaid, gems, stillOpen] : cases) {
         SCOPED_TRACE(what);
         restartAfter(0);
         user().setPrimaryCurrency(0);
@@ -298,22 +310,25 @@ TEST_F(HostResults, ALatePaidForTheBankPaysWhatItsOwnWindowHeldAndLeavesTheNextW
         bank().unlock();
         bank().setPigGlodNum(kFirstHeld);
         bank().holdForPurchase();
-        pay(PayType::PiggyBank, PayStatus::Failed);
+        const std::string firstHold = savedText("BankGemsHeldForPurchase");
+        pay(PayType::PiggyBank, firstAnswer);
         pass(BankManager::kWindowSeconds);
         pass(5 * kSecondsPerDay);
         ASSERT_TRUE(bank().isOpen()) << "the next window";
         bank().setPigGlodNum(nextGems);
+        const std::string nextDeadline = savedText("BankLimitTimmer");
         if (nextBought) {
             bank().holdForPurchase();
             pay(PayType::PiggyBank);
         }
 
-        pay(PayType::PiggyBank);
+        if (latePaid) pay(PayType::PiggyBank);
         EXPECT_EQ(user().gems(), gems);
-        EXPECT_FLOAT_EQ(user().statRef().payCash - cash, (nextBought ? 2 : 1) * kPrice);
+        EXPECT_FLOAT_EQ(user().statRef().payCash - cash, (nextBought + latePaid) * kPrice);
         EXPECT_EQ(bank().isOpen(), stillOpen);
         EXPECT_EQ(bank().gems(), stillOpen ? nextGems : 0);
-        EXPECT_EQ(savedText("BankGemsHeldForPurchase"), "");
+        EXPECT_EQ(savedText("BankLimitTimmer") == nextDeadline, stillOpen) << "only the open window's purchase ends it";
+        EXPECT_EQ(savedText("BankGemsHeldForPurchase"), latePaid ? "" : firstHold) << "held until its own paid";
     }
 }
 
@@ -355,8 +370,9 @@ TEST_F(HostResults, TheBanksTapsInOneWindowAreOnePurchaseAndAnOlderVersionsHoldI
     }
 }
 
-/// One pack id may come back in a later season with other goods.
-TEST_F(HostResults, EachSeasonsPackOfOneIdThatWasTappedIsPaidOnceInTheOrderOfTheTaps) {
+/// One pack id may come back in a later season with other goods. A "paid" takes the last pack tapped, which is the
+/// likeliest one that it answers; an older season's is paid by a "paid" that comes with no newer one held.
+TEST_F(HostResults, EachSeasonsPackOfOneIdThatWasTappedIsPaidOnceTheLastTappedFirst) {
     constexpr auto kSummerList =
         R"({"data":{"a":{"cgid":"201","atitle":"summer","imgurl":"","saedate":"2025/6/1-2025/6/30",
         "goods":[{"goods_id":"0","goods_num":"5"}]}}})";
@@ -369,7 +385,7 @@ TEST_F(HostResults, EachSeasonsPackOfOneIdThatWasTappedIsPaidOnceInTheOrderOfThe
     restartAfter(0);
     installHandlers();
     pay(kSpringPack);
-    EXPECT_EQ(holdings(), (Holdings{{Gems, 50}, {Mallet, 2}}));
+    EXPECT_EQ(holdings(), (Holdings{{Gems, 5}}));
     pay(kSpringPack);
     EXPECT_EQ(holdings(), (Holdings{{Gems, 55}, {Mallet, 2}}));
     EXPECT_EQ(savedText("PAYINFOSAVE"), "spring201-true,summer201-true,");

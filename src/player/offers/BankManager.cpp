@@ -65,11 +65,13 @@ BankManager::Payout BankManager::takePurchase() {
     std::vector<Hold> held = holds();
     if (held.empty()) return {.gems = gems(), .endsWindow = true};
 
-    const Hold oldest = held.front();
-    held.erase(held.begin());
+    // The newest first: a "paid" most likely answers the last tap, and the open window's hold is always the newest.
+    // An ended window's hold is paid by a "paid" that comes with no newer one held.
+    const Hold newest = held.back();
+    held.pop_back();
     setHolds(held);
-    if (isOfOpenWindow(oldest)) return {.gems = std::max(gems(), oldest.gems), .endsWindow = true};
-    return {.gems = oldest.gems, .endsWindow = false};
+    if (isOfOpenWindow(newest)) return {.gems = std::max(gems(), newest.gems), .endsWindow = true};
+    return {.gems = newest.gems, .endsWindow = false};
 }
 
 void BankManager::resettingTimmerAndData(WindowEnd end) {

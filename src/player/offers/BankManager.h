@@ -39,10 +39,11 @@ public:
     /// until its own "paid" comes, also when the store first reports the purchase as failed or cancelled. The taps of
     /// one window are one purchase, which holds what the bank held at the last of them.
     void holdForPurchase();
-    /// Takes the purchase that a "paid" pays for. The store names only the product, so held purchases are paid in
-    /// the order of their windows, each once. One of the window that is open pays what the bank holds now, if that
-    /// is more, and buys the window; one of a window that has ended pays what it held, and leaves the bank as it is,
-    /// whatever a later window is filling. With nothing held, a "paid" buys the bank as it is.
+    /// Takes the purchase that a "paid" pays for. The store names only the product, so a "paid" pays the newest
+    /// purchase that is held, the one of the last tap, and each is paid once. One of the window that is open pays
+    /// what the bank holds now, if that is more, and buys the window; one of a window that has ended pays what it
+    /// held, and leaves the bank as it is, whatever a later window is filling. With nothing held, a "paid" buys the
+    /// bank as it is.
     Payout takePurchase();
     /// Ends the window. After a purchase, call it once the gems have been paid out.
     void resettingTimmerAndData(WindowEnd end);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
 #include <span>
 
 #include "common/Tools.h"
@@ -211,9 +212,12 @@ void ExtraManager::holdForPurchase(const PayInfo& pack) {
 }
 
 std::optional<PayInfo> ExtraManager::packPaidFor(PayType id) const {
+    // The newest first: a "paid" most likely answers the last tap. An older season's pack is paid by a "paid" that
+    // comes with no newer one of its id held.
     const HeldPacks held = readHeldPacks();
-    const auto oldest = std::ranges::find(held, id, &PayInfo::id);
-    if (oldest != held.end()) return *oldest;
+    const auto newestFirst = held | std::views::reverse;
+    const auto newest = std::ranges::find(newestFirst, id, &PayInfo::id);
+    if (newest != newestFirst.end()) return *newest;
     if (const PayInfo* listed = zun::findValue(packs_, id)) return *listed;
     return std::nullopt;
 }

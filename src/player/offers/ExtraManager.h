@@ -52,8 +52,9 @@ public:
     /// purchase for each pack that was tapped under it, as for one id in two seasons; a pack tapped again is the
     /// same purchase.
     void holdForPurchase(const PayInfo& pack);
-    /// What a purchase under this id pays for: the oldest pack held under it, since the store names only the id, or
-    /// else the one of that id in the list. Nothing if neither is there. A held pack has only its key, id and goods.
+    /// What a purchase under this id pays for: the pack last tapped of those held under it, since the store names
+    /// only the id, or else the one of that id in the list. Nothing if neither is there. A held pack has only its
+    /// key, id and goods.
     std::optional<PayInfo> packPaidFor(PayType id) const;
     /// The pack has been paid for: its hold goes, if it has one.
     void releaseHold(const PayInfo& pack);
