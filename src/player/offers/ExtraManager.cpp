@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <ranges>
 #include <span>
 
 #include "common/Tools.h"
@@ -215,9 +214,8 @@ std::optional<PayInfo> ExtraManager::packPaidFor(PayType id) const {
     // The newest first: a "paid" most likely answers the last tap. An older season's pack is paid by a "paid" that
     // comes with no newer one of its id held.
     const HeldPacks held = readHeldPacks();
-    const auto newestFirst = held | std::views::reverse;
-    const auto newest = std::ranges::find(newestFirst, id, &PayInfo::id);
-    if (newest != newestFirst.end()) return *newest;
+    const auto newest = std::find_if(held.rbegin(), held.rend(), [id](const PayInfo& pack) { return pack.id == id; });
+    if (newest != held.rend()) return *newest;
     if (const PayInfo* listed = zun::findValue(packs_, id)) return *listed;
     return std::nullopt;
 }
