@@ -14,6 +14,7 @@ class MissingAssets : public Service<MissingAssets> {
 public:
     /// Logs "<name>: <problem>", the first time only.
     void report(std::string_view name, std::string_view problem = "not found");
+    bool wasReported(std::string_view name) const;
 
     const std::vector<std::string>& names() const { return names_; }
 

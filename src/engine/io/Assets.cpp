@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <system_error>
 
 #include "engine/base/MissingAssets.h"
@@ -27,8 +26,7 @@ std::string whyNotRead(const std::string& path) {
 std::optional<std::string> readAsset(const std::string& path) {
     auto bytes = FileSystem::instance().read(path);
     // Each is told once: the look for why is not made again for one that was.
-    const auto& reported = MissingAssets::instance().names();
-    if (!bytes && std::ranges::find(reported, path) == reported.end())
+    if (!bytes && !MissingAssets::instance().wasReported(path))
         MissingAssets::instance().report(path, whyNotRead(path));
     return bytes;
 }

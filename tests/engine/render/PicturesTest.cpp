@@ -1,7 +1,4 @@
 #include <fmt/core.h>
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -12,6 +9,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "support/engine/GridTest.h"
+#include "support/files/OrdinaryUser.h"
 #include "support/files/TempDir.h"
 
 namespace engine {
@@ -119,33 +117,12 @@ TEST_F(PictureFiles, AreReadOnceAndHaveTheirSizeWithoutGl) {
     EXPECT_FALSE(TextureCache::instance().getTextureForKey("unused"));
 }
 
-/// While it lives, the modes of files bind this thread as they bind any other user's, also where it runs as root:
-/// without the capabilities by which root reads every file.
-class ObeyingFileModes {
-public:
-    ObeyingFileModes() { setOverrides(false); }
-    ~ObeyingFileModes() { setOverrides(true); }
-    ObeyingFileModes(const ObeyingFileModes&) = delete;
-    ObeyingFileModes& operator=(const ObeyingFileModes&) = delete;
-
-private:
-    static void setOverrides(bool isOn) {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct sets[_LINUX_CAPABILITY_U32S_3]{};
-        ASSERT_EQ(syscall(SYS_capget, &header, sets), 0);
-        for (const unsigned capability : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
-            const unsigned bit = 1U << capability;
-            sets[0].effective = isOn ? sets[0].effective | (sets[0].permitted & bit) : sets[0].effective & ~bit;
-        }
-        ASSERT_EQ(syscall(SYS_capset, &header, sets), 0);
-    }
-};
-
 TEST_F(PictureFiles, ThatCanNotBeReadForTheirModeSaySo) {
     const std::string locked = content.write("locked.png", kPalettePng);
     std::filesystem::permissions(locked, std::filesystem::perms::none);
+    ASSERT_TRUE(support::OrdinaryUserFiles::handOver(content.path()));
     {
-        const ObeyingFileModes obeying;
+        const support::OrdinaryUserFiles asAPlayer;
         EXPECT_FALSE(Sprite::create("locked.png"));
     }
     EXPECT_THAT(problems(), ElementsAre(HasSubstr("locked.png: can't be read: Permission denied")));
