@@ -371,29 +371,48 @@ TEST_F(HostResults, TheBanksTapsInOneWindowAreOnePurchaseAndAnOlderVersionsHoldI
 }
 
 /// One pack id may come back in a later season with other goods. A "paid" takes the last pack tapped, which is the
-/// likeliest one that it answers; an older season's is paid by a "paid" that comes with no newer one held.
+/// likeliest one that it answers, also when that pack was tapped before too; an older season's is paid by a "paid" that
+/// comes with no newer one held.
 TEST_F(HostResults, EachSeasonsPackOfOneIdThatWasTappedIsPaidOnceTheLastTappedFirst) {
     constexpr auto kSummerList =
         R"({"data":{"a":{"cgid":"201","atitle":"summer","imgurl":"","saedate":"2025/6/1-2025/6/30",
         "goods":[{"goods_id":"0","goods_num":"5"}]}}})";
-    for (const char* list : {kPackList, kPackList, kSummerList}) {
+    const Holdings springGoods{{Gems, 50}, {Mallet, 2}};
+    const Holdings summerGoods{{Gems, 5}};
+    const struct {
+        const char* what;
+        std::vector<const char*> listsAtTheTaps;
+        Holdings firstPaid;
+    } cases[] = {
+        {"spring tapped twice, as one purchase, then summer", {kPackList, kPackList, kSummerList}, summerGoods},
+        {"spring, summer, and spring again", {kPackList, kSummerList, kPackList}, springGoods},
+    };
+    for (const auto& [what, listsAtTheTaps, firstPaid] : cases) {
+        SCOPED_TRACE(what);
+        // Before the start, which reads what was bought.
+        for (const char* key : {"PackGoodsHeldForPurchase", "PAYINFOSAVE", "HeldPurchases"}) saveText(key, "");
+        for (const char* list : listsAtTheTaps) {
+            restartAfter(0);
+            installHandlers();
+            packs().prasePayInfo(list);
+            packs().holdForPurchase(packs().packs().at(kSpringPack));
+            pay(kSpringPack, PayStatus::Cancelled);
+        }
         restartAfter(0);
-        packs().prasePayInfo(list);
-        // Tapped, and killed before the store answered; the spring pack is tapped twice, as one purchase.
-        packs().holdForPurchase(packs().packs().at(kSpringPack));
-    }
-    restartAfter(0);
-    installHandlers();
-    pay(kSpringPack);
-    EXPECT_EQ(holdings(), (Holdings{{Gems, 5}}));
-    pay(kSpringPack);
-    EXPECT_EQ(holdings(), (Holdings{{Gems, 55}, {Mallet, 2}}));
-    EXPECT_EQ(savedText("PAYINFOSAVE"), "spring201-true,summer201-true,");
-    EXPECT_EQ(savedText("HeldPurchases"), "");
+        user().setPrimaryCurrency(0);
+        user().clearUserProps();
+        installHandlers();
+        pay(kSpringPack);
+        EXPECT_EQ(holdings(), firstPaid);
+        pay(kSpringPack);
+        EXPECT_EQ(holdings(), (Holdings{{Gems, 55}, {Mallet, 2}}));
+        EXPECT_EQ(savedText("PAYINFOSAVE"), "spring201-true,summer201-true,");
+        EXPECT_EQ(savedText("HeldPurchases"), "");
 
-    pay(kSpringPack);
-    EXPECT_EQ(holdings(), (Holdings{{Gems, 55}, {Mallet, 2}})) << "a third paid waits for a list";
-    EXPECT_EQ(savedText("HeldPurchases"), "201,");
+        pay(kSpringPack);
+        EXPECT_EQ(holdings(), (Holdings{{Gems, 55}, {Mallet, 2}})) << "a third paid waits for a list";
+        EXPECT_EQ(savedText("HeldPurchases"), "201,");
+    }
 }
 
 TEST_F(HostResults, TheDesktopQuotesThePricesThatAreRecorded) {
