@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "common/RefreshEvents.h"
 #include "common/tables/RDShop.h"
@@ -289,7 +290,8 @@ TEST_F(HostResults, ALatePaidForTheBankPaysWhatItsOwnWindowHeldAndLeavesTheNextW
     constexpr float kPrice = 2.99f;
     const struct {
         const char* what;
-        PayStatus firstAnswer;
+        /// None: tapped under an older version, which was killed before the store answered.
+        std::optional<PayStatus> firstAnswer;
         int nextGems;
         bool nextBought;
         bool latePaid;  ///< The store changes its mind about the first purchase.
@@ -300,6 +302,8 @@ TEST_F(HostResults, ALatePaidForTheBankPaysWhatItsOwnWindowHeldAndLeavesTheNextW
         {"the next window is for sale", PayStatus::Failed, 50, false, true, kFirstHeld, true},
         {"the next window is bought before the late paid", PayStatus::Failed, 50, true, true, kFirstHeld + 50, false},
         {"cancelled, and the next window is bought", PayStatus::Cancelled, 50, true, false, 50, false},
+        {"held by an older version, and the next window is bought before the late paid", std::nullopt, 50, true, true,
+         kFirstHeld + 50, false},
     };
     for (const auto& [what, firstAnswer, nextGems, nextBought, latePaid, gems, stillOpen] : cases) {
         SCOPED_TRACE(what);
@@ -309,9 +313,15 @@ TEST_F(HostResults, ALatePaidForTheBankPaysWhatItsOwnWindowHeldAndLeavesTheNextW
         installHandlers();
         bank().unlock();
         bank().setPigGlodNum(kFirstHeld);
-        bank().holdForPurchase();
+        if (firstAnswer) {
+            bank().holdForPurchase();
+        } else {
+            saveText("BankGemsHeldForPurchase", std::to_string(kFirstHeld));
+            restartAfter(0);
+            installHandlers();
+        }
         const std::string firstHold = savedText("BankGemsHeldForPurchase");
-        pay(PayType::PiggyBank, firstAnswer);
+        if (firstAnswer) pay(PayType::PiggyBank, *firstAnswer);
         pass(BankManager::kWindowSeconds);
         pass(5 * kSecondsPerDay);
         ASSERT_TRUE(bank().isOpen()) << "the next window";
@@ -336,13 +346,13 @@ TEST_F(HostResults, TheBanksTapsInOneWindowAreOnePurchaseAndAnOlderVersionsHoldI
     constexpr auto kHeldKey = "BankGemsHeldForPurchase";
     const struct {
         const char* what;
-        const char* olderHold;
+        const char* olderHold;  ///< As an older version saved it; none where this version tapped.
         std::vector<int> taps;  ///< What the bank held at each.
         bool open;
         int gems;
         bool endsWindow;
     } cases[] = {
-        {"tapped at 40 and again at 50", "", {40, 50}, true, 50, true},
+        {"tapped at 40 and again at 50", nullptr, {40, 50}, true, 50, true},
         {"an older version's hold, with the bank closed", "40", {}, false, 40, false},
         {"an older version's hold, with more in the bank", "40", {}, true, 50, true},
         {"an older version's hold of nothing", "0", {}, true, 50, true},
@@ -351,15 +361,17 @@ TEST_F(HostResults, TheBanksTapsInOneWindowAreOnePurchaseAndAnOlderVersionsHoldI
         SCOPED_TRACE(what);
         restartAfter(0);
         user().setPrimaryCurrency(0);
-        installHandlers();
         bank().unlock();
-        saveText(kHeldKey, olderHold);
         for (const int held : taps) {
             bank().setPigGlodNum(held);
             bank().holdForPurchase();
         }
         bank().setBankIsOpen(open);
         bank().setPigGlodNum(open ? 50 : 0);
+        // As an older version left its save; the start reads it.
+        if (olderHold) saveText(kHeldKey, olderHold);
+        restartAfter(0);
+        installHandlers();
         const std::string deadline = savedText("BankLimitTimmer");
 
         pay(PayType::PiggyBank);
