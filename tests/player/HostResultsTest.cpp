@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "common/RefreshEvents.h"
 #include "common/tables/RDShop.h"
@@ -289,7 +290,8 @@ TEST_F(HostResults, ALatePaidForTheBankPaysWhatItsOwnWindowHeldAndLeavesTheNextW
     constexpr float kPrice = 2.99f;
     const struct {
         const char* what;
-        PayStatus firstAnswer;
+        /// None: tapped under an older version, which was killed before the store answered.
+        std::optional<PayStatus> firstAnswer;
         int nextGems;
         bool nextBought;
         bool latePaid;  ///< The store changes its mind about the first purchase.
@@ -300,6 +302,8 @@ TEST_F(HostResults, ALatePaidForTheBankPaysWhatItsOwnWindowHeldAndLeavesTheNextW
         {"the next window is for sale", PayStatus::Failed, 50, false, true, kFirstHeld, true},
         {"the next window is bought before the late paid", PayStatus::Failed, 50, true, true, kFirstHeld + 50, false},
         {"cancelled, and the next window is bought", PayStatus::Cancelled, 50, true, false, 50, false},
+        {"held by an older version, and the next window is bought before the late paid", std::nullopt, 50, true, true,
+         kFirstHeld + 50, false},
     };
     for (const auto& [what, firstAnswer, nextGems, nextBought, latePaid, gems, stillOpen] : cases) {
         SCOPED_TRACE(what);
@@ -309,9 +313,15 @@ TEST_F(HostResults, ALatePaidForTheBankPaysWhatItsOwnWindowHeldAndLeavesTheNextW
         installHandlers();
         bank().unlock();
         bank().setPigGlodNum(kFirstHeld);
-        bank().holdForPurchase();
+        if (firstAnswer) {
+            bank().holdForPurchase();
+        } else {
+            saveText("BankGemsHeldForPurchase", std::to_string(kFirstHeld));
+            restartAfter(0);
+            installHandlers();
+        }
         const std::string firstHold = savedText("BankGemsHeldForPurchase");
-        pay(PayType::PiggyBank, firstAnswer);
+        if (firstAnswer) pay(PayType::PiggyBank, *firstAnswer);
         pass(BankManager::kWindowSeconds);
         pass(5 * kSecondsPerDay);
         ASSERT_TRUE(bank().isOpen()) << "the next window";
@@ -336,13 +346,13 @@ TEST_F(HostResults, TheBanksTapsInOneWindowAreOnePurchaseAndAnOlderVersionsHoldI
     constexpr auto kHeldKey = "BankGemsHeldForPurchase";
     const struct {
         const char* what;
-        const char* olderHold;
+        const char* olderHold;  ///< As an older version saved it; none where this version tapped.
         std::vector<int> taps;  ///< What the bank held at each.
         bool open;
         int gems;
         bool endsWindow;
     } cases[] = {
-        {"tapped at 40 and again at 50", "", {40, 50}, true, 50, true},
+        {"tapped at 40 and again at 50", nullptr, {40, 50}, true, 50, true},
         {"an older version's hold, with the bank closed", "40", {}, false, 40, false},
         {"an older version's hold, with more in the bank", "40", {}, true, 50, true},
         {"an older version's hold of nothing", "0", {}, true, 50, true},
@@ -351,15 +361,17 @@ TEST_F(HostResults, TheBanksTapsInOneWindowAreOnePurchaseAndAnOlderVersionsHoldI
         SCOPED_TRACE(what);
         restartAfter(0);
         user().setPrimaryCurrency(0);
-        installHandlers();
         bank().unlock();
-        saveText(kHeldKey, olderHold);
         for (const int held : taps) {
             bank().setPigGlodNum(held);
             bank().holdForPurchase();
         }
         bank().setBankIsOpen(open);
         bank().setPigGlodNum(open ? 50 : 0);
+        // As an older version left its save; the start reads it.
+        if (olderHold) saveText(kHeldKey, olderHold);
+        restartAfter(0);
+        installHandlers();
         const std::string deadline = savedText("BankLimitTimmer");
 
         pay(PayType::PiggyBank);
@@ -371,29 +383,48 @@ TEST_F(HostResults, TheBanksTapsInOneWindowAreOnePurchaseAndAnOlderVersionsHoldI
 }
 
 /// One pack id may come back in a later season with other goods. A "paid" takes the last pack tapped, which is the
-/// likeliest one that it answers; an older season's is paid by a "paid" that comes with no newer one held.
+/// likeliest one that it answers, also when that pack was tapped before too; an older season's is paid by a "paid" that
+/// comes with no newer one held.
 TEST_F(HostResults, EachSeasonsPackOfOneIdThatWasTappedIsPaidOnceTheLastTappedFirst) {
     constexpr auto kSummerList =
         R"({"data":{"a":{"cgid":"201","atitle":"summer","imgurl":"","saedate":"2025/6/1-2025/6/30",
         "goods":[{"goods_id":"0","goods_num":"5"}]}}})";
-    for (const char* list : {kPackList, kPackList, kSummerList}) {
+    const Holdings springGoods{{Gems, 50}, {Mallet, 2}};
+    const Holdings summerGoods{{Gems, 5}};
+    const struct {
+        const char* what;
+        std::vector<const char*> listsAtTheTaps;
+        Holdings firstPaid;
+    } cases[] = {
+        {"spring tapped twice, as one purchase, then summer", {kPackList, kPackList, kSummerList}, summerGoods},
+        {"spring, summer, and spring again", {kPackList, kSummerList, kPackList}, springGoods},
+    };
+    for (const auto& [what, listsAtTheTaps, firstPaid] : cases) {
+        SCOPED_TRACE(what);
+        // Before the start, which reads what was bought.
+        for (const char* key : {"PackGoodsHeldForPurchase", "PAYINFOSAVE", "HeldPurchases"}) saveText(key, "");
+        for (const char* list : listsAtTheTaps) {
+            restartAfter(0);
+            installHandlers();
+            packs().prasePayInfo(list);
+            packs().holdForPurchase(packs().packs().at(kSpringPack));
+            pay(kSpringPack, PayStatus::Cancelled);
+        }
         restartAfter(0);
-        packs().prasePayInfo(list);
-        // Tapped, and killed before the store answered; the spring pack is tapped twice, as one purchase.
-        packs().holdForPurchase(packs().packs().at(kSpringPack));
-    }
-    restartAfter(0);
-    installHandlers();
-    pay(kSpringPack);
-    EXPECT_EQ(holdings(), (Holdings{{Gems, 5}}));
-    pay(kSpringPack);
-    EXPECT_EQ(holdings(), (Holdings{{Gems, 55}, {Mallet, 2}}));
-    EXPECT_EQ(savedText("PAYINFOSAVE"), "spring201-true,summer201-true,");
-    EXPECT_EQ(savedText("HeldPurchases"), "");
+        user().setPrimaryCurrency(0);
+        user().clearUserProps();
+        installHandlers();
+        pay(kSpringPack);
+        EXPECT_EQ(holdings(), firstPaid);
+        pay(kSpringPack);
+        EXPECT_EQ(holdings(), (Holdings{{Gems, 55}, {Mallet, 2}}));
+        EXPECT_EQ(savedText("PAYINFOSAVE"), "spring201-true,summer201-true,");
+        EXPECT_EQ(savedText("HeldPurchases"), "");
 
-    pay(kSpringPack);
-    EXPECT_EQ(holdings(), (Holdings{{Gems, 55}, {Mallet, 2}})) << "a third paid waits for a list";
-    EXPECT_EQ(savedText("HeldPurchases"), "201,");
+        pay(kSpringPack);
+        EXPECT_EQ(holdings(), (Holdings{{Gems, 55}, {Mallet, 2}})) << "a third paid waits for a list";
+        EXPECT_EQ(savedText("HeldPurchases"), "201,");
+    }
 }
 
 TEST_F(HostResults, TheDesktopQuotesThePricesThatAreRecorded) {

@@ -1,6 +1,7 @@
 #include "player/offers/BankManager.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "common/RefreshEvents.h"
 #include "component/ui/UIManager.h"
@@ -20,10 +21,8 @@ constexpr auto kBankForm = "bank";
 constexpr auto kExpiryForm = "bank_02";
 
 /// The purchases that are held, each as its gems and the end of its window: "40_1798891200,50_1799755200,". Older
-/// versions held one purchase, as its gems alone ("40"), and kept no window.
+/// versions held one purchase, as its gems alone ("40", or "0" for none), and kept no window.
 constexpr auto kHeldKey = "BankGemsHeldForPurchase";
-/// The window of a purchase that an older version held.
-constexpr int kUnknownWindow = 0;
 
 }  // namespace
 
@@ -34,6 +33,7 @@ void BankManager::loadAllData() {
     expiryPending_.load();
     gems_.load();
     deadline_.load();
+    adoptOlderHold();
     createScheduler();
 }
 
@@ -134,14 +134,20 @@ void BankManager::announceExpiry() {
     }
 }
 
+/// An older version's purchase was tapped in the window that the saved deadline ends, or, if the bank was closed, in
+/// one that had ended before it; no window that opens later ends then. The deadline says so only until the bank
+/// rolls on, so the purchase is given its window as the save is read.
+void BankManager::adoptOlderHold() {
+    const std::optional<int> olderHold = engine::parseNumber<int>(engine::SavedValues::instance().getString(kHeldKey));
+    if (!olderHold) return;
+    std::vector<Hold> held;
+    if (*olderHold > 0) held.push_back({.gems = *olderHold, .windowEnd = deadline_.get()});
+    setHolds(held);
+}
+
 std::vector<BankManager::Hold> BankManager::holds() const {
-    const std::string text = engine::SavedValues::instance().getString(kHeldKey);
-    if (const std::optional<int> olderHold = engine::parseNumber<int>(text)) {
-        if (*olderHold <= 0) return {};
-        return {{.gems = *olderHold, .windowEnd = kUnknownWindow}};
-    }
     std::vector<TimeRef> entries;
-    savedList::decode(text, entries);
+    savedList::decode(engine::SavedValues::instance().getString(kHeldKey), entries);
     std::vector<Hold> held;
     for (const auto& [gems, windowEnd] : entries) held.push_back({.gems = gems, .windowEnd = windowEnd});
     return held;
@@ -153,7 +159,6 @@ void BankManager::setHolds(const std::vector<Hold>& held) {
     engine::SavedValues::instance().setString(kHeldKey, savedList::encode(entries));
 }
 
-/// A purchase that an older version held is taken for one of the window that is open, as that version paid it.
 bool BankManager::isOfOpenWindow(const Hold& hold) const {
-    return isOpen() && (hold.windowEnd == kUnknownWindow || hold.windowEnd == deadline_.get());
+    return isOpen() && hold.windowEnd == deadline_.get();
 }

@@ -81,6 +81,7 @@ private:
         int gems = 0;
         int windowEnd = 0;
     };
+    void adoptOlderHold();
     std::vector<Hold> holds() const;
     void setHolds(const std::vector<Hold>& holds);
     bool isOfOpenWindow(const Hold& hold) const;

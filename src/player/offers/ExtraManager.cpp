@@ -30,12 +30,12 @@ using PayInfo = ExtraManager::PayInfo;
 constexpr auto kListPath = "/api/Active/getActiveInfo";
 /// Holds "spring12-true,autumn13-true,".
 constexpr auto kBoughtKey = "PAYINFOSAVE";
-/// Holds the packs that were asked for and are not paid yet, by id, each id's in the order of their taps:
+/// Holds the packs that were asked for and are not paid yet, by id, each id's in the order of their last taps:
 /// {"201":[{"key":"harvest201","goods":[[0,60]]},{"key":"winter201","goods":[[0,5]]}]}. Older versions held one pack
 /// an id, as the object itself: {"201":{"key":"harvest201","goods":[[0,60]]}}.
 constexpr auto kHeldKey = "PackGoodsHeldForPurchase";
 
-/// In the order of their taps.
+/// In the order of their last taps.
 using HeldPacks = std::vector<PayInfo>;
 
 std::string savedForm(std::string_view key) {
@@ -203,9 +203,10 @@ void ExtraManager::buyCompleteFunc(const std::string& key) {
 }
 
 void ExtraManager::holdForPurchase(const PayInfo& pack) {
+    // A pack tapped again is the same purchase, and now the newest of its id: the one that a "paid" most likely
+    // answers, ahead of another season's pack tapped in between.
     HeldPacks held = readHeldPacks();
-    const auto isThisPack = [&](const PayInfo& heldPack) { return isSamePack(heldPack, pack); };
-    if (std::ranges::any_of(held, isThisPack)) return;
+    std::erase_if(held, [&](const PayInfo& heldPack) { return isSamePack(heldPack, pack); });
     held.push_back(PayInfo{.key = pack.key, .id = pack.id, .goods = pack.goods});
     saveHeldPacks(held);
 }

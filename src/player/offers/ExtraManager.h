@@ -50,7 +50,7 @@ public:
 
     /// The player has asked the store for this pack: saves its key and goods until it is paid. Each id holds a
     /// purchase for each pack that was tapped under it, as for one id in two seasons; a pack tapped again is the
-    /// same purchase.
+    /// same purchase, which becomes the last tapped of its id.
     void holdForPurchase(const PayInfo& pack);
     /// What a purchase under this id pays for: the pack last tapped of those held under it, since the store names
     /// only the id, or else the one of that id in the list. Nothing if neither is there. A held pack has only its
