@@ -13,6 +13,7 @@
 #include <cstring>
 #include <filesystem>
 #include <future>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <set>
@@ -181,7 +182,24 @@ protected:
         return saves.empty() ? "" : saves.front();
     }
 
+    /// A path that is asked for, and the status of the answer that it should get.
+    struct Asked {
+        std::string path;
+        int status;
+    };
+    void expectStatuses(std::initializer_list<Asked> askedPaths) const {
+        for (const auto& [path, status] : askedPaths) {
+            SCOPED_TRACE(path.substr(0, kShownPath));
+            const std::string response = exchange(get(path));
+            EXPECT_EQ(RawConnection::statusOf(response), status) << response.substr(0, kShownResponse);
+        }
+    }
+
     support::GameServer server;
+
+private:
+    static constexpr std::size_t kShownPath = 64;
+    static constexpr std::size_t kShownResponse = 200;
 };
 
 TEST_F(Server, RefusesHostileRequestsAndStoresNothingOfThem) {
@@ -346,10 +364,7 @@ void stockInsideAndOut(const support::TempDir& data) {
 class ServerBeneathItsFolders : public Server {
 protected:
     void expectServedOnlyFromInside() const {
-        const struct {
-            const char* asked;
-            int status;
-        } files[] = {
+        expectStatuses({
             {"/pictures/a.png", kOk},
             {"/pictures/sub/b.png", kOk},
             {"/pictures/alias.png", kOk},
@@ -363,12 +378,7 @@ protected:
             {"/levels/out.json", kNotFound},
             {"/levels/around.json", kNotFound},
             {"/levels/fifo.json", kNotFound},
-        };
-        for (const auto& [asked, status] : files) {
-            SCOPED_TRACE(asked);
-            const std::string response = exchange(get(asked));
-            EXPECT_EQ(RawConnection::statusOf(response), status) << response.substr(0, 200);
-        }
+        });
         const std::string levels = exchange(post(kLevelsPath, ""));
         EXPECT_EQ(RawConnection::statusOf(levels), kOk) << levels.substr(0, 200);
         const std::string_view listed = RawConnection::bodyOf(levels);
@@ -436,11 +446,26 @@ TEST_F(Server, ServesALinkThatStepsUpInsideItsFolderWhileFilesAreRenamedElsewher
 
 TEST_F(Server, TakesANameTooLongForTheSystemForAbsent) {
     const std::string tooLong(NAME_MAX + 1, 'a');
-    for (const std::string& asked :
-         {fmt::format("/pictures/{}.png", tooLong), fmt::format("/pictures/{}/a.png", tooLong)}) {
-        const std::string response = exchange(get(asked));
-        EXPECT_EQ(RawConnection::statusOf(response), kNotFound) << response.substr(0, 200);
-    }
+    expectStatuses({{fmt::format("/pictures/{}.png", tooLong), kNotFound},
+                    {fmt::format("/pictures/{}/a.png", tooLong), kNotFound}});
+}
+
+TEST_F(Server, TakesEachRunOfSlashesInAPathAsOneWithoutOpeningAWayOut) {
+    const support::TempDir& data = server.data();
+    data.write("pictures/small.png", "png");
+    data.write("pictures/sub/deep.png", "png");
+    data.write("levels/1.json", "{}");
+    expectStatuses({
+        {"/pictures//small.png", kOk},
+        {"//pictures/small.png", kOk},
+        {"/pictures///sub//deep.png", kOk},
+        {"/pictures/%2Fsmall.png", kOk},
+        {"/levels//1.json", kOk},
+        {"/api//Index/getCountryCode", kOk},
+        {"/pictures//../server.db", kNotFound},
+        {"/pictures/%2F%2E%2E%2F%2Fserver.db", kNotFound},
+        {"/pictures//", kNotFound},
+    });
 }
 
 TEST_F(Server, ServesOnlyWhatIsInsideItsFolderWhileLinksAndAFifoTakeThePlaceOfFiles) {
