@@ -18,8 +18,8 @@ engine::FileDescriptor openBeneath(int folder, const std::string& name, int flag
 
 /// The same, by a walk of our own: each step of the name is opened beneath the folder that the last one reached,
 /// without following it, and a link's target is followed by the same walk, from the folder that holds the link. A
-/// step up never leaves the folder that the walk came down through, so it does not matter what is renamed meanwhile.
-/// It needs nothing but the descriptors, not even `/proc`.
+/// step up goes back to the folder that the walk came down through, whatever is renamed meanwhile, and never above
+/// `folder`. It needs nothing but the descriptors, not even `/proc`.
 engine::FileDescriptor walkBeneath(int folder, const std::string& name, int flags);
 
 }  // namespace server
