@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <climits>
 #include <filesystem>
 #include <string>
 
@@ -28,6 +29,10 @@ TEST(ServerOpenBeneath, OpensWhatIsBeneathTheFolderAndNothingThatALinkLeadsOutTo
     link("../outside.txt", "out.png");
     link(data.path("outside.txt"), "absolute.png");
     link("..", "up");
+    link("sub/../small.png", "up-and-back.png");
+    link("sub/../../outside.txt", "up-and-out.png");
+    link("loop.png", "loop.png");
+    link("sub", "sub-link");
     ASSERT_EQ(mkfifo(data.path("folder/fifo.png").c_str(), S_IRUSR | S_IWUSR), 0);
     const FileDescriptor folder(open(data.path("folder").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     ASSERT_TRUE(folder);
@@ -37,18 +42,32 @@ TEST(ServerOpenBeneath, OpensWhatIsBeneathTheFolderAndNothingThatALinkLeadsOutTo
         std::string name;
         int error;
     } cases[] = {
-        {"small.png", kOpened},    {"sub/deep.png", kOpened},
-        {"alias.png", kOpened},    {"fifo.png", kOpened},
-        {"missing.png", ENOENT},   {"out.png", EXDEV},
-        {"absolute.png", EXDEV},   {"up/outside.txt", EXDEV},
-        {"../outside.txt", EXDEV}, {"sub/../../outside.txt", EXDEV},
+        {"small.png", kOpened},
+        {"sub/deep.png", kOpened},
+        {"alias.png", kOpened},
+        {"fifo.png", kOpened},
+        {"missing.png", ENOENT},
+        {"out.png", EXDEV},
+        {"absolute.png", EXDEV},
+        {"up/outside.txt", EXDEV},
+        {"../outside.txt", EXDEV},
+        {"sub/../../outside.txt", EXDEV},
         {outside, EXDEV},
+        {"up-and-back.png", kOpened},
+        {"up-and-out.png", EXDEV},
+        {"sub-link/deep.png", kOpened},
+        {"sub/./deep.png", kOpened},
+        {"sub/", kOpened},
+        {"sub/..", kOpened},
+        {"small.png/", ENOTDIR},
+        {"loop.png", ELOOP},
+        {"", ENOENT},
+        {std::string(NAME_MAX + 1, 'a'), ENAMETOOLONG},
     };
     const struct {
         const char* way;
         FileDescriptor (*open)(int, const std::string&, int);
-    } ways[] = {{"resolved by the system", &server::openBeneath},
-                {"checked once opened", &server::openThenCheckBeneath}};
+    } ways[] = {{"resolved by the system", &server::openBeneath}, {"walked", &server::walkBeneath}};
     for (const auto& [way, openIn] : ways) {
         for (const auto& [name, error] : cases) {
             SCOPED_TRACE(testing::Message() << way << ": " << name);

@@ -8,14 +8,18 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <future>
+#include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "server/Budget.h"
@@ -178,7 +182,24 @@ protected:
         return saves.empty() ? "" : saves.front();
     }
 
+    /// A path that is asked for, and the status of the answer that it should get.
+    struct Asked {
+        std::string path;
+        int status;
+    };
+    void expectStatuses(std::initializer_list<Asked> askedPaths) const {
+        for (const auto& [path, status] : askedPaths) {
+            SCOPED_TRACE(path.substr(0, kShownPath));
+            const std::string response = exchange(get(path));
+            EXPECT_EQ(RawConnection::statusOf(response), status) << response.substr(0, kShownResponse);
+        }
+    }
+
     support::GameServer server;
+
+private:
+    static constexpr std::size_t kShownPath = 64;
+    static constexpr std::size_t kShownResponse = 200;
 };
 
 TEST_F(Server, RefusesHostileRequestsAndStoresNothingOfThem) {
@@ -319,6 +340,134 @@ private:
     std::jthread thread_;
 };
 
+/// Files and links in both folders of files, some inside them and some not: what expectServedOnlyFromInside() asks.
+void stockInsideAndOut(const support::TempDir& data) {
+    data.write("pictures/a.png", "png");
+    data.write("pictures/sub/b.png", "png");
+    data.write("levels/1.json", "{}");
+    data.write("levels/sub/2.json", "{}");
+    const std::pair<std::string, std::string> links[] = {
+        {"pictures/alias.png", "a.png"},
+        {"pictures/dd.png", "sub/../a.png"},
+        {"pictures/out.png", "../server.db"},
+        {"pictures/absolute.png", data.path("server.db")},
+        {"pictures/up", ".."},
+        {"levels/dd.json", "sub/../1.json"},
+        {"levels/out.json", "../server.db"},
+        {"levels/around.json", "../levels/1.json"},
+    };
+    for (const auto& [link, target] : links) std::filesystem::create_symlink(target, data.path(link));
+    for (const char* fifo : {"pictures/fifo.png", "levels/fifo.json"})
+        ASSERT_EQ(mkfifo(data.path(fifo).c_str(), S_IRUSR | S_IWUSR), 0);
+}
+
+class ServerBeneathItsFolders : public Server {
+protected:
+    void expectServedOnlyFromInside() const {
+        expectStatuses({
+            {"/pictures/a.png", kOk},
+            {"/pictures/sub/b.png", kOk},
+            {"/pictures/alias.png", kOk},
+            {"/pictures/dd.png", kOk},
+            {"/levels/1.json", kOk},
+            {"/levels/dd.json", kOk},
+            {"/pictures/out.png", kNotFound},
+            {"/pictures/absolute.png", kNotFound},
+            {"/pictures/up/server.db", kNotFound},
+            {"/pictures/fifo.png", kNotFound},
+            {"/levels/out.json", kNotFound},
+            {"/levels/around.json", kNotFound},
+            {"/levels/fifo.json", kNotFound},
+        });
+        const std::string levels = exchange(post(kLevelsPath, ""));
+        EXPECT_EQ(RawConnection::statusOf(levels), kOk) << levels.substr(0, 200);
+        const std::string_view listed = RawConnection::bodyOf(levels);
+        EXPECT_THAT(listed, HasSubstr("levels/1.json"));
+        EXPECT_THAT(listed, HasSubstr("levels/dd.json"));
+        for (const char* unlisted : {"out.json", "around.json", "fifo.json"})
+            EXPECT_THAT(listed, Not(HasSubstr(unlisted)));
+    }
+};
+
+TEST_F(ServerBeneathItsFolders, ServesWhatIsInsideWhereASandboxRefusesOrDoesNotKnowTheCallThatResolvesBeneath) {
+    stockInsideAndOut(server.data());
+    for (const int error : {EPERM, EACCES, ENOSYS}) {
+        SCOPED_TRACE(std::strerror(error));
+        server.start({.openat2Error = error});
+        expectServedOnlyFromInside();
+    }
+}
+
+TEST_F(ServerBeneathItsFolders, ServesWhatIsInsideWithoutProcWhereTheSystemCanNotResolveBeneath) {
+    if (support::hasAddressSanitizer()) GTEST_SKIP() << "the sanitizer's leak check needs /proc as the program ends";
+    if (!support::canHideProc()) GTEST_SKIP() << "this process may not make a mount namespace of its own";
+    stockInsideAndOut(server.data());
+    server.start({.openat2Error = ENOSYS, .withoutProc = true});
+    expectServedOnlyFromInside();
+}
+
+TEST_F(Server, ServesALinkThatStepsUpInsideItsFolderWhileFilesAreRenamedElsewhere) {
+    constexpr auto kRenaming = 2s;
+    constexpr int kClients = 4;
+    constexpr auto kPatience = 5s;
+    stockInsideAndOut(server.data());
+    const support::TempDir elsewhere;
+    elsewhere.write("one", "");
+    elsewhere.write("other", "");
+    std::atomic<int> pictures = 0;
+    std::atomic<int> picturesNotServed = 0;
+    std::atomic<int> lists = 0;
+    std::atomic<int> listsWithoutTheLevel = 0;
+    {
+        const Swapping swapping(elsewhere.path("one"), elsewhere.path("other"));
+        const auto end = std::chrono::steady_clock::now() + kRenaming;
+        std::vector<std::jthread> clients;
+        for (int client = 0; client < kClients; ++client) {
+            clients.emplace_back([&] {
+                while (std::chrono::steady_clock::now() < end) {
+                    const std::string picture = exchange(get("/pictures/dd.png"), kPatience);
+                    ++pictures;
+                    if (RawConnection::statusOf(picture) != kOk || RawConnection::bodyOf(picture) != "png")
+                        ++picturesNotServed;
+                    const std::string list = exchange(post(kLevelsPath, ""), kPatience);
+                    ++lists;
+                    if (RawConnection::bodyOf(list).find("levels/dd.json") == std::string_view::npos)
+                        ++listsWithoutTheLevel;
+                }
+            });
+        }
+    }
+    RecordProperty("pictures", pictures.load());
+    RecordProperty("lists", lists.load());
+    EXPECT_GT(pictures.load(), 0);
+    EXPECT_EQ(picturesNotServed.load(), 0);
+    EXPECT_EQ(listsWithoutTheLevel.load(), 0);
+}
+
+TEST_F(Server, TakesANameTooLongForTheSystemForAbsent) {
+    const std::string tooLong(NAME_MAX + 1, 'a');
+    expectStatuses({{fmt::format("/pictures/{}.png", tooLong), kNotFound},
+                    {fmt::format("/pictures/{}/a.png", tooLong), kNotFound}});
+}
+
+TEST_F(Server, TakesEachRunOfSlashesInAPathAsOneWithoutOpeningAWayOut) {
+    const support::TempDir& data = server.data();
+    data.write("pictures/small.png", "png");
+    data.write("pictures/sub/deep.png", "png");
+    data.write("levels/1.json", "{}");
+    expectStatuses({
+        {"/pictures//small.png", kOk},
+        {"//pictures/small.png", kOk},
+        {"/pictures///sub//deep.png", kOk},
+        {"/pictures/%2Fsmall.png", kOk},
+        {"/levels//1.json", kOk},
+        {"/api//Index/getCountryCode", kOk},
+        {"/pictures//../server.db", kNotFound},
+        {"/pictures/%2F%2E%2E%2F%2Fserver.db", kNotFound},
+        {"/pictures//", kNotFound},
+    });
+}
+
 TEST_F(Server, ServesOnlyWhatIsInsideItsFolderWhileLinksAndAFifoTakeThePlaceOfFiles) {
     constexpr auto kSwapping = 2s;
     constexpr int kClients = 4;
@@ -332,6 +481,10 @@ TEST_F(Server, ServesOnlyWhatIsInsideItsFolderWhileLinksAndAFifoTakeThePlaceOfFi
     ASSERT_EQ(mkfifo(data.path("pictures/x-fifo.png").c_str(), S_IRUSR | S_IWUSR), 0);
     const struct {
         const char* what;
+        support::ServerConfinement confinement;
+    } ways[] = {{"resolved by the system", {}}, {"walked, where a sandbox refuses that", {.openat2Error = EPERM}}};
+    const struct {
+        const char* what;
         const char* name;
         const char* swappedWith;
         const char* asked;
@@ -343,39 +496,44 @@ TEST_F(Server, ServesOnlyWhatIsInsideItsFolderWhileLinksAndAFifoTakeThePlaceOfFi
          "png"},
         {"a picture that becomes a FIFO", "pictures/x.png", "pictures/x-fifo.png", "/pictures/x.png", "png"},
     };
-    for (const auto& [what, name, swappedWith, askedFor, servedFile] : cases) {
-        SCOPED_TRACE(what);
-        // Bindings of their own, which the clients' lambdas can take.
-        const std::string asked = askedFor;
-        const std::string served = servedFile;
-        std::atomic<int> servedCount = 0;
-        std::atomic<int> unexpectedCount = 0;
-        std::mutex firstUnexpectedLock;
-        std::string firstUnexpected;
-        {
-            const Swapping swapping(data.path(name), data.path(swappedWith));
-            const auto end = std::chrono::steady_clock::now() + kSwapping;
-            std::vector<std::jthread> clients;
-            for (int client = 0; client < kClients; ++client) {
-                clients.emplace_back([&] {
-                    while (std::chrono::steady_clock::now() < end) {
-                        const std::string response = exchange(get(asked), kPatience);
-                        const int status = RawConnection::statusOf(response);
-                        const bool isServed = status == kOk && RawConnection::bodyOf(response) == served;
-                        if (isServed) ++servedCount;
-                        if (isServed || status == kNotFound) continue;
-                        if (unexpectedCount++ > 0) continue;
-                        const std::scoped_lock lock(firstUnexpectedLock);
-                        firstUnexpected = response.substr(0, 200);
-                    }
-                });
+    for (const auto& [way, confinement] : ways) {
+        SCOPED_TRACE(way);
+        server.start(confinement);
+        for (const auto& [what, name, swappedWith, askedFor, servedFile] : cases) {
+            SCOPED_TRACE(what);
+            // Bindings of their own, which the clients' lambdas can take.
+            const std::string asked = askedFor;
+            const std::string served = servedFile;
+            std::atomic<int> servedCount = 0;
+            std::atomic<int> unexpectedCount = 0;
+            std::mutex firstUnexpectedLock;
+            std::string firstUnexpected;
+            {
+                const Swapping swapping(data.path(name), data.path(swappedWith));
+                const auto end = std::chrono::steady_clock::now() + kSwapping;
+                std::vector<std::jthread> clients;
+                for (int client = 0; client < kClients; ++client) {
+                    clients.emplace_back([&] {
+                        while (std::chrono::steady_clock::now() < end) {
+                            const std::string response = exchange(get(asked), kPatience);
+                            const int status = RawConnection::statusOf(response);
+                            const bool isServed = status == kOk && RawConnection::bodyOf(response) == served;
+                            if (isServed) ++servedCount;
+                            if (isServed || status == kNotFound) continue;
+                            if (unexpectedCount++ > 0) continue;
+                            const std::scoped_lock lock(firstUnexpectedLock);
+                            firstUnexpected = response.substr(0, 200);
+                        }
+                    });
+                }
             }
+            RecordProperty(
+                fmt::format("servedBeside {}, {}", std::filesystem::path(swappedWith).filename().string(), way),
+                servedCount.load());
+            EXPECT_EQ(unexpectedCount.load(), 0) << "the first: " << testing::PrintToString(firstUnexpected);
+            EXPECT_GT(servedCount.load(), 0);
+            EXPECT_EQ(RawConnection::statusOf(exchange(get(kCountryPath), kPatience)), kOk);
         }
-        RecordProperty(fmt::format("servedBeside {}", std::filesystem::path(swappedWith).filename().string()),
-                       servedCount.load());
-        EXPECT_EQ(unexpectedCount.load(), 0) << "the first: " << testing::PrintToString(firstUnexpected);
-        EXPECT_GT(servedCount.load(), 0);
-        EXPECT_EQ(RawConnection::statusOf(exchange(get(kCountryPath), kPatience)), kOk);
     }
 }
 
@@ -910,16 +1068,32 @@ TEST_F(Server, ServesOrdinaryRequestsAtOnceWhateverTheClientsThatHoldEveryDescri
 
 TEST_F(Server, AnswersBusyForAFileThatIsThereButCanNotBeRead) {
     namespace fs = std::filesystem;
-    const std::string picture = server.data().path() + "/pictures/locked.png";
-    server.data().write("pictures/locked.png", "png");
-    fs::permissions(picture, fs::perms::none);
-    server.start({.obeysFileModes = true});
-    const std::string response = exchange(get("/pictures/locked.png"));
-    EXPECT_EQ(RawConnection::statusOf(response), kUnavailable) << response;
-    EXPECT_THAT(response, HasSubstr(kRetryAfter));
+    const support::TempDir& data = server.data();
+    data.write("pictures/locked.png", "png");
+    // A level behind a folder that can't be searched for the moment fails the list, rather than be left out of it.
+    data.write("levels/1.json", "{}");
+    data.write("levels/locked/2.json", "{}");
+    fs::create_symlink("locked/2.json", data.path("levels/2.json"));
+    const struct {
+        std::string locked;
+        fs::perms unlocked;
+        std::string request;
+        const char* served;
+    } cases[] = {
+        {data.path("pictures/locked.png"), fs::perms::owner_read, get("/pictures/locked.png"), "png"},
+        {data.path("levels/locked"), fs::perms::owner_all, post(kLevelsPath, ""), "levels/2.json"},
+    };
+    for (const auto& [locked, unlocked, request, served] : cases) {
+        SCOPED_TRACE(locked);
+        fs::permissions(locked, fs::perms::none);
+        server.start({.obeysFileModes = true});
+        const std::string response = exchange(request);
+        EXPECT_EQ(RawConnection::statusOf(response), kUnavailable) << response;
+        EXPECT_THAT(response, HasSubstr(kRetryAfter));
 
-    fs::permissions(picture, fs::perms::owner_read);
-    EXPECT_EQ(RawConnection::bodyOf(exchange(get("/pictures/locked.png"))), "png");
+        fs::permissions(locked, unlocked);
+        EXPECT_THAT(RawConnection::bodyOf(exchange(request)), HasSubstr(served));
+    }
 }
 
 TEST_F(Server, DropsAConnectionThatNeverStartsItsRequest) {

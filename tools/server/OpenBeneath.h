@@ -11,14 +11,15 @@ namespace server {
 
 /// `name`, relative to `folder`, opened with `flags` as open(2) takes them. Links are followed as long as they lead
 /// to what is beneath the folder: one that leads out, even to come back, or that is absolute, makes the opening fail
-/// with EXDEV. Where the system can't resolve a name so, it falls back on openThenCheckBeneath(). A descriptor that is
-/// not open, with errno set, where it fails.
+/// with EXDEV. The system resolves the name where it can; where it has no way to, or a sandbox refuses it, or renames
+/// elsewhere on the machine keep disturbing it, walkBeneath() does. A descriptor that is not open, with errno set,
+/// where it fails.
 engine::FileDescriptor openBeneath(int folder, const std::string& name, int flags);
 
-/// The same, for a system without a way to resolve beneath a folder: the name is opened with its links followed, and
-/// the file is refused if the path that the system gives for what was opened is not inside the folder. A link that
-/// leads out and back in is followed here, and so something outside may be opened for a moment before it is refused:
-/// `flags` should not let that open block.
-engine::FileDescriptor openThenCheckBeneath(int folder, const std::string& name, int flags);
+/// The same, by a walk of our own: each step of the name is opened beneath the folder that the last one reached,
+/// without following it, and a link's target is followed by the same walk, from the folder that holds the link. A
+/// step up goes back to the folder that the walk came down through, whatever is renamed meanwhile, and never above
+/// `folder`. It needs nothing but the descriptors, not even `/proc`.
+engine::FileDescriptor walkBeneath(int folder, const std::string& name, int flags);
 
 }  // namespace server

@@ -87,8 +87,18 @@ bool isSave(const std::string& text) {
     return isCleanJson(text, JsonRoot::Object);
 }
 
-std::string_view pathOf(std::string_view target) {
-    return target.substr(0, target.find('?'));
+/// Each run of slashes as one, as most web servers take them. It only drops empty steps, so it makes no step up out
+/// of a folder that was not there.
+std::string withSlashesMerged(std::string path) {
+    const auto end =
+        std::unique(path.begin(), path.end(), [](char one, char next) { return one == '/' && next == '/'; });
+    path.erase(end, path.end());
+    return path;
+}
+
+/// The path that the target names: decoded whole, so that a NUL in it stays in it and names no file.
+std::string pathOf(std::string_view target) {
+    return withSlashesMerged(decode(target.substr(0, target.find('?')), false));
 }
 
 std::string contentTypeOf(const std::string& file) {
@@ -191,8 +201,7 @@ const Routes::Call* Routes::callFor(std::string_view path) {
 }
 
 std::optional<Answer> Routes::answerHead(const Head& head) const {
-    // The path is decoded whole, so that a NUL in it stays in it and names no file.
-    const std::string path = decode(pathOf(head.target), false);
+    const std::string path = pathOf(head.target);
     if (head.method == kGet || head.method == kHead) return answerGet(path);
     if (head.method != kPost) return Answer{.status = kMethodNotAllowed, .allowedMethods = allowedAt(path)};
     if (!callFor(path)) return Answer{.status = kNotFound};
@@ -201,12 +210,12 @@ std::optional<Answer> Routes::answerHead(const Head& head) const {
 }
 
 bool Routes::answersLarge(const Head& head) {
-    const Call* call = callFor(decode(pathOf(head.target), false));
+    const Call* call = callFor(pathOf(head.target));
     return call && *call == &Routes::pullSave;
 }
 
 Answer Routes::answer(const Head& head, std::string_view form, Budget::Share& held) const {
-    const Call* call = callFor(decode(pathOf(head.target), false));
+    const Call* call = callFor(pathOf(head.target));
     if (!call) return {.status = kNotFound};
     if (!held.take(form.size())) return busy();
     Answer answer = (this->**call)(Form(form), held);

@@ -90,15 +90,12 @@ bool isRegularFile(const engine::FileDescriptor& file) {
     return fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode);
 }
 
-/// A file that a request for `name` in `folder` would be served.
-bool isServedFrom(const engine::FileDescriptor& folder, const std::string& name) {
-    return isRegularFile(openBeneath(folder.get(), name, kLookingFlags));
-}
-
 /// Whether an opening failed for want of the file, rather than of a descriptor or of the right to read it. A link that
-/// leads out of the folder fails as EXDEV; a loop of links, as ELOOP.
+/// leads out of the folder fails as EXDEV; a loop of links, as ELOOP; a name longer than the system takes, as
+/// ENAMETOOLONG.
 bool isAbsence(int error) {
-    return error == ENOENT || error == ENOTDIR || error == EXDEV || error == ELOOP || error == ENXIO;
+    return error == ENOENT || error == ENOTDIR || error == EXDEV || error == ELOOP || error == ENXIO ||
+           error == ENAMETOOLONG;
 }
 
 bool isOutOfDescriptors(int error) {
@@ -110,6 +107,18 @@ Shelf::OpenedFile failureToOpen(const std::string& path, int error) {
     if (isAbsence(error)) return {State::Absent};
     if (!isOutOfDescriptors(error)) engine::logWarning("{}: {}", path, std::generic_category().message(error));
     return {State::Unreadable};
+}
+
+/// `name` in `folder`, opened with `flags`, if it is a file that a request for it would be served. `shown` is what the
+/// log calls it.
+Shelf::OpenedFile openServed(const engine::FileDescriptor& folder, const std::string& name, int flags,
+                             const std::string& shown) {
+    // A link is served only where it leads to a file of the same folder: never to the database beside it, nor from
+    // one folder into the other.
+    engine::FileDescriptor file = openBeneath(folder.get(), name, flags);
+    if (!file) return failureToOpen(shown, errno);
+    if (!isRegularFile(file)) return {};
+    return {Shelf::OpenedFile::State::Opened, std::move(file)};
 }
 
 /// Nothing if the folder is there but can't be read, as when the process has no descriptor left; none if it is not
@@ -183,8 +192,12 @@ std::optional<std::string> Shelf::levels(const std::string& root) const {
     }
     std::vector<std::string> entries;
     for (const fs::path& file : *files) {
-        // The list names only what open() would serve.
-        if (file.extension() != ".json" || !isServedFrom(opened, file.filename().string())) continue;
+        if (file.extension() != ".json") continue;
+        // The list names only what open() would serve, and names all of it: a level that can't be looked at for the
+        // moment fails the list rather than be left out of it.
+        const auto level = openServed(opened, file.filename().string(), kLookingFlags, file.string());
+        if (level.state == OpenedFile::State::Unreadable) return std::nullopt;
+        if (level.state == OpenedFile::State::Absent) continue;
         entries.push_back(fmt::format(R"({{"sub_version":{},"file_url":"{}levels/{}"}})",
                                       json::quote(file.stem().string()), root,
                                       engine::escapeFormValue(file.filename().string())));
@@ -202,12 +215,7 @@ Shelf::OpenedFile Shelf::open(std::string_view path) const {
     const std::string folderPath = folder_ + "/" + std::string(named->folder);
     const engine::FileDescriptor folder = openFolder(folderPath);
     if (!folder) return failureToOpen(folderPath, errno);
-    // A link is served only where it leads to a file of the same folder: never to the database beside it, nor from
-    // one folder into the other.
-    engine::FileDescriptor file = openBeneath(folder.get(), named->name, kReadingFlags);
-    if (!file) return failureToOpen(folder_ + std::string(path), errno);
-    if (!isRegularFile(file)) return {};
-    return {OpenedFile::State::Opened, std::move(file)};
+    return openServed(folder, named->name, kReadingFlags, folder_ + std::string(path));
 }
 
 }  // namespace server

@@ -33,9 +33,11 @@ public:
     struct OpenedFile {
         enum class State {
             Opened,
-            /// Not there, not a regular file, or not inside the folder that it was asked from.
+            /// Not there, not a regular file, not inside the folder that it was asked from, or named longer than the
+            /// system takes.
             Absent,
-            /// There, but it can't be opened now, for want of a descriptor or of the right to read it.
+            /// There, but it can't be opened now, for any reason but its absence: for want of a descriptor or of the
+            /// right to read it, say.
             Unreadable,
         };
         State state = State::Absent;
@@ -45,8 +47,8 @@ public:
     /// The file that a request for `path` names, opened, if it is a regular file that resolves, with its links
     /// followed, beneath the folder that it was asked from: a picture beneath `pictures/`, a level beneath `levels/`.
     /// What is checked is what is opened, whatever is renamed or linked there meanwhile, and the opening never waits
-    /// for a writer, as a FIFO's would. levels() lists only such files. A line in the log for one that is there but
-    /// can't be read, but where the process is out of descriptors.
+    /// for a writer, as a FIFO's would. levels() lists all such files, and only those. A line in the log for one that
+    /// is there but can't be read, but where the process is out of descriptors.
     OpenedFile open(std::string_view path) const;
 
 private:

@@ -3,14 +3,22 @@
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gtest/gtest.h>
+#include <linux/audit.h>
 #include <linux/capability.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
 #include <poll.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <fstream>
 #include <string_view>
@@ -32,6 +40,35 @@ bool dropFileModeOverrides() {
            prctl(PR_CAPBSET_DROP, CAP_DAC_READ_SEARCH, 0, 0, 0) == 0;
 }
 
+/// A filter that answers every `openat2` with `error` and lets every other call through, for the program that is
+/// started next and all that it starts.
+bool refuseOpenat2(int error) {
+#if defined(__x86_64__)
+    constexpr std::uint32_t kNativeArchitecture = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+    constexpr std::uint32_t kNativeArchitecture = AUDIT_ARCH_AARCH64;
+#else
+#error "the filter names no system call numbers for this architecture"
+#endif
+    sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kNativeArchitecture, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_openat2, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (static_cast<std::uint32_t>(error) & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    const sock_fprog filter{.len = static_cast<unsigned short>(std::size(program)), .filter = program};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 && prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &filter) == 0;
+}
+
+/// A mount namespace of this process's own, in which `/proc` is not mounted.
+bool hideProc() {
+    return unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0 &&
+           umount2("/proc", MNT_DETACH) == 0;
+}
+
 void confine(const ServerConfinement& confinement) {
     if (confinement.descriptorLimit) {
         const auto count = static_cast<rlim_t>(*confinement.descriptorLimit);
@@ -39,9 +76,19 @@ void confine(const ServerConfinement& confinement) {
         if (setrlimit(RLIMIT_NOFILE, &limit) != 0) _exit(EXIT_FAILURE);
     }
     if (confinement.obeysFileModes && geteuid() == 0 && !dropFileModeOverrides()) _exit(EXIT_FAILURE);
+    if (confinement.withoutProc && !hideProc()) _exit(EXIT_FAILURE);
+    if (confinement.openat2Error && !refuseOpenat2(*confinement.openat2Error)) _exit(EXIT_FAILURE);
 }
 
 }  // namespace
+
+bool canHideProc() {
+    const pid_t process = fork();
+    if (process == 0) _exit(hideProc() ? EXIT_SUCCESS : EXIT_FAILURE);
+    int status = 0;
+    return process > 0 && waitpid(process, &status, 0) == process && WIFEXITED(status) &&
+           WEXITSTATUS(status) == EXIT_SUCCESS;
+}
 
 pid_t GameServer::launch(const ServerConfinement& confinement, int output, int errorOutput) const {
     const std::string program = buildPath("bin/thistledown-server");

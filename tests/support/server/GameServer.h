@@ -19,7 +19,15 @@ struct ServerConfinement {
     std::optional<int> descriptorLimit;
     /// Whether the modes of files bind it as they bind any other user, also where it runs as root.
     bool obeysFileModes = false;
+    /// The error that every `openat2` of its gets, as in a sandbox whose filter refuses that call or does not know it.
+    std::optional<int> openat2Error;
+    /// Whether it runs where no `/proc` is mounted. Only a process that may make a mount namespace can start it so:
+    /// see canHideProc().
+    bool withoutProc = false;
 };
+
+/// Whether this process may start a server that sees no `/proc`.
+bool canHideProc();
 
 /// How the server's process ended, where it ended of itself.
 struct ServerEnd {
