@@ -76,17 +76,21 @@ std::string post(std::string_view path, std::string_view form, std::string_view 
                    form);
 }
 
-/// The closing empty chunk comes only if the body is `finished`. `codings` are the body's transfer codings, which end
-/// in chunks.
-std::string chunked(std::string_view method, std::string_view path, std::string_view form, bool finished = true,
-                    std::string_view codings = "chunked") {
+/// The closing empty chunk comes only if the body is `finished`.
+std::string chunksOf(std::string_view form, bool finished = true) {
     std::string body;
     for (std::size_t start = 0; start < form.size(); start += kChunkSize) {
         const std::string_view chunk = form.substr(start, kChunkSize);
         body += fmt::format("{:x}\r\n{}\r\n", chunk.size(), chunk);
     }
     if (finished) body += "0\r\n\r\n";
-    return request(method, path, fmt::format("Transfer-Encoding: {}\r\n", codings), body);
+    return body;
+}
+
+/// `codings` are the body's transfer codings, which end in chunks.
+std::string chunked(std::string_view method, std::string_view path, std::string_view form, bool finished = true,
+                    std::string_view codings = "chunked") {
+    return request(method, path, fmt::format("Transfer-Encoding: {}\r\n", codings), chunksOf(form, finished));
 }
 
 /// A header line of `size` bytes with its line end.
@@ -265,6 +269,49 @@ TEST_F(Server, RefusesHostileRequestsAndStoresNothingOfThem) {
     }
     EXPECT_THAT(server.query("SELECT uid FROM saves"), IsEmpty());
     EXPECT_EQ(RawConnection::statusOf(exchange(get(kCountryPath))), kOk);
+}
+
+TEST_F(Server, TakesABodyOnlyInChunksAloneOrByItsLengthAndStoresNothingOfAnyOtherFraming) {
+    // What the body is framed with beside the Transfer-Encoding lines. A server that reads such a list otherwise than
+    // its parser does takes the body to end somewhere else than the parser does.
+    enum class Framing { Chunks, Length, ChunksAndLength };
+    const struct {
+        const char* what;
+        const char* transferEncoding;
+        Framing framing;
+        int status;
+    } cases[] = {
+        {"chunks", "chunked", Framing::Chunks, kOk},
+        {"chunks in capitals, among blanks", " \t CHUNKED \t", Framing::Chunks, kOk},
+        {"chunks in quotes", "\"chunked\"", Framing::Chunks, kBadRequest},
+        {"a coding in quotes before chunks", "\"gzip\", chunked", Framing::Chunks, kBadRequest},
+        {"a coding in quotes after chunks", "chunked, \"x\"", Framing::Chunks, kBadRequest},
+        {"a parameter in quotes", "gzip;level=\"1\", chunked", Framing::Chunks, kBadRequest},
+        {"an empty member after chunks", "chunked,", Framing::Chunks, kBadRequest},
+        {"an empty member before chunks", ", chunked", Framing::Chunks, kBadRequest},
+        {"two words in one member", "chunked chunked", Framing::Chunks, kBadRequest},
+        {"chunks with a parameter among blanks", "chunked ; q=1", Framing::Chunks, kBadRequest},
+        {"a parameter with no value", "gzip;level, chunked", Framing::Chunks, kBadRequest},
+        {"an empty line beside a length", "", Framing::Length, kBadRequest},
+        {"an empty line before chunks", "\r\nTransfer-Encoding: chunked", Framing::Chunks, kBadRequest},
+        {"chunks on two lines", "chunked\r\nTransfer-Encoding: chunked", Framing::Chunks, kBadRequest},
+        {"chunks beside a length", "chunked", Framing::ChunksAndLength, kBadRequest},
+        {"a coding with a parameter before chunks", "gzip;level=1, chunked", Framing::Chunks, kNotImplemented},
+        {"a coding on a line before chunks", "gzip\r\nTransfer-Encoding: chunked", Framing::Chunks, kNotImplemented},
+    };
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& [what, transferEncoding, framing, status] = cases[row];
+        SCOPED_TRACE(what);
+        const std::string uid = fmt::format("framed{}", row);
+        const std::string form = fmt::format("uid={}&udata={{}}", uid);
+        const std::string body = framing == Framing::Length ? form : chunksOf(form);
+        std::string headers = fmt::format(
+            "Content-Type: application/x-www-form-urlencoded\r\nTransfer-Encoding: {}\r\n", transferEncoding);
+        if (framing != Framing::Chunks) headers += fmt::format("Content-Length: {}\r\n", body.size());
+        const std::string response = exchange(request("POST", kPushPath, headers, body));
+        EXPECT_EQ(RawConnection::statusOf(response), status) << response.substr(0, 200);
+        EXPECT_EQ(saveOf(uid).empty(), status != kOk);
+    }
 }
 
 TEST_F(Server, ServesAFileOnlyFromInsideTheFolderThatItIsAskedFrom) {
