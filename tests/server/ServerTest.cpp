@@ -969,6 +969,42 @@ TEST_F(Server, AnswersBusyForAFileThatIsThereButCanNotBeRead) {
     EXPECT_EQ(RawConnection::bodyOf(exchange(get("/pictures/locked.png"))), "png");
 }
 
+/// How many lines of `text` hold `part`.
+int linesWith(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (text.substr(start, end - start).find(part) != std::string_view::npos) ++count;
+        start = end + 1;
+    }
+    return count;
+}
+
+TEST_F(Server, LogsWhatClientsCauseOverAndOverInALineAMinuteAtMost) {
+    // Far fewer than would take a minute.
+    constexpr int kRequests = 100;
+    server.data().write("pictures/locked.png", "png");
+    std::filesystem::permissions(server.data().path("pictures/locked.png"), std::filesystem::perms::none);
+    server.data().write("packs.json", "[]");
+    const struct {
+        const char* what;
+        std::string request;
+        int status;
+        const char* logged;
+    } cases[] = {
+        {"a picture that is there but can't be read", get("/pictures/locked.png"), kUnavailable, "locked.png"},
+        {"a list of packs that is not an object", post(kPacksPath, ""), kOk, "packs.json"},
+    };
+    server.startKeepingLog({.obeysFileModes = true});
+    for (const auto& [what, sent, status, logged] : cases) {
+        SCOPED_TRACE(what);
+        for (int request = 0; request < kRequests; ++request)
+            ASSERT_EQ(RawConnection::statusOf(exchange(sent)), status);
+        const std::string log = server.logged();
+        EXPECT_EQ(linesWith(log, logged), 1) << log.substr(0, 1000);
+    }
+}
+
 TEST_F(Server, DropsAConnectionThatNeverStartsItsRequest) {
     // The two seconds that a connection has to begin its request, and time for a busy machine.
     constexpr auto kPatience = 4s;
