@@ -1005,6 +1005,18 @@ TEST_F(Server, LogsWhatClientsCauseOverAndOverInALineAMinuteAtMost) {
     }
 }
 
+TEST_F(Server, WritesANameThatAClientAskedForOnOneLineOfTheLog) {
+    // A name that the system allows, which can't be read, so that asking for it is logged.
+    const std::string forged = "pictures/x.png\nerror: forged";
+    server.data().write(forged, "png");
+    std::filesystem::permissions(server.data().path(forged), std::filesystem::perms::none);
+    server.startKeepingLog({.obeysFileModes = true});
+    ASSERT_EQ(RawConnection::statusOf(exchange(get("/pictures/x.png%0Aerror:%20forged"))), kUnavailable);
+    const std::string log = server.logged();
+    EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+    EXPECT_THAT(log, HasSubstr(R"(x.png\nerror: forged")"));
+}
+
 TEST_F(Server, DropsAConnectionThatNeverStartsItsRequest) {
     // The two seconds that a connection has to begin its request, and time for a busy machine.
     constexpr auto kPatience = 4s;

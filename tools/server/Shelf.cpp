@@ -115,8 +115,10 @@ bool isOutOfDescriptors(int error) {
 Shelf::OpenedFile failureToOpen(const std::string& path, int error) {
     using State = Shelf::OpenedFile::State;
     if (isAbsence(error)) return {State::Absent};
+    // The path is the client's, and may hold a line end or a terminal's codes: it is written quoted, with those
+    // escaped.
     if (!isOutOfDescriptors(error))
-        clientCausedWarnings().warn(kUnreadableFile, "{}: {}", path, std::generic_category().message(error));
+        clientCausedWarnings().warn(kUnreadableFile, "{:?}: {}", path, std::generic_category().message(error));
     return {State::Unreadable};
 }
 
