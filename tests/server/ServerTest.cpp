@@ -80,17 +80,21 @@ std::string post(std::string_view path, std::string_view form, std::string_view 
                    form);
 }
 
-/// The closing empty chunk comes only if the body is `finished`. `codings` are the body's transfer codings, which end
-/// in chunks.
-std::string chunked(std::string_view method, std::string_view path, std::string_view form, bool finished = true,
-                    std::string_view codings = "chunked") {
+/// The closing empty chunk comes only if the body is `finished`.
+std::string chunksOf(std::string_view form, bool finished = true) {
     std::string body;
     for (std::size_t start = 0; start < form.size(); start += kChunkSize) {
         const std::string_view chunk = form.substr(start, kChunkSize);
         body += fmt::format("{:x}\r\n{}\r\n", chunk.size(), chunk);
     }
     if (finished) body += "0\r\n\r\n";
-    return request(method, path, fmt::format("Transfer-Encoding: {}\r\n", codings), body);
+    return body;
+}
+
+/// `codings` are the body's transfer codings, which end in chunks.
+std::string chunked(std::string_view method, std::string_view path, std::string_view form, bool finished = true,
+                    std::string_view codings = "chunked") {
+    return request(method, path, fmt::format("Transfer-Encoding: {}\r\n", codings), chunksOf(form, finished));
 }
 
 /// A header line of `size` bytes with its line end.
@@ -286,6 +290,49 @@ TEST_F(Server, RefusesHostileRequestsAndStoresNothingOfThem) {
     }
     EXPECT_THAT(server.query("SELECT uid FROM saves"), IsEmpty());
     EXPECT_EQ(RawConnection::statusOf(exchange(get(kCountryPath))), kOk);
+}
+
+TEST_F(Server, TakesABodyOnlyInChunksAloneOrByItsLengthAndStoresNothingOfAnyOtherFraming) {
+    // What the body is framed with beside the Transfer-Encoding lines. A server that reads such a list otherwise than
+    // its parser does takes the body to end somewhere else than the parser does.
+    enum class Framing { Chunks, Length, ChunksAndLength };
+    const struct {
+        const char* what;
+        const char* transferEncoding;
+        Framing framing;
+        int status;
+    } cases[] = {
+        {"chunks", "chunked", Framing::Chunks, kOk},
+        {"chunks in capitals, among blanks", " \t CHUNKED \t", Framing::Chunks, kOk},
+        {"chunks in quotes", "\"chunked\"", Framing::Chunks, kBadRequest},
+        {"a coding in quotes before chunks", "\"gzip\", chunked", Framing::Chunks, kBadRequest},
+        {"a coding in quotes after chunks", "chunked, \"x\"", Framing::Chunks, kBadRequest},
+        {"a parameter in quotes", "gzip;level=\"1\", chunked", Framing::Chunks, kBadRequest},
+        {"an empty member after chunks", "chunked,", Framing::Chunks, kBadRequest},
+        {"an empty member before chunks", ", chunked", Framing::Chunks, kBadRequest},
+        {"two words in one member", "chunked chunked", Framing::Chunks, kBadRequest},
+        {"chunks with a parameter among blanks", "chunked ; q=1", Framing::Chunks, kBadRequest},
+        {"a parameter with no value", "gzip;level, chunked", Framing::Chunks, kBadRequest},
+        {"an empty line beside a length", "", Framing::Length, kBadRequest},
+        {"an empty line before chunks", "\r\nTransfer-Encoding: chunked", Framing::Chunks, kBadRequest},
+        {"chunks on two lines", "chunked\r\nTransfer-Encoding: chunked", Framing::Chunks, kBadRequest},
+        {"chunks beside a length", "chunked", Framing::ChunksAndLength, kBadRequest},
+        {"a coding with a parameter before chunks", "gzip;level=1, chunked", Framing::Chunks, kNotImplemented},
+        {"a coding on a line before chunks", "gzip\r\nTransfer-Encoding: chunked", Framing::Chunks, kNotImplemented},
+    };
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& [what, transferEncoding, framing, status] = cases[row];
+        SCOPED_TRACE(what);
+        const std::string uid = fmt::format("framed{}", row);
+        const std::string form = fmt::format("uid={}&udata={{}}", uid);
+        const std::string body = framing == Framing::Length ? form : chunksOf(form);
+        std::string headers = fmt::format(
+            "Content-Type: application/x-www-form-urlencoded\r\nTransfer-Encoding: {}\r\n", transferEncoding);
+        if (framing != Framing::Chunks) headers += fmt::format("Content-Length: {}\r\n", body.size());
+        const std::string response = exchange(request("POST", kPushPath, headers, body));
+        EXPECT_EQ(RawConnection::statusOf(response), status) << response.substr(0, 200);
+        EXPECT_EQ(saveOf(uid).empty(), status != kOk);
+    }
 }
 
 TEST_F(Server, ServesAFileOnlyFromInsideTheFolderThatItIsAskedFrom) {
@@ -1094,6 +1141,54 @@ TEST_F(Server, AnswersBusyForAFileThatIsThereButCanNotBeRead) {
         fs::permissions(locked, unlocked);
         EXPECT_THAT(RawConnection::bodyOf(exchange(request)), HasSubstr(served));
     }
+}
+
+/// How many lines of `text` hold `part`.
+int linesWith(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        if (text.substr(start, end - start).find(part) != std::string_view::npos) ++count;
+        start = end + 1;
+    }
+    return count;
+}
+
+TEST_F(Server, LogsWhatClientsCauseOverAndOverInALineAMinuteAtMost) {
+    // Far fewer than would take a minute.
+    constexpr int kRequests = 100;
+    server.data().write("pictures/locked.png", "png");
+    std::filesystem::permissions(server.data().path("pictures/locked.png"), std::filesystem::perms::none);
+    server.data().write("packs.json", "[]");
+    const struct {
+        const char* what;
+        std::string request;
+        int status;
+        const char* logged;
+    } cases[] = {
+        {"a picture that is there but can't be read", get("/pictures/locked.png"), kUnavailable, "locked.png"},
+        {"a list of packs that is not an object", post(kPacksPath, ""), kOk, "packs.json"},
+    };
+    server.startKeepingLog({.obeysFileModes = true});
+    for (const auto& [what, sent, status, logged] : cases) {
+        SCOPED_TRACE(what);
+        for (int request = 0; request < kRequests; ++request)
+            ASSERT_EQ(RawConnection::statusOf(exchange(sent)), status);
+        const std::string log = server.logged();
+        EXPECT_EQ(linesWith(log, logged), 1) << log.substr(0, 1000);
+    }
+}
+
+TEST_F(Server, WritesANameThatAClientAskedForOnOneLineOfTheLog) {
+    // A name that the system allows, which can't be read, so that asking for it is logged.
+    const std::string forged = "pictures/x.png\nerror: forged";
+    server.data().write(forged, "png");
+    std::filesystem::permissions(server.data().path(forged), std::filesystem::perms::none);
+    server.startKeepingLog({.obeysFileModes = true});
+    ASSERT_EQ(RawConnection::statusOf(exchange(get("/pictures/x.png%0Aerror:%20forged"))), kUnavailable);
+    const std::string log = server.logged();
+    EXPECT_EQ(std::ranges::count(log, '\n'), 1) << log;
+    EXPECT_THAT(log, HasSubstr(R"(x.png\nerror: forged")"));
 }
 
 TEST_F(Server, DropsAConnectionThatNeverStartsItsRequest) {

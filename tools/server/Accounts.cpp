@@ -1,11 +1,14 @@
 #include "server/Accounts.h"
 
-#include "engine/base/Log.h"
+#include "server/WarningThrottle.h"
 
 namespace server {
 namespace {
 
 using engine::Database;
+
+/// Every call can fail the same way, as when the disk is full: a line a minute says so.
+constexpr std::string_view kDatabaseFailure = "a database call that failed";
 
 constexpr const char* kTables[] = {
     "CREATE TABLE IF NOT EXISTS users (uid TEXT PRIMARY KEY, info TEXT)",
@@ -51,7 +54,7 @@ bool Accounts::addLevelRecord(const LevelRecord& record) {
 }
 
 bool Accounts::checked(bool ok) {
-    if (!ok) engine::logError("{}: {}", kFileName, database_.error());
+    if (!ok) clientCausedWarnings().error(kDatabaseFailure, "{}: {}", kFileName, database_.error());
     return ok;
 }
 

@@ -9,7 +9,8 @@
 
 namespace server {
 
-/// What the service remembers of its players, in one SQLite file. Any thread may call. Every failure is logged.
+/// What the service remembers of its players, in one SQLite file. Any thread may call. Every failure is logged, in a
+/// line a minute at most while failures repeat (WarningThrottle).
 class Accounts {
 public:
     enum class Registration { New, Known, Failed };

@@ -20,6 +20,7 @@
 #include "server/Connection.h"
 #include "server/Descriptors.h"
 #include "server/WaitingConnections.h"
+#include "server/WarningThrottle.h"
 
 namespace server {
 namespace {
@@ -38,6 +39,8 @@ constexpr int kLargeBodyWorkers = 2;
 constexpr int kLargeAnswerWorkers = 1;
 /// How long to wait before accepting again after a failure, such as running out of file descriptors.
 constexpr auto kAcceptRetry = std::chrono::milliseconds(100);
+/// Clients that come and go can make accepting fail and recover over and over.
+constexpr std::string_view kAcceptFailure = "a connection that can't be accepted";
 /// How long a connection may wait for its client before it may be cut off for a newcomer, when no descriptor is free:
 /// from its start while its head is not whole, and from the last bytes that came while its body is not. A client of
 /// ours sends its whole request as soon as it has connected; this is ample for one on a busy machine.
@@ -111,7 +114,7 @@ struct Listener::State {
     }
 
     void retryLater(const error_code& error) {
-        if (!isFailing) engine::logWarning("can't accept a connection: {}", error.message());
+        if (!isFailing) clientCausedWarnings().warn(kAcceptFailure, "can't accept a connection: {}", error.message());
         isFailing = true;
         retry.expires_after(kAcceptRetry);
         retry.async_wait([this](const error_code&) { acceptNext(); });

@@ -16,6 +16,7 @@
 #include "engine/io/Json.h"
 #include "engine/net/Url.h"
 #include "server/OpenBeneath.h"
+#include "server/WarningThrottle.h"
 
 namespace server {
 namespace {
@@ -24,6 +25,12 @@ namespace fs = std::filesystem;
 namespace json = engine::json;
 
 constexpr auto kPacksFile = "/packs.json";
+
+// What a request can make us warn of, as often as it is asked: each has a count of its own in the log.
+constexpr std::string_view kUnreadableFile = "a picture or level that can't be opened";
+constexpr std::string_view kUnreadableLevels = "a folder of levels that can't be read";
+constexpr std::string_view kUnreadablePacks = "a list of packs that can't be read";
+constexpr std::string_view kMalformedPacks = "a list of packs that is not JSON";
 
 /// The goods are drawn into the picture: content/art/server_samples.svg.
 constexpr auto kSamplePacks = R"({
@@ -105,7 +112,10 @@ bool isOutOfDescriptors(int error) {
 Shelf::OpenedFile failureToOpen(const std::string& path, int error) {
     using State = Shelf::OpenedFile::State;
     if (isAbsence(error)) return {State::Absent};
-    if (!isOutOfDescriptors(error)) engine::logWarning("{}: {}", path, std::generic_category().message(error));
+    // The path is the client's, and may hold a line end or a terminal's codes: it is written quoted, with those
+    // escaped.
+    if (!isOutOfDescriptors(error))
+        clientCausedWarnings().warn(kUnreadableFile, "{:?}: {}", path, std::generic_category().message(error));
     return {State::Unreadable};
 }
 
@@ -131,7 +141,7 @@ std::optional<std::set<fs::path>> filesIn(const std::string& folder) {
     std::set<fs::path> files;
     for (const fs::directory_iterator end; !error && entry != end; entry.increment(error)) files.insert(entry->path());
     if (error) {
-        engine::logWarning("{}: {}", folder, error.message());
+        clientCausedWarnings().warn(kUnreadableLevels, "{}: {}", folder, error.message());
         return std::nullopt;
     }
     return files;
@@ -142,7 +152,7 @@ std::optional<std::string> readIfThere(const std::string& path, std::string_view
     std::error_code error;
     if (!fs::exists(path, error) && !error) return std::string(absent);
     auto text = engine::readFile(path);
-    if (!text) engine::logWarning("{}: can't be read", path);
+    if (!text) clientCausedWarnings().warn(kUnreadablePacks, "{}: can't be read", path);
     return text;
 }
 
@@ -168,7 +178,7 @@ std::optional<std::string> Shelf::packs(const std::string& root) const {
     if (!text) return std::nullopt;
     auto packs = json::parseObject(*text);
     if (!packs) {
-        engine::logWarning("{}{}: not a JSON object", folder_, kPacksFile);
+        clientCausedWarnings().warn(kMalformedPacks, "{}{}: not a JSON object", folder_, kPacksFile);
         return "{}";
     }
     auto& allocator = packs->GetAllocator();
@@ -187,7 +197,7 @@ std::optional<std::string> Shelf::levels(const std::string& root) const {
     if (!files) return std::nullopt;
     const engine::FileDescriptor opened = openFolder(folder);
     if (!opened && !files->empty()) {
-        engine::logWarning("{}: {}", folder, std::generic_category().message(errno));
+        clientCausedWarnings().warn(kUnreadableLevels, "{}: {}", folder, std::generic_category().message(errno));
         return std::nullopt;
     }
     std::vector<std::string> entries;

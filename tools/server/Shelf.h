@@ -21,7 +21,9 @@ public:
     bool stock(const std::string& samples) const;
 
     // The "data" of a reply, as JSON. The addresses in it begin with `root`. Nothing, with a line in the log, if a
-    // file or folder that is there can't be read: the process may have run out of descriptors for the moment.
+    // file or folder that is there can't be read: the process may have run out of descriptors for the moment. Clients
+    // ask as often as they like, so each such line is written once a minute at most, and the rest counted
+    // (WarningThrottle).
 
     std::optional<std::string> packs(const std::string& root) const;
     std::optional<std::string> levels(const std::string& root) const;
@@ -48,7 +50,7 @@ public:
     /// followed, beneath the folder that it was asked from: a picture beneath `pictures/`, a level beneath `levels/`.
     /// What is checked is what is opened, whatever is renamed or linked there meanwhile, and the opening never waits
     /// for a writer, as a FIFO's would. levels() lists all such files, and only those. A line in the log for one that
-    /// is there but can't be read, but where the process is out of descriptors.
+    /// is there but can't be read, but where the process is out of descriptors, and once a minute at most, as above.
     OpenedFile open(std::string_view path) const;
 
 private:

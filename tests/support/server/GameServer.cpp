@@ -12,6 +12,7 @@
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,6 +33,8 @@
 namespace support {
 
 namespace {
+
+constexpr auto kLogFile = "server.log";
 
 /// Whoever runs as root reads every file whatever its mode, by these two capabilities. Without them in the bounding
 /// set, the program that is started next runs without them.
@@ -106,10 +109,25 @@ pid_t GameServer::launch(const ServerConfinement& confinement, int output, int e
 }
 
 void GameServer::start(ServerConfinement confinement) {
+    startWritingLogTo(confinement, STDERR_FILENO);
+}
+
+void GameServer::startKeepingLog(ServerConfinement confinement) {
+    const int log = open(log_.path(kLogFile).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    ASSERT_GE(log, 0) << log_.path(kLogFile);
+    startWritingLogTo(confinement, log);
+    close(log);
+}
+
+std::string GameServer::logged() const {
+    return log_.read(kLogFile);
+}
+
+void GameServer::startWritingLogTo(const ServerConfinement& confinement, int errorOutput) {
     stop();
     int ends[2];
     ASSERT_EQ(pipe2(ends, O_CLOEXEC), 0);
-    process_ = launch(confinement, ends[1], STDERR_FILENO);
+    process_ = launch(confinement, ends[1], errorOutput);
     close(ends[1]);
 
     url_.clear();

@@ -53,6 +53,10 @@ public:
     int port() const;
     const TempDir& data() const { return data_; }
     void start(ServerConfinement confinement = {});
+    /// The same, with its log, which it writes on its error output, kept for logged() rather than passed on.
+    void startKeepingLog(ServerConfinement confinement = {});
+    /// All that it has logged since startKeepingLog().
+    std::string logged() const;
     void stop();
     /// Whether its process has ended of itself, by a crash or an exit.
     bool hasEnded() const;
@@ -72,8 +76,11 @@ private:
     /// The process, whose output and error output go to the two descriptors.
     pid_t launch(const ServerConfinement& confinement, int output, int errorOutput) const;
     std::size_t statusBytes(std::string_view field) const;
+    void startWritingLogTo(const ServerConfinement& confinement, int errorOutput);
 
     TempDir data_;
+    /// Beside the data folder, which the server reads.
+    TempDir log_;
     pid_t process_ = -1;
     std::string url_;
 };
