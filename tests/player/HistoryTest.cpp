@@ -107,9 +107,11 @@ TEST_F(History, AFileThatCantBeReadIsLeftAloneAndThePurchasesWaitForIt) {
     const std::string path = home().write("LDA.json", kept);
     ASSERT_TRUE(support::OrdinaryUserFiles::handOver(home().path()));
     ::chmod(path.c_str(), 0);
+    loadTables();
     {
+        // Reads only the home that it was given: the build's content may lie where only its owner may go.
         const support::OrdinaryUserFiles player;
-        launch();
+        loadPlayer();
         history().addPayCash(PayType::PiggyBank, 0.99f);
         history().passTopLevel();
         tick();
