@@ -1,7 +1,10 @@
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "common/Time.h"
 #include "player/segmentation/UserTagManager.h"
+#include "support/files/OddFiles.h"
 #include "support/files/OrdinaryUser.h"
 #include "support/player/PlayerTest.h"
 
@@ -124,6 +127,33 @@ TEST_F(History, AFileThatCantBeReadIsLeftAloneAndThePurchasesWaitForIt) {
     restartAfter(5);
     EXPECT_THAT(file(), HasSubstr(R"({"launchRecord":[1742000000,1742040005],"payRecord":[)"
                                   R"({"payId":8,"payTime":1742000000,"cash":2.5},{"payId":8,"payTime":1742040000,)"));
+}
+
+TEST_F(History, AnythingButAFileAtItsNameIsLeftAsItIsAndThePurchasesWaitForAFile) {
+    const support::TempDir elsewhere;
+    const std::string target = elsewhere.write("history.json", R"({"launchRecord":[1742000000]})");
+    const std::string path = home().path("LDA.json");
+    launch();
+    for (const support::OddFile& odd : support::oddFiles()) {
+        SCOPED_TRACE(odd.name);
+        std::filesystem::remove(path);
+        odd.make(path, target);
+        const auto type = std::filesystem::symlink_status(path).type();
+        const std::size_t problemsBefore = problems().size();
+        restartAfter(1);
+        history().addPayCash(PayType::PiggyBank, 0.99f);
+        tick();
+
+        ASSERT_EQ(problems().size(), problemsBefore + 1);
+        EXPECT_THAT(problems().back(), HasSubstr("cannot read LDA.json: it is " + std::string(odd.what)));
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), type);
+        EXPECT_EQ(elsewhere.read("history.json"), R"({"launchRecord":[1742000000]})");
+
+        // The player takes it away.
+        std::filesystem::remove(path);
+        restartAfter(1);
+        EXPECT_THAT(file(), HasSubstr(R"("payRecord":[{"payId":8,)"));
+    }
 }
 
 }  // namespace
