@@ -130,8 +130,9 @@ TEST_F(History, AFileThatCantBeReadIsLeftAloneAndThePurchasesWaitForIt) {
 }
 
 TEST_F(History, AnythingButAFileAtItsNameIsLeftAsItIsAndThePurchasesWaitForAFile) {
+    const std::string anotherHistory = R"({"launchRecord":[1742000000]})";
     const support::TempDir elsewhere;
-    const std::string target = elsewhere.write("history.json", R"({"launchRecord":[1742000000]})");
+    const std::string target = elsewhere.write("history.json", anotherHistory);
     const std::string path = home().path("LDA.json");
     launch();
     for (const support::OddFile& odd : support::oddFiles()) {
@@ -147,7 +148,7 @@ TEST_F(History, AnythingButAFileAtItsNameIsLeftAsItIsAndThePurchasesWaitForAFile
         ASSERT_EQ(problems().size(), problemsBefore + 1);
         EXPECT_THAT(problems().back(), HasSubstr("cannot read LDA.json: it is " + std::string(odd.what)));
         EXPECT_EQ(std::filesystem::symlink_status(path).type(), type);
-        EXPECT_EQ(elsewhere.read("history.json"), R"({"launchRecord":[1742000000]})");
+        EXPECT_EQ(elsewhere.read("history.json"), anotherHistory);
 
         // The player takes it away.
         std::filesystem::remove(path);

@@ -63,7 +63,7 @@ public:
 };
 
 const FileTypeCategory& fileTypeCategory() {
-    static const FileTypeCategory category;
+    static const FileTypeCategory category{};
     return category;
 }
 
