@@ -1,7 +1,10 @@
 #include <sys/stat.h>
 
+#include <filesystem>
+
 #include "common/Time.h"
 #include "player/segmentation/UserTagManager.h"
+#include "support/files/OddFiles.h"
 #include "support/files/OrdinaryUser.h"
 #include "support/player/PlayerTest.h"
 
@@ -107,9 +110,11 @@ TEST_F(History, AFileThatCantBeReadIsLeftAloneAndThePurchasesWaitForIt) {
     const std::string path = home().write("LDA.json", kept);
     ASSERT_TRUE(support::OrdinaryUserFiles::handOver(home().path()));
     ::chmod(path.c_str(), 0);
+    loadTables();
     {
+        // Reads only the home that it was given: the build's content may lie where only its owner may go.
         const support::OrdinaryUserFiles player;
-        launch();
+        loadPlayer();
         history().addPayCash(PayType::PiggyBank, 0.99f);
         history().passTopLevel();
         tick();
@@ -122,6 +127,34 @@ TEST_F(History, AFileThatCantBeReadIsLeftAloneAndThePurchasesWaitForIt) {
     restartAfter(5);
     EXPECT_THAT(file(), HasSubstr(R"({"launchRecord":[1742000000,1742040005],"payRecord":[)"
                                   R"({"payId":8,"payTime":1742000000,"cash":2.5},{"payId":8,"payTime":1742040000,)"));
+}
+
+TEST_F(History, AnythingButAFileAtItsNameIsLeftAsItIsAndThePurchasesWaitForAFile) {
+    const std::string anotherHistory = R"({"launchRecord":[1742000000]})";
+    const support::TempDir elsewhere;
+    const std::string target = elsewhere.write("history.json", anotherHistory);
+    const std::string path = home().path("LDA.json");
+    launch();
+    for (const support::OddFile& odd : support::oddFiles()) {
+        SCOPED_TRACE(odd.name);
+        std::filesystem::remove(path);
+        odd.make(path, target);
+        const auto type = std::filesystem::symlink_status(path).type();
+        const std::size_t problemsBefore = problems().size();
+        restartAfter(1);
+        history().addPayCash(PayType::PiggyBank, 0.99f);
+        tick();
+
+        ASSERT_EQ(problems().size(), problemsBefore + 1);
+        EXPECT_THAT(problems().back(), HasSubstr("cannot read LDA.json: it is " + std::string(odd.what)));
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), type);
+        EXPECT_EQ(elsewhere.read("history.json"), anotherHistory);
+
+        // The player takes it away.
+        std::filesystem::remove(path);
+        restartAfter(1);
+        EXPECT_THAT(file(), HasSubstr(R"("payRecord":[{"payId":8,)"));
+    }
 }
 
 }  // namespace

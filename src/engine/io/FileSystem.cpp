@@ -19,9 +19,10 @@ bool holdsNul(std::string_view path) {
     return path.find('\0') != std::string_view::npos;
 }
 
-bool isFile(const std::string& path) {
+bool isFile(const std::string& path, Links links = Links::Follow) {
     std::error_code error;
-    return fs::is_regular_file(path, error);
+    const fs::file_status status = links == Links::Follow ? fs::status(path, error) : fs::symlink_status(path, error);
+    return fs::is_regular_file(status);
 }
 
 std::string absoluteFolder(std::string_view folder) {
@@ -71,7 +72,7 @@ bool FileSystem::setHome(std::string_view folder) {
 std::string FileSystem::fullPath(std::string_view path) const {
     if (holdsNul(path)) return {};
     const std::string name(path);
-    if (isAbsolute(name)) return isFile(name) ? name : std::string();
+    if (isAbsolute(name)) return isFile(name, linksFor(name)) ? name : std::string();
 
     if (!contentRoot_.empty() && isFile(contentRoot_ + name)) return contentRoot_ + name;
     for (const auto& folder : searchPaths_) {
@@ -89,7 +90,7 @@ std::optional<std::string> FileSystem::readStored(std::string_view path) {
     const std::string found = fullPath(path);
     if (found.empty()) return std::nullopt;
     ++readCount_;
-    return readFile(found);
+    return readFile(found, linksFor(path));
 }
 
 bool FileSystem::write(std::string_view path, std::string_view bytes) {
@@ -98,7 +99,17 @@ bool FileSystem::write(std::string_view path, std::string_view bytes) {
         logError("cannot write {}: it is not in the home folder", path);
         return false;
     }
+    // What the game did not leave there may be the player's, and a link would have the write land elsewhere.
+    if (const std::error_code odd = oddFileAt(target)) {
+        logError("cannot write {}: {}", target, odd.message());
+        return false;
+    }
     return writeFileAtomically(target, bytes);
+}
+
+Links FileSystem::linksFor(std::string_view path) const {
+    const bool isInHome = !home_.empty() && path.starts_with(home_);
+    return isInHome ? Links::Refuse : Links::Follow;
 }
 
 }  // namespace engine

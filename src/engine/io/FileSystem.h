@@ -7,12 +7,14 @@
 #include <vector>
 
 #include "engine/base/Service.h"
+#include "engine/io/Files.h"
 
 namespace engine {
 
 /// Where the game's files are: the content it ships with, which is only read, and the player's home, which is the
-/// only place it writes to. A relative path names content; files in the home are named `home() + name`.
-/// Engine thread only.
+/// only place it writes to. A relative path names content; files in the home are named `home() + name`. Content may
+/// reach its files through links, but a file in the home is only ever the one at its name: a link, a FIFO or a folder
+/// there is neither read nor replaced. Engine thread only.
 class FileSystem : public Service<FileSystem> {
 public:
     /// Gives the bytes of the file that was asked for under this path, or nothing.
@@ -44,10 +46,14 @@ public:
     /// How many files have been read from disk: it stands still while caches do their job.
     std::size_t readCount() const { return readCount_; }
 
-    /// Replaces a file in the home atomically. False, with a log line, on failure or if the path leads elsewhere.
+    /// Replaces a file in the home atomically. False, with a log line, on failure, if the path leads elsewhere, or if
+    /// something other than a regular file is at its name.
     bool write(std::string_view path, std::string_view bytes);
 
 private:
+    /// How a path given to `fullPath` or `readStored` is taken: as itself if it names a file in the home.
+    Links linksFor(std::string_view path) const;
+
     std::string contentRoot_;
     std::vector<std::string> searchPaths_;
     std::string home_;

@@ -35,10 +35,51 @@ std::string_view draftedFile(std::string_view name) {
     return isDraft ? name.substr(0, mark) : std::string_view();
 }
 
-/// A draft is a file that the write made itself, so it has no other name: a link is somebody's file.
-bool isLoneFile(const std::filesystem::directory_entry& entry) {
-    std::error_code unreadable;
-    return std::filesystem::is_regular_file(entry.symlink_status(unreadable)) && entry.hard_link_count(unreadable) == 1;
+std::error_code systemError(int code) {
+    return {code, std::generic_category()};
+}
+
+std::string_view typeName(mode_t type) {
+    switch (type & S_IFMT) {
+        case S_IFDIR: return "a folder";
+        case S_IFLNK: return "a symbolic link";
+        case S_IFIFO: return "a FIFO";
+        case S_IFSOCK: return "a socket";
+        case S_IFCHR: return "a character device";
+        case S_IFBLK: return "a block device";
+        default: return "not a regular file";
+    }
+}
+
+/// The things that stand where a regular file should, each by the type bits of its mode.
+class FileTypeCategory final : public std::error_category {
+public:
+    const char* name() const noexcept override { return "file type"; }
+    std::string message(int type) const override { return "it is " + std::string(typeName(static_cast<mode_t>(type))); }
+    std::error_condition default_error_condition(int type) const noexcept override {
+        if (S_ISDIR(static_cast<mode_t>(type))) return std::errc::is_a_directory;
+        return {type, *this};
+    }
+};
+
+const FileTypeCategory& fileTypeCategory() {
+    static const FileTypeCategory category{};
+    return category;
+}
+
+/// Removes a draft that a write cut short. Anything else of a draft's name stays: what is not a regular file, with a
+/// line that says what it is, and a file with another link, which is somebody's.
+bool removeDraft(const std::filesystem::directory_entry& entry) {
+    const std::string path = entry.path().string();
+    if (const std::error_code odd = oddFileAt(path)) {
+        logWarning("left {} as it is: {}", path, odd.message());
+        return false;
+    }
+    std::error_code error;
+    if (entry.hard_link_count(error) != 1) return false;
+    if (std::filesystem::remove(entry.path(), error)) return true;
+    if (error) logWarning("cannot remove the draft {}: {}", path, error.message());
+    return false;
 }
 
 bool writeAll(const FileDescriptor& file, std::string_view bytes) {
@@ -52,28 +93,36 @@ bool writeAll(const FileDescriptor& file, std::string_view bytes) {
 
 }  // namespace
 
-std::optional<std::string> readFile(const std::string& path) {
+std::optional<std::string> readFile(const std::string& path, Links links) {
     std::error_code unused;
-    return readFile(path, unused);
+    return readFile(path, unused, links);
 }
 
-std::optional<std::string> readFile(const std::string& path, std::error_code& error) {
-    const auto fail = [&](int code) {
-        error = std::error_code(code, std::generic_category());
+std::optional<std::string> readFile(const std::string& path, std::error_code& error, Links links) {
+    const auto fail = [&](std::error_code why) {
+        error = why;
         return std::nullopt;
     };
+    const bool refusesLinks = links == Links::Refuse;
+    // Looked at before it is opened, since opening a device or a FIFO is itself an act on it.
+    if (refusesLinks) {
+        if (const std::error_code odd = oddFileAt(path)) return fail(odd);
+    }
     // Without O_NONBLOCK, opening a pipe would wait for a writer.
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | (refusesLinks ? O_NOFOLLOW : 0);
+    const FileDescriptor file(::open(path.c_str(), flags));
+    // A link that was put there since the look.
+    if (!file && errno == ELOOP && refusesLinks) return fail(notARegularFile(S_IFLNK));
     struct stat status {};
-    if (!file || ::fstat(file.get(), &status) != 0) return fail(errno);
-    if (!S_ISREG(status.st_mode)) return fail(EISDIR);
+    if (!file || ::fstat(file.get(), &status) != 0) return fail(systemError(errno));
+    if (!S_ISREG(status.st_mode)) return fail(notARegularFile(status.st_mode));
 
     std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
     std::size_t filled = 0;
     while (filled < bytes.size()) {
         const ssize_t count = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
         if (count == 0) break;
-        if (count < 0 && errno != EINTR) return fail(errno);
+        if (count < 0 && errno != EINTR) return fail(systemError(errno));
         if (count > 0) filled += static_cast<std::size_t>(count);
     }
     bytes.resize(filled);
@@ -81,9 +130,23 @@ std::optional<std::string> readFile(const std::string& path, std::error_code& er
     return bytes;
 }
 
+std::error_code notARegularFile(mode_t type) {
+    return {static_cast<int>(type & S_IFMT), fileTypeCategory()};
+}
+
+std::error_code oddFileAt(const std::string& path) {
+    struct stat status {};
+    if (::lstat(path.c_str(), &status) != 0) return errno == ENOENT ? std::error_code() : systemError(errno);
+    return S_ISREG(status.st_mode) ? std::error_code() : notARegularFile(status.st_mode);
+}
+
 std::string unreadableCopyName(const std::string& path) {
+    const auto isTaken = [](const std::string& name) {
+        struct stat status {};
+        return ::lstat(name.c_str(), &status) == 0;
+    };
     std::string name = path + kUnreadableMark;
-    for (int number = 2; ::access(name.c_str(), F_OK) == 0; ++number) {
+    for (int number = 2; isTaken(name); ++number) {
         name = path + kUnreadableMark + "-" + std::to_string(number);
     }
     return name;
@@ -95,6 +158,8 @@ bool writeFileAtomically(const std::string& path, std::string_view bytes) {
 
     std::string draftPath = path;
     draftPath.append(kDraftMark).append(kDraftLetters);
+    // A name that no file had: the draft is made there, and the open fails on anything that stands there already, so
+    // neither a link nor an older file at that name is ever followed or reused.
     const FileDescriptor draft(::mkostemp(draftPath.data(), O_CLOEXEC));
     if (draft && ::fchmod(draft.get(), kFileMode) == 0 && writeAll(draft, bytes) && ::fsync(draft.get()) == 0 &&
         std::rename(draftPath.c_str(), path.c_str()) == 0) {
@@ -112,9 +177,10 @@ int removeDrafts(const std::string& folder, const std::function<bool(std::string
     for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
         const std::string name = entry->path().filename().string();
         const std::string_view file = draftedFile(name);
-        std::error_code unremovable;
-        const bool isOurDraft = !file.empty() && isWrittenWhole(file) && isLoneFile(*entry);
-        if (isOurDraft && fs::remove(entry->path(), unremovable)) ++removed;
+        if (!file.empty() && isWrittenWhole(file) && removeDraft(*entry)) ++removed;
+    }
+    if (error && error != std::errc::no_such_file_or_directory) {
+        logWarning("cannot look for the drafts of interrupted writes in {}: {}", folder, error.message());
     }
     if (removed > 0) logInfo("removed the drafts of {} interrupted writes from {}", removed, folder);
     return removed;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <sys/types.h>
+
 #include <functional>
 #include <optional>
 #include <string>
@@ -9,14 +11,26 @@
 /// Whole files by their real paths. The game goes through FileSystem, which knows where things are kept.
 namespace engine {
 
+/// Whether a file is taken through a link at its name. Content may reach its files through links; a file in the home is
+/// only ever the one at its name, since a link there could lead the game to read or replace another one.
+enum class Links { Follow, Refuse };
+
 /// Nothing if the path is not a regular file that can be read.
-std::optional<std::string> readFile(const std::string& path);
-/// The same, and says why not: the system's reason, such as `no_such_file_or_directory`, or `is_a_directory` for
-/// anything that is not a regular file.
-std::optional<std::string> readFile(const std::string& path, std::error_code& error);
+std::optional<std::string> readFile(const std::string& path, Links links = Links::Follow);
+/// The same, and says why not: the system's reason, such as `no_such_file_or_directory`, or what is there instead of
+/// a regular file, as `notARegularFile` says it. Nothing there is opened in a way that could wait, as a FIFO would.
+std::optional<std::string> readFile(const std::string& path, std::error_code& error, Links links = Links::Follow);
+
+/// An error whose message says what a thing of this type is, as "it is a FIFO", "it is a symbolic link" or "it is a
+/// folder"; a folder's also compares equal to `std::errc::is_a_directory`.
+std::error_code notARegularFile(mode_t type);
+/// What stands at the path where one of our files would, without following a link: an error that says what it is,
+/// if it is anything but a regular file, or the system's error if it can't be looked at. None if a regular file or
+/// nothing at all is there.
+std::error_code oddFileAt(const std::string& path);
 
 /// A name beside the file for keeping it when it can't be read and a new one takes its place: `<file>.unreadable`, or
-/// else the first of `<file>.unreadable-2`, `-3`, ... that no earlier copy has taken.
+/// else the first of `<file>.unreadable-2`, `-3`, ... at which nothing lies, not even a link to nothing.
 std::string unreadableCopyName(const std::string& path);
 
 /// Replaces the file in one step, making the folders on its way: after a failure or a crash it holds either its old

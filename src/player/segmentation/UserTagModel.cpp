@@ -116,7 +116,9 @@ void UserTagModel::load() {
 
 void UserTagModel::readFile() {
     std::error_code error;
-    const std::optional<std::string> text = engine::readFile(filePath(), error);
+    // A link there could hand the game another file's history, and a FIFO or a folder is not one: each is left as it
+    // is, as a file that can't be read is.
+    const std::optional<std::string> text = engine::readFile(filePath(), error, engine::Links::Refuse);
     if (!text && error != std::errc::no_such_file_or_directory) {
         engine::logError("cannot read {}: {}; the history is not written until it can be", kFileName, error.message());
         return leaveTheFileAlone();

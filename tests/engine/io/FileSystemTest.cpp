@@ -1,9 +1,12 @@
 #include "engine/io/FileSystem.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
 
 #include "support/engine/EngineTest.h"
 #include "support/files/FullDisk.h"
+#include "support/files/OddFiles.h"
 #include "support/files/TempDir.h"
 
 namespace engine {
@@ -57,6 +60,36 @@ TEST_F(FileSystemTest, AFailedWriteLeavesTheOldFileAndNothingElse) {
     EXPECT_EQ(dir.read("a.txt"), "old");
     EXPECT_EQ(std::ranges::distance(std::filesystem::directory_iterator(dir.path())), 1);
     EXPECT_THAT(problems(), testing::ElementsAre(testing::HasSubstr("a.txt")));
+}
+
+TEST_F(FileSystemTest, AFileInTheHomeIsOnlyTheOneAtItsName) {
+    ASSERT_TRUE(files.setHome(dir.path("home")));
+    const std::string target = dir.write("elsewhere/a.png", "somebody else's");
+    for (const support::OddFile& odd : support::oddFiles()) {
+        SCOPED_TRACE(odd.name);
+        const std::string path = files.home() + std::string(odd.name) + ".png";
+        odd.make(path, target);
+        const auto type = std::filesystem::symlink_status(path).type();
+
+        EXPECT_FALSE(files.exists(path));
+        EXPECT_FALSE(files.read(path));
+        EXPECT_FALSE(files.write(path, "new"));
+        EXPECT_THAT(problems(), testing::Contains(testing::HasSubstr(fmt::format("{}: it is {}", path, odd.what))));
+        EXPECT_EQ(std::filesystem::symlink_status(path).type(), type);
+    }
+    EXPECT_EQ(dir.read("elsewhere/a.png"), "somebody else's");
+    EXPECT_FALSE(dir.has("elsewhere/a.png.missing"));
+}
+
+TEST_F(FileSystemTest, ContentMayBeALink) {
+    const std::string shared = dir.write("shared/a.txt", "shared");
+    std::filesystem::create_directory(dir.path("content"));
+    std::filesystem::create_symlink(shared, dir.path("content/a.txt"));
+    files.setContentRoot(dir.path("content"));
+    ASSERT_TRUE(files.setHome(dir.path("home")));
+
+    EXPECT_EQ(files.read("a.txt"), "shared");
+    EXPECT_EQ(files.read(dir.path("content/a.txt")), "shared");
 }
 
 }  // namespace

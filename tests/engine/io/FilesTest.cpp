@@ -1,5 +1,6 @@
 #include "engine/io/Files.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -13,12 +14,15 @@
 #include <thread>
 #include <vector>
 
+#include "support/engine/EngineTest.h"
+#include "support/files/OddFiles.h"
 #include "support/files/TempDir.h"
 
 namespace engine {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::UnorderedElementsAre;
 
 constexpr std::size_t kBigFile = 1 << 20;
@@ -121,6 +125,70 @@ TEST(Drafts, TwoThreadsWritingOneFileLeaveOneWholeVersionAndNoDraft) {
     ASSERT_EQ(written.size(), kBigFile / 16);
     EXPECT_THAT(written, testing::AnyOf(std::string(kBigFile / 16, 'a'), std::string(kBigFile / 16, 'b')));
     EXPECT_THAT(namesIn(home.path()), ElementsAre("LDA.json"));
+}
+
+/// Things at the names of the game's files in the home that the game did not leave there, such as a link to a file
+/// elsewhere: the player's, or another program's.
+class OddFilesInTheHome : public support::EngineTest {
+protected:
+    static constexpr auto kSomebodys = "somebody else's";
+
+    static std::string said(const support::OddFile& odd) { return fmt::format("it is {}", odd.what); }
+    static std::filesystem::file_type typeAt(const std::string& path) {
+        return std::filesystem::symlink_status(path).type();
+    }
+
+    support::TempDir home;
+    support::TempDir elsewhere;
+    const std::string target = elsewhere.write("history.json", kSomebodys);
+};
+
+TEST_F(OddFilesInTheHome, AreRefusedAtOnceUnreadAndSayWhatTheyAre) {
+    for (const support::OddFile& odd : support::oddFiles()) {
+        SCOPED_TRACE(odd.name);
+        const std::string path = home.path(odd.name);
+        odd.make(path, target);
+        std::error_code error;
+        EXPECT_FALSE(readFile(path, error, Links::Refuse));
+        EXPECT_EQ(error.message(), said(odd));
+    }
+}
+
+TEST_F(OddFilesInTheHome, StayWhereTheyAreWhenADamagedFileIsKeptAside) {
+    for (const support::OddFile& odd : support::oddFiles()) {
+        SCOPED_TRACE(odd.name);
+        const std::string path = home.path(odd.name);
+        odd.make(path + ".unreadable", target);
+        EXPECT_EQ(unreadableCopyName(path), path + ".unreadable-2");
+    }
+}
+
+TEST_F(OddFilesInTheHome, OfTheNamesOfDraftsStayAndAreTold) {
+    std::vector<std::string> paths;
+    for (const support::OddFile& odd : support::oddFiles()) {
+        paths.push_back(home.path(fmt::format("LDA.json.draft-odd{:03}", paths.size())));
+        odd.make(paths.back(), target);
+    }
+    EXPECT_EQ(removeDrafts(home.path(), isWrittenWhole), 0);
+    ASSERT_EQ(problems().size(), paths.size());
+    for (std::size_t index = 0; index < paths.size(); ++index) {
+        EXPECT_NE(typeAt(paths[index]), std::filesystem::file_type::not_found) << paths[index];
+        EXPECT_THAT(problems(),
+                    testing::Contains(HasSubstr(paths[index] + " as it is: " + said(support::oddFiles()[index]))));
+    }
+    EXPECT_EQ(elsewhere.read("history.json"), kSomebodys);
+}
+
+TEST(Files, ContentIsReadThroughLinksAndAFolderIsNoFile) {
+    const support::TempDir content;
+    const std::string shared = content.write("shared/a.txt", "shared");
+    std::filesystem::create_symlink(shared, content.path("a.txt"));
+    EXPECT_EQ(readFile(content.path("a.txt")), "shared");
+
+    std::error_code error;
+    EXPECT_FALSE(readFile(content.path("shared"), error));
+    EXPECT_EQ(error, std::errc::is_a_directory);
+    EXPECT_EQ(error.message(), "it is a folder");
 }
 
 }  // namespace

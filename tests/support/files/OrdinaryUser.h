@@ -11,7 +11,8 @@ namespace support {
 constexpr uid_t kNobody = 65534;
 
 /// While it lives, this thread opens files as an ordinary user: as `kNobody` when the tests run as root, who then has
-/// none of root's rights over files, and as itself otherwise.
+/// none of root's rights over files, and as itself otherwise. Give that user whatever it is to read: the checkout and
+/// the build may lie in a folder that only root may enter.
 class OrdinaryUserFiles {
 public:
     OrdinaryUserFiles() {

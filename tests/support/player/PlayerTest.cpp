@@ -40,8 +40,16 @@ void PlayerTest::powerOn(int time) {
 }
 
 void PlayerTest::launch() {
+    loadTables();
+    loadPlayer();
+}
+
+void PlayerTest::loadTables() {
     cc::EditorDataManager::instance().initGameDataWithFile("gamedata.bin");
     zun::RunDataManager::instance().initDatas();
+}
+
+void PlayerTest::loadPlayer() {
     user().load();
     UserTagManager::instance().load();
     GameData::instance().loadAll();

@@ -22,6 +22,10 @@ public:
 
     /// Loads the tables, the profile and the offers, applies the daily rules, and starts the lives' check.
     void launch();
+    /// The two halves of `launch`, for a test that acts as a player for the second: the tables come from the build's
+    /// content, which that player may not be let into, and the rest from the home, which the player owns.
+    static void loadTables();
+    static void loadPlayer();
     /// Ends the game and launches it again so much later, or earlier. Only what is in the home folder survives.
     void restartAfter(int seconds);
     /// Moves the clock of the running game, and ticks until every timer has seen that and told its listeners.
