@@ -19,11 +19,11 @@
 #include "engine/io/Database.h"
 #include "engine/io/FileDescriptor.h"
 #include "engine/io/Files.h"
+#include "engine/io/SavedTable.h"
 
 namespace engine {
 namespace {
 
-constexpr auto kCreateTable = "CREATE TABLE saved (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID";
 constexpr auto kSetVersion = "PRAGMA user_version = 1";
 constexpr auto kSelectAll = "SELECT key, value FROM saved";
 /// A table WITHOUT ROWID is one b-tree in the order of its keys, so this walks it backwards, with no sort.
@@ -243,11 +243,11 @@ void reportRepair(const std::string& path, const std::string& keptAs, bool reads
 
 }  // namespace
 
-bool FileMoves::link(const std::string& from, const std::string& to) {
+bool FileCalls::link(const std::string& from, const std::string& to) {
     return ::link(from.c_str(), to.c_str()) == 0;
 }
 
-bool FileMoves::copy(const std::string& from, const std::string& to) {
+bool FileCalls::copy(const std::string& from, const std::string& to) {
     std::error_code error;
     if (std::filesystem::copy_file(from, to, error) && sync(to)) return true;
     // A copy cut short by a full disk would take the name from the whole one that a later repair makes.
@@ -257,25 +257,26 @@ bool FileMoves::copy(const std::string& from, const std::string& to) {
     return false;
 }
 
-bool FileMoves::rename(const std::string& from, const std::string& to) {
+bool FileCalls::rename(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool FileMoves::remove(const std::string& path) {
+bool FileCalls::remove(const std::string& path) {
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
-bool FileMoves::sync(const std::string& path) {
+bool FileCalls::sync(const std::string& path) {
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
     return file && ::fsync(file.get()) == 0;
 }
 
-SaveRepair::SaveRepair(Database& database, const std::string& path, FileMoves& moves)
-    : database_(database), path_(path), newPath_(path + kNewFileSuffix), moves_(moves) {}
+SaveRepair::SaveRepair(Database& database, const std::string& path, FileCalls& calls)
+    : database_(database), path_(path), newPath_(path + kNewFileSuffix), calls_(calls) {}
 
 SavedValues::OpenResult SaveRepair::open(SavedRows& rows) {
     using enum SavedValues::OpenResult;
     if (exists(newPath_)) {
+        foldJournals(newPath_);
         if (isWholeSave(newPath_)) return finishRepairCutShort(rows);
         // The file that it was to replace, if any, is still in its place.
         logInfo("removing {}, which a game killed as it made it left unfinished", newPath_);
@@ -287,11 +288,11 @@ SavedValues::OpenResult SaveRepair::open(SavedRows& rows) {
     switch (readSaved(database_, path_, rows)) {
         case Condition::Sound: return Opened;
         case Condition::Unavailable: failure_ = database_.error(); return Failed;
-        case Condition::Unreadable: return repair(true, rows);
+        case Condition::Unreadable: return repair(Keeping::TheRowsThatRead, rows);
         case Condition::WithoutTable: break;
     }
     // A file of no bytes holds nothing to keep.
-    if (file->st_size > 0) return repair(false, rows);
+    if (file->st_size > 0) return repair(Keeping::Nothing, rows);
     if (beginAfresh(rows) == Failed) return Failed;
     logError("{} was empty, as a power cut can leave it: the game starts afresh", path_);
     return StartedAfresh;
@@ -302,8 +303,9 @@ SavedValues::OpenResult SaveRepair::beginAfresh(SavedRows& rows) {
     return makeNewSave({}) && putNewSaveInPlace() && readPlacedSave(rows) ? Opened : Failed;
 }
 
-SavedValues::OpenResult SaveRepair::repair(bool readsAtAll, SavedRows& rows) {
+SavedValues::OpenResult SaveRepair::repair(Keeping keeping, SavedRows& rows) {
     using enum SavedValues::OpenResult;
+    const bool readsAtAll = keeping == Keeping::TheRowsThatRead;
     const Salvage salvage = readsAtAll ? salvageRows(path_) : Salvage{};
     if (!makeNewSave(salvage.rows)) return Failed;
     const std::optional<std::string> keptAs = keepDamagedFileAside();
@@ -332,22 +334,28 @@ SavedValues::OpenResult SaveRepair::finishRepairCutShort(SavedRows& rows) {
     return Recovered;
 }
 
-/// Its table reads to the end, and every row checks as a salvage's do. A save that was committed but not yet closed
-/// when the game was killed has its rows in its journal, which are folded into the file first.
+/// A save that was committed but not yet closed when the game was killed has its rows in its journal. The last
+/// connection to close folds them into the file and removes the journal.
+void SaveRepair::foldJournals(const std::string& path) {
+    if (!hasJournals(path)) return;
+    Database settling;
+    settling.open(path);
+}
+
+/// Its journals are folded in, its table reads to the end, and every row checks as a salvage's do.
 bool SaveRepair::isWholeSave(const std::string& path) {
-    if (hasJournals(path)) {
-        Database settling;
-        settling.open(path);
-    }
     return !hasJournals(path) && salvageRows(path).isWhole();
 }
 
 /// Closing the last connection folds the journal into the file and removes it, so the new save is one file.
 bool SaveRepair::makeNewSave(const SavedRows& rows) {
     if (!removeNewSave()) return false;
-    const auto store = [&](const auto& row) { return database_.execute(kStoreSavedRow, {row.first, row.second}); };
+    const auto store = [&](const auto& row) {
+        return database_.execute(savedTable::kStoreRow, {row.first, row.second});
+    };
     const auto fill = [&] {
-        return database_.execute(kCreateTable) && std::ranges::all_of(rows, store) && database_.execute(kSetVersion);
+        return database_.execute(savedTable::kCreate) && std::ranges::all_of(rows, store) &&
+               database_.execute(kSetVersion);
     };
     const bool made = database_.open(newPath_) && database_.transaction(fill);
     if (!made) failure_ = database_.error();
@@ -365,32 +373,32 @@ std::optional<std::string> SaveRepair::keepDamagedFileAside() {
     const std::string keptAs = keptBefore.value_or(unreadableCopyName(path_));
     const auto linkOrCopy = [&](const std::string& from, const std::string& to) {
         // A file system without links says EPERM.
-        return moves_.link(from, to) || (errno == EPERM && moves_.copy(from, to));
+        return calls_.link(from, to) || (errno == EPERM && calls_.copy(from, to));
     };
     for (const char* suffix : kFileAndJournalSuffixes) {
         const std::string from = path_ + suffix;
         const std::string to = keptAs + suffix;
         if (!exists(from) || (keptBefore && exists(to))) continue;
-        if (!linkOrCopy(from, to) && !refused("cannot keep aside", from)) return std::nullopt;
+        if (!linkOrCopy(from, to) && !noteRefusal("cannot keep aside", from)) return std::nullopt;
     }
     for (const char* suffix : kJournalSuffixes) {
-        if (!moves_.remove(path_ + suffix) && !refused("cannot remove", path_ + suffix)) return std::nullopt;
+        if (!calls_.remove(path_ + suffix) && !noteRefusal("cannot remove", path_ + suffix)) return std::nullopt;
     }
-    if (!moves_.sync(folderPath(path_)) && !refused("cannot sync", folderPath(path_))) return std::nullopt;
+    if (!calls_.sync(folderPath(path_)) && !noteRefusal("cannot sync", folderPath(path_))) return std::nullopt;
     return keptAs;
 }
 
 bool SaveRepair::putNewSaveInPlace() {
     const std::string folder = folderPath(path_);
-    return (moves_.sync(newPath_) || refused("cannot sync", newPath_)) &&
-           (moves_.rename(newPath_, path_) || refused("cannot rename", newPath_)) &&
-           (moves_.sync(folder) || refused("cannot sync", folder));
+    return (calls_.sync(newPath_) || noteRefusal("cannot sync", newPath_)) &&
+           (calls_.rename(newPath_, path_) || noteRefusal("cannot rename", newPath_)) &&
+           (calls_.sync(folder) || noteRefusal("cannot sync", folder));
 }
 
 bool SaveRepair::removeNewSave() {
     return std::ranges::all_of(kFileAndJournalSuffixes, [&](const char* suffix) {
         const std::string path = newPath_ + suffix;
-        return moves_.remove(path) || refused("cannot remove", path);
+        return calls_.remove(path) || noteRefusal("cannot remove", path);
     });
 }
 
@@ -400,7 +408,7 @@ bool SaveRepair::readPlacedSave(SavedRows& rows) {
     return false;
 }
 
-bool SaveRepair::refused(std::string_view what, const std::string& path) {
+bool SaveRepair::noteRefusal(std::string_view what, const std::string& path) {
     failure_ = fmt::format("{} {}: {}", what, path, std::strerror(errno));
     return false;
 }

@@ -12,11 +12,11 @@ namespace engine {
 
 class Database;
 
-/// The calls to the system by which a repair keeps, places and removes files. Each gives false, with errno set, where
-/// the system refused. Tests stand in for them, to fail or kill a repair at each one.
-class FileMoves {
+/// The calls to the system by which a repair keeps, places, removes and syncs files. Each gives false, with errno set,
+/// where the system refused. Tests stand in for them, to fail or kill a repair at each one.
+class FileCalls {
 public:
-    virtual ~FileMoves() = default;
+    virtual ~FileCalls() = default;
     /// A second name for the same file.
     virtual bool link(const std::string& from, const std::string& to);
     /// For a file system that has no links: a copy of the bytes, on the disk once this returns.
@@ -30,9 +30,6 @@ public:
 
 using SavedRows = std::map<std::string, std::string, std::less<>>;
 
-/// The one statement that writes a row, for commits and new saves alike.
-inline constexpr auto kStoreSavedRow = "INSERT OR REPLACE INTO saved (key, value) VALUES (?, ?)";
-
 /// Opens `saved.db` for SavedValues, making it where there is none, and repairs it where it is damaged: every row that
 /// still reads goes into a new save, which is made whole as `saved.db.new`; the damaged file is kept aside under a
 /// second name, and only then does the new save take its place. So at every moment the next start finds the profile,
@@ -40,7 +37,7 @@ inline constexpr auto kStoreSavedRow = "INSERT OR REPLACE INTO saved (key, value
 /// whole is removed. A repair that can't finish leaves the damaged file where it was, for the next start to repair.
 class SaveRepair {
 public:
-    SaveRepair(Database& database, const std::string& path, FileMoves& moves);
+    SaveRepair(Database& database, const std::string& path, FileCalls& calls);
 
     /// The database is left open on the file, and `rows` holds what it holds. Results are as SavedValues::open's.
     SavedValues::OpenResult open(SavedRows& rows);
@@ -50,20 +47,24 @@ public:
 private:
     SavedValues::OpenResult finishRepairCutShort(SavedRows& rows);
     SavedValues::OpenResult beginAfresh(SavedRows& rows);
-    SavedValues::OpenResult repair(bool readsAtAll, SavedRows& rows);
+    /// What a damaged file holds that a repair can keep.
+    enum class Keeping { TheRowsThatRead, Nothing };
+    SavedValues::OpenResult repair(Keeping keeping, SavedRows& rows);
 
+    void foldJournals(const std::string& path);
     bool isWholeSave(const std::string& path);
     bool makeNewSave(const SavedRows& rows);
     bool putNewSaveInPlace();
     std::optional<std::string> keepDamagedFileAside();
     bool removeNewSave();
     bool readPlacedSave(SavedRows& rows);
-    bool refused(std::string_view what, const std::string& path);
+    /// Keeps why the system refused a call, for `failure()`, and gives false.
+    bool noteRefusal(std::string_view what, const std::string& path);
 
     Database& database_;
     const std::string path_;
     const std::string newPath_;
-    FileMoves& moves_;
+    FileCalls& calls_;
     std::string failure_;
 };
 

@@ -14,6 +14,7 @@
 #include "engine/io/Database.h"
 #include "engine/io/FileDescriptor.h"
 #include "engine/io/SaveRepair.h"
+#include "engine/io/SavedTable.h"
 #include "engine/io/TextValue.h"
 
 namespace engine {
@@ -87,8 +88,8 @@ SavedValues::OpenResult SavedValues::open(const std::string& folder) {
 
     const std::string path = pathIn(folder, kFileName);
     SavedRows loaded;
-    FileMoves moves;
-    SaveRepair repair(file->database, path, moves);
+    FileCalls calls;
+    SaveRepair repair(file->database, path, calls);
     const OpenResult result = repair.open(loaded);
     if (result == OpenResult::Failed) {
         logError("cannot save to {}: {}", path, repair.failure());
@@ -158,7 +159,9 @@ bool SavedValues::writeChanges() {
     if (!file_ || changed_.empty()) return true;
 
     Database& database = file_->database;
-    const auto store = [&](const std::string& key) { return database.execute(kStoreSavedRow, {key, values_[key]}); };
+    const auto store = [&](const std::string& key) {
+        return database.execute(savedTable::kStoreRow, {key, values_[key]});
+    };
     const bool saved = database.transaction([&] { return std::ranges::all_of(changed_, store); });
     if (saved) {
         changed_.clear();

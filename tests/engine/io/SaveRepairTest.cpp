@@ -33,29 +33,29 @@ constexpr char kFlippedBits = 0x0F;
 
 /// Stands in for the repair's file calls, and at one of them kills the game, fails, or fills the disk from then on,
 /// which the making of a new save is the first to meet. Every call is noted, by its name and the file that it is for.
-class FaultyMoves : public FileMoves {
+class FaultyFileCalls : public FileCalls {
 public:
     enum class Fault { None, Kill, Fail, FillTheDisk };
 
     static constexpr int kNowhere = -1;
 
-    FaultyMoves(Fault fault, int at, bool hasLinks) : fault_(fault), at_(at), hasLinks_(hasLinks) {}
+    FaultyFileCalls(Fault fault, int at, bool hasLinks) : fault_(fault), at_(at), hasLinks_(hasLinks) {}
 
     bool link(const std::string& from, const std::string& to) override {
         if (!hasLinks_) {
             errno = EPERM;
             return false;
         }
-        return reached("link", to) && FileMoves::link(from, to);
+        return reached("link", to) && FileCalls::link(from, to);
     }
     bool copy(const std::string& from, const std::string& to) override {
-        return reached("copy", to) && FileMoves::copy(from, to);
+        return reached("copy", to) && FileCalls::copy(from, to);
     }
     bool rename(const std::string& from, const std::string& to) override {
-        return reached("rename", from) && FileMoves::rename(from, to);
+        return reached("rename", from) && FileCalls::rename(from, to);
     }
-    bool remove(const std::string& path) override { return reached("remove", path) && FileMoves::remove(path); }
-    bool sync(const std::string& path) override { return reached("sync", path) && FileMoves::sync(path); }
+    bool remove(const std::string& path) override { return reached("remove", path) && FileCalls::remove(path); }
+    bool sync(const std::string& path) override { return reached("sync", path) && FileCalls::sync(path); }
 
     const std::vector<std::string>& calls() const { return calls_; }
 
@@ -101,14 +101,14 @@ struct SaveRepairTest : support::EngineTest {
         home.write(SavedValues::kFileName, savedFile);
     }
 
-    SavedValues::OpenResult repairWith(FileMoves& moves) {
+    SavedValues::OpenResult repairWith(FileCalls& calls) {
         Database database;
         SavedRows rows;
-        return SaveRepair(database, home.path(SavedValues::kFileName), moves).open(rows);
+        return SaveRepair(database, home.path(SavedValues::kFileName), calls).open(rows);
     }
-    SavedValues::OpenResult repairWith(FaultyMoves::Fault fault, int at, bool hasLinks) {
-        FaultyMoves moves(fault, at, hasLinks);
-        return repairWith(moves);
+    SavedValues::OpenResult repairWith(FaultyFileCalls::Fault fault, int at, bool hasLinks) {
+        FaultyFileCalls calls(fault, at, hasLinks);
+        return repairWith(calls);
     }
 
     /// What the next start finds, as the game opens it.
@@ -127,7 +127,7 @@ struct SaveRepairTest : support::EngineTest {
 };
 
 TEST_F(SaveRepairTest, AKillOrAFailureAtAnyStepOfARepairLeavesTheProfileForTheNextStart) {
-    using Fault = FaultyMoves::Fault;
+    using Fault = FaultyFileCalls::Fault;
     const std::pair<Fault, const char*> kFaults[] = {
         {Fault::Kill, "killed"},
         {Fault::Fail, "failed"},
@@ -136,7 +136,7 @@ TEST_F(SaveRepairTest, AKillOrAFailureAtAnyStepOfARepairLeavesTheProfileForTheNe
     const std::string damagedFile = makeDamagedProfile();
     for (const bool hasLinks : {true, false}) {
         startOver(damagedFile);
-        FaultyMoves counting(Fault::None, FaultyMoves::kNowhere, hasLinks);
+        FaultyFileCalls counting(Fault::None, FaultyFileCalls::kNowhere, hasLinks);
         ASSERT_EQ(repairWith(counting), Recovered);
         const std::vector<std::string> calls = counting.calls();
 
@@ -162,7 +162,7 @@ TEST_F(SaveRepairTest, AKillOrAFailureAtAnyStepOfARepairLeavesTheProfileForTheNe
 TEST_F(SaveRepairTest, ARepairThatCantFinishLeavesTheDamagedFileInItsPlace) {
     const std::string damagedFile = makeDamagedProfile();
     startOver(damagedFile);
-    FaultyMoves counting(FaultyMoves::Fault::None, FaultyMoves::kNowhere, true);
+    FaultyFileCalls counting(FaultyFileCalls::Fault::None, FaultyFileCalls::kNowhere, true);
     repairWith(counting);
     const auto rename = std::ranges::find(counting.calls(), "rename saved.db.new");
     ASSERT_NE(rename, counting.calls().end());
@@ -170,7 +170,7 @@ TEST_F(SaveRepairTest, ARepairThatCantFinishLeavesTheDamagedFileInItsPlace) {
     for (int at = 0; at <= rename - counting.calls().begin(); ++at) {
         SCOPED_TRACE(counting.calls()[at]);
         startOver(damagedFile);
-        FaultyMoves failing(FaultyMoves::Fault::Fail, at, true);
+        FaultyFileCalls failing(FaultyFileCalls::Fault::Fail, at, true);
         Database database;
         SavedRows rows;
         SaveRepair repair(database, home.path(SavedValues::kFileName), failing);
@@ -194,7 +194,7 @@ TEST_F(SaveRepairTest, AWholeNewSaveLeftByARepairIsTakenUp) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.left);
         startOver(damagedFile);
-        FaultyMoves counting(FaultyMoves::Fault::None, FaultyMoves::kNowhere, true);
+        FaultyFileCalls counting(FaultyFileCalls::Fault::None, FaultyFileCalls::kNowhere, true);
         repairWith(counting);
         const std::string repaired = home.read(SavedValues::kFileName);
         startOver(damagedFile);
