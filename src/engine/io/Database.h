@@ -57,7 +57,8 @@ public:
 
     static constexpr auto kInMemory = ":memory:";
 
-    /// Opens the file, making it if need be.
+    /// Opens the file, making it if need be. Here and below, a name at which anything but a regular file lies, the file
+    /// or one of its journals, is refused (as SQLite's "unable to open"), and `error()` says what lies there.
     bool open(const std::string& path);
     /// Opens a file only to read it: nothing is written to it, though one in WAL mode gets the journals it lacks.
     bool openToRead(const std::string& path);

@@ -18,6 +18,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/Database.h"
 #include "engine/io/FileDescriptor.h"
+#include "engine/io/FileKind.h"
 #include "engine/io/Files.h"
 #include "engine/io/SavedTable.h"
 
@@ -39,6 +40,8 @@ constexpr std::array kFileAndJournalSuffixes = {"", kJournalSuffixes[0], kJourna
 constexpr auto kNewFileSuffix = ".new";
 /// What the names of the damaged files kept aside begin with, after the file's own name.
 constexpr auto kKeptAsideMark = ".unreadable";
+/// A whole new save found beside a sound file is kept under this name, after its own, and never takes the file's place.
+constexpr auto kSetAsideMark = ".set-aside";
 
 enum class Condition {
     Sound,
@@ -47,14 +50,26 @@ enum class Condition {
     Unavailable,
 };
 
+/// Anything at the name, as the name itself: a link is not followed.
 bool exists(const std::string& path) {
-    return ::access(path.c_str(), F_OK) == 0;
+    return kindAt(path) != FileKind::Missing;
 }
 
-/// Nothing if there is no such file.
+/// The name itself, not what a link leads to. Nothing if there is no such file.
 std::optional<struct stat> statusOf(const std::string& path) {
     struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 ? std::optional(status) : std::nullopt;
+    return ::lstat(path.c_str(), &status) == 0 ? std::optional(status) : std::nullopt;
+}
+
+bool isRegularOrMissing(FileKind kind) {
+    return kind == FileKind::Regular || kind == FileKind::Missing;
+}
+
+/// The name, or else the first of `-2`, `-3`, ... after it, at which nothing lies.
+std::string freeName(const std::string& name) {
+    std::string free = name;
+    for (int number = 2; exists(free); ++number) free = name + "-" + std::to_string(number);
+    return free;
 }
 
 bool hasJournals(const std::string& path) {
@@ -275,27 +290,73 @@ SaveRepair::SaveRepair(Database& database, const std::string& path, FileCalls& c
 
 SavedValues::OpenResult SaveRepair::open(SavedRows& rows) {
     using enum SavedValues::OpenResult;
-    if (exists(newPath_)) {
+    const FileKind fileKind = kindAt(path_);
+    const FileKind newSaveKind = kindAt(newPath_);
+    if (!isRegularOrMissing(fileKind)) return refuseKind(path_, fileKind);
+    if (newSaveKind == FileKind::Unknown) return refuseKind(newPath_, newSaveKind);
+
+    // Opening a file of no bytes writes a database's header to it.
+    const std::optional<struct stat> file = statusOf(path_);
+    std::optional<Condition> condition;
+    if (fileKind == FileKind::Regular) {
+        condition = readSaved(database_, path_, rows);
+        if (condition == Condition::Sound) {
+            leaveNewSaveBesideSoundFile(newSaveKind);
+            return Opened;
+        }
+        if (condition == Condition::Unavailable) {
+            failure_ = database_.error();
+            return Failed;
+        }
+    }
+    // The file is missing or damaged: a repair made this new save of it, and this start finishes that repair.
+    if (newSaveKind != FileKind::Missing) {
+        if (newSaveKind != FileKind::Regular) return refuseKind(newPath_, newSaveKind);
         foldJournals(newPath_);
         if (isWholeSave(newPath_)) return finishRepairCutShort(rows);
         // The file that it was to replace, if any, is still in its place.
         logInfo("removing {}, which a game killed as it made it left unfinished", newPath_);
         if (!removeNewSave()) return Failed;
     }
-    const std::optional<struct stat> file = statusOf(path_);
-    if (!file) return beginAfresh(rows);
+    if (!condition) return beginAfresh(rows);
+    if (condition == Condition::Unreadable) return repair(Keeping::TheRowsThatRead, rows);
 
-    switch (readSaved(database_, path_, rows)) {
-        case Condition::Sound: return Opened;
-        case Condition::Unavailable: failure_ = database_.error(); return Failed;
-        case Condition::Unreadable: return repair(Keeping::TheRowsThatRead, rows);
-        case Condition::WithoutTable: break;
-    }
     // A file of no bytes holds nothing to keep.
-    if (file->st_size > 0) return repair(Keeping::Nothing, rows);
+    if (file && file->st_size > 0) return repair(Keeping::Nothing, rows);
     if (beginAfresh(rows) == Failed) return Failed;
     logError("{} was empty, as a power cut can leave it: the game starts afresh", path_);
     return StartedAfresh;
+}
+
+/// No repair of ours leaves a new save beside a file that reads soundly, so whatever lies there never takes its place,
+/// and the game goes on with the file. A whole save is set aside, and one that is not whole removed.
+void SaveRepair::leaveNewSaveBesideSoundFile(FileKind newSaveKind) {
+    if (newSaveKind == FileKind::Missing) return;
+    if (newSaveKind != FileKind::Regular) {
+        logError("{}: it is left where it is, and the game goes on with {}", notARegularFile(newPath_, newSaveKind),
+                 path_);
+        return;
+    }
+    foldJournals(newPath_);
+    if (!isWholeSave(newPath_)) {
+        logInfo("removing {}, which is not a whole save, beside {}, which is", newPath_, path_);
+        if (!removeNewSave()) logError("{}", failure_);
+        return;
+    }
+    const std::string setAsideAs = freeName(newPath_ + kSetAsideMark);
+    if (!calls_.rename(newPath_, setAsideAs)) {
+        logError("cannot set aside {}: {}; the game goes on with {}", newPath_, std::strerror(errno), path_);
+        return;
+    }
+    calls_.sync(folderPath(path_));
+    logError("{} is a whole save, but {} reads soundly and stays: the other is set aside as {}", newPath_, path_,
+             setAsideAs);
+}
+
+SavedValues::OpenResult SaveRepair::refuseKind(const std::string& path, FileKind kind) {
+    failure_ = kind == FileKind::Unknown ? fmt::format("cannot look at {}: {}", path, std::strerror(errno))
+                                         : notARegularFile(path, kind);
+    return SavedValues::OpenResult::Failed;
 }
 
 SavedValues::OpenResult SaveRepair::beginAfresh(SavedRows& rows) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/FileKind.h"
 #include "engine/io/SavedValues.h"
 
 namespace engine {
@@ -33,8 +34,11 @@ using SavedRows = std::map<std::string, std::string, std::less<>>;
 /// Opens `saved.db` for SavedValues, making it where there is none, and repairs it where it is damaged: every row that
 /// still reads goes into a new save, which is made whole as `saved.db.new`; the damaged file is kept aside under a
 /// second name, and only then does the new save take its place. So at every moment the next start finds the profile,
-/// in the damaged file or in a whole new save. A start that finds a whole new save takes it up, and one that is not
-/// whole is removed. A repair that can't finish leaves the damaged file where it was, for the next start to repair.
+/// in the damaged file or in a whole new save. A start that finds a whole new save where the file is missing or
+/// damaged takes it up; beside a file that reads soundly it is set aside. One that is not whole is removed. A repair
+/// that can't finish leaves the damaged file where it was, for the next start to repair. Anything at these names that
+/// is not a regular file is never opened, moved or removed: the start refuses it, or goes on without it where the file
+/// reads soundly.
 class SaveRepair {
 public:
     SaveRepair(Database& database, const std::string& path, FileCalls& calls);
@@ -45,6 +49,8 @@ public:
     const std::string& failure() const { return failure_; }
 
 private:
+    void leaveNewSaveBesideSoundFile(FileKind newSaveKind);
+    SavedValues::OpenResult refuseKind(const std::string& path, FileKind kind);
     SavedValues::OpenResult finishRepairCutShort(SavedRows& rows);
     SavedValues::OpenResult beginAfresh(SavedRows& rows);
     /// What a damaged file holds that a repair can keep.

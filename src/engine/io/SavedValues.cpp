@@ -13,6 +13,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/Database.h"
 #include "engine/io/FileDescriptor.h"
+#include "engine/io/FileKind.h"
 #include "engine/io/SaveRepair.h"
 #include "engine/io/SavedTable.h"
 #include "engine/io/TextValue.h"
@@ -38,9 +39,9 @@ std::string pathIn(const std::string& folder, std::string_view name) {
     return folder + (folder.ends_with('/') ? "" : "/") + std::string(name);
 }
 
-bool isRegularFile(const FileDescriptor& file) {
+FileKind kindOf(const FileDescriptor& file) {
     struct stat status {};
-    return ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode);
+    return ::fstat(file.get(), &status) == 0 ? kindOfMode(status.st_mode) : FileKind::Unknown;
 }
 
 /// The system drops the lock when the process ends, however it ends, so a lock file that stays is never a stale lock.
@@ -49,10 +50,12 @@ SavedValues::OpenResult lockFolder(const std::string& folder, FileDescriptor& lo
     using enum SavedValues::OpenResult;
     const std::string path = pathIn(folder, SavedValues::kLockFileName);
     // Reading is enough for a lock, and works on a lock file that another user's game made. Without O_NONBLOCK, a
-    // FIFO in its place would hold the start until something wrote to it.
-    lock = FileDescriptor(::open(path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, kLockFileMode));
-    if (lock && !isRegularFile(lock)) {
-        logError("cannot lock {}: it is not a regular file", path);
+    // FIFO in its place would hold the start until something wrote to it, and a link is refused as ELOOP.
+    lock =
+        FileDescriptor(::open(path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, kLockFileMode));
+    const FileKind kind = lock ? kindOf(lock) : errno == ELOOP ? FileKind::Link : FileKind::Regular;
+    if (kind != FileKind::Regular) {
+        logError("cannot lock: {}", notARegularFile(path, kind));
         return Failed;
     }
     if (lock && ::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) return Opened;

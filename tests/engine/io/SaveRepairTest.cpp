@@ -1,15 +1,19 @@
 #include "engine/io/SaveRepair.h"
 
 #include <fmt/format.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/io/Database.h"
+#include "engine/io/FileKind.h"
 #include "support/engine/EngineTest.h"
 #include "support/files/FullDisk.h"
 #include "support/files/TempDir.h"
@@ -83,6 +87,14 @@ private:
 
 struct SaveRepairTest : support::EngineTest {
     static SavedValues& values() { return SavedValues::instance(); }
+
+    /// A sound save of the profile in the folder, as a game leaves it.
+    static void saveProfile(const std::string& folder, int level, int gems) {
+        SavedValues saved;
+        saved.open(folder);
+        saved.setInt(kLevelKey, level);
+        saved.setInt(kGemsKey, gems);
+    }
 
     /// A profile whose file is damaged, yet every row of it reads.
     std::string makeDamagedProfile() {
@@ -208,6 +220,88 @@ TEST_F(SaveRepairTest, AWholeNewSaveLeftByARepairIsTakenUp) {
         ASSERT_EQ(problems().size(), problemsBefore + 1);
         EXPECT_THAT(problems().back(), HasSubstr("a start cut short had made"));
         EXPECT_FALSE(home.has("saved.db.unreadable-2"));
+    }
+}
+
+TEST_F(SaveRepairTest, NothingOddBesideASoundSaveHoldsTheStartOrTakesItsPlace) {
+    // Far past the few milliseconds that opening takes, on a loaded machine too.
+    constexpr unsigned kBoundSeconds = 10;
+    constexpr int kOlderLevel = 12;
+    constexpr int kOlderGems = 40;
+    constexpr int kWrongStart = 99;
+    const support::TempDir elsewhere;
+    const std::string newSave = home.path("saved.db.new");
+    const auto fifoAt = [&](const char* name) {
+        return [&, name] { ASSERT_EQ(::mkfifo(home.path(name).c_str(), 0644), 0); };
+    };
+    struct Case {
+        const char* odd;
+        std::function<void()> place;
+        SavedValues::OpenResult result;
+        const char* logged;
+        /// Where the new save is kept, if it is whole.
+        const char* setAsideAs = nullptr;
+        /// What the player takes away when the start refuses it.
+        const char* takenAway = nullptr;
+    };
+    const Case cases[] = {
+        {"a FIFO at the new save", fifoAt("saved.db.new"), Opened, "saved.db.new is a FIFO, not a regular file"},
+        {"a FIFO at the journal", fifoAt("saved.db-journal"), Failed, "saved.db-journal is a FIFO, not a regular file",
+         nullptr, "saved.db-journal"},
+        {"a FIFO at the write-ahead log", fifoAt("saved.db-wal"), Failed, "saved.db-wal is a FIFO, not a regular file",
+         nullptr, "saved.db-wal"},
+        {"an older whole save as the new save",
+         [&] {
+             saveProfile(elsewhere.path(), kOlderLevel, kOlderGems);
+             std::filesystem::copy_file(elsewhere.path(SavedValues::kFileName), newSave);
+         },
+         Opened, "set aside as", "saved.db.new.set-aside"},
+        {"a whole save of no rows as the new save",
+         [&] {
+             std::filesystem::copy_file(home.path(SavedValues::kFileName), newSave);
+             Database database;
+             ASSERT_TRUE(database.open(newSave) && database.execute("DELETE FROM saved"));
+         },
+         Opened, "set aside as", "saved.db.new.set-aside"},
+        {"a link to a save elsewhere as the new save",
+         [&] {
+             saveProfile(elsewhere.path(), kOlderLevel, kOlderGems);
+             std::filesystem::create_symlink(elsewhere.path(SavedValues::kFileName), newSave);
+         },
+         Opened, "saved.db.new is a symbolic link, not a regular file"},
+        {"a folder as the new save", [&] { std::filesystem::create_directory(newSave); }, Opened,
+         "saved.db.new is a folder, not a regular file"},
+    };
+    // Each start runs in a process of its own, which a start that hangs can't hold for good.
+    const auto exitInTime = [&](const std::function<bool(SavedValues::OpenResult)>& isRight) {
+        ::alarm(kBoundSeconds);
+        const SavedValues::OpenResult result = values().open(home.path());
+        std::_Exit(isRight(result) ? static_cast<int>(result) : kWrongStart);
+    };
+    const auto hasTheProfile = [&] {
+        return values().getInt(kLevelKey) == kLevel && values().getInt(kGemsKey) == kGems &&
+               kindAt(home.path(SavedValues::kFileName)) == FileKind::Regular;
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.odd);
+        shutDown();
+        std::filesystem::remove_all(home.path());
+        std::filesystem::create_directory(home.path());
+        saveProfile(home.path(), kLevel, kGems);
+        test.place();
+
+        const auto saysWhatAndKeepsTheProfile = [&](SavedValues::OpenResult result) {
+            const bool saysWhat = !problems().empty() && problems().back().find(test.logged) != std::string::npos;
+            return saysWhat && (result != Opened || hasTheProfile());
+        };
+        EXPECT_EXIT(exitInTime(saysWhatAndKeepsTheProfile), testing::ExitedWithCode(static_cast<int>(test.result)), "");
+        if (test.takenAway) std::filesystem::remove(home.path(test.takenAway));
+        EXPECT_EXIT(exitInTime([&](SavedValues::OpenResult) { return hasTheProfile(); }),
+                    testing::ExitedWithCode(static_cast<int>(Opened)), "")
+            << "the next start";
+        if (test.setAsideAs) {
+            EXPECT_EQ(kindAt(home.path(test.setAsideAs)), FileKind::Regular);
+        }
     }
 }
 
