@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <fmt/ranges.h>
@@ -264,7 +265,7 @@ bool FileCalls::link(const std::string& from, const std::string& to) {
 
 bool FileCalls::copy(const std::string& from, const std::string& to) {
     std::error_code error;
-    if (std::filesystem::copy_file(from, to, error) && sync(to)) return true;
+    if (std::filesystem::copy_file(from, to, error) && syncFile(to)) return true;
     // A copy cut short by a full disk would take the name from the whole one that a later repair makes.
     const int copyError = error ? error.value() : errno;
     ::unlink(to.c_str());
@@ -280,9 +281,14 @@ bool FileCalls::remove(const std::string& path) {
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
-bool FileCalls::sync(const std::string& path) {
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+bool FileCalls::syncFile(const std::string& path) {
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     return file && ::fsync(file.get()) == 0;
+}
+
+bool FileCalls::syncFolder(const std::string& path) {
+    const FileDescriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder && ::fsync(folder.get()) == 0;
 }
 
 SaveRepair::SaveRepair(Database& database, const std::string& path, FileCalls& calls)
@@ -348,7 +354,7 @@ void SaveRepair::leaveNewSaveBesideSoundFile(FileKind newSaveKind) {
         logError("cannot set aside {}: {}; the game goes on with {}", newPath_, std::strerror(errno), path_);
         return;
     }
-    calls_.sync(folderPath(path_));
+    syncFolder();
     logError("{} is a whole save, but {} reads soundly and stays: the other is set aside as {}", newPath_, path_,
              setAsideAs);
 }
@@ -445,15 +451,15 @@ std::optional<std::string> SaveRepair::keepDamagedFileAside() {
     for (const char* suffix : kJournalSuffixes) {
         if (!calls_.remove(path_ + suffix) && !noteRefusal("cannot remove", path_ + suffix)) return std::nullopt;
     }
-    if (!calls_.sync(folderPath(path_)) && !noteRefusal("cannot sync", folderPath(path_))) return std::nullopt;
+    syncFolder();
     return keptAs;
 }
 
 bool SaveRepair::putNewSaveInPlace() {
-    const std::string folder = folderPath(path_);
-    return (calls_.sync(newPath_) || noteRefusal("cannot sync", newPath_)) &&
-           (calls_.rename(newPath_, path_) || noteRefusal("cannot rename", newPath_)) &&
-           (calls_.sync(folder) || noteRefusal("cannot sync", folder));
+    const bool placed = (calls_.syncFile(newPath_) || noteRefusal("cannot sync", newPath_)) &&
+                        (calls_.rename(newPath_, path_) || noteRefusal("cannot rename", newPath_));
+    if (placed) syncFolder();
+    return placed;
 }
 
 bool SaveRepair::removeNewSave() {
@@ -467,6 +473,13 @@ bool SaveRepair::readPlacedSave(SavedRows& rows) {
     if (readSaved(database_, path_, rows) == Condition::Sound) return true;
     failure_ = database_.error();
     return false;
+}
+
+void SaveRepair::syncFolder() {
+    const std::string folder = folderPath(path_);
+    if (calls_.syncFolder(folder) || std::exchange(saidFolderCantBeSynced_, true)) return;
+    logError("cannot sync {}: {}; the game goes on, but a power cut soon after may undo what this start moved there",
+             folder, std::strerror(errno));
 }
 
 bool SaveRepair::noteRefusal(std::string_view what, const std::string& path) {

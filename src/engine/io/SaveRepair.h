@@ -25,8 +25,11 @@ public:
     virtual bool rename(const std::string& from, const std::string& to);
     /// True if there is no such file afterwards, whether or not there was one.
     virtual bool remove(const std::string& path);
-    /// Waits until the file's bytes, or a folder's names, are on the disk.
-    virtual bool sync(const std::string& path);
+    /// Waits until the file's bytes are on the disk.
+    virtual bool syncFile(const std::string& path);
+    /// Waits until the names in the folder are on the disk. A folder that may be written but not read (mode 0300)
+    /// can't be opened for this, and some file systems refuse it (EINVAL).
+    virtual bool syncFolder(const std::string& path);
 };
 
 using SavedRows = std::map<std::string, std::string, std::less<>>;
@@ -66,12 +69,15 @@ private:
     bool readPlacedSave(SavedRows& rows);
     /// Keeps why the system refused a call, for `failure()`, and gives false.
     bool noteRefusal(std::string_view what, const std::string& path);
+    /// Only a file's own sync that fails stops a repair: one of the folder is logged once, and the repair goes on.
+    void syncFolder();
 
     Database& database_;
     const std::string path_;
     const std::string newPath_;
     FileCalls& calls_;
     std::string failure_;
+    bool saidFolderCantBeSynced_ = false;
 };
 
 }  // namespace engine

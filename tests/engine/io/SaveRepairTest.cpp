@@ -36,10 +36,11 @@ constexpr std::size_t kFreeFragmentCount = 4096 + 7;
 constexpr char kFlippedBits = 0x0F;
 
 /// Stands in for the repair's file calls, and at one of them kills the game, fails, or fills the disk from then on,
-/// which the making of a new save is the first to meet. Every call is noted, by its name and the file that it is for.
+/// which the making of a new save is the first to meet; or else fails every sync of the folder. Every call is noted, by
+/// its name and the file that it is for.
 class FaultyFileCalls : public FileCalls {
 public:
-    enum class Fault { None, Kill, Fail, FillTheDisk };
+    enum class Fault { None, Kill, Fail, FillTheDisk, FailEveryFolderSync };
 
     static constexpr int kNowhere = -1;
 
@@ -59,7 +60,14 @@ public:
         return reached("rename", from) && FileCalls::rename(from, to);
     }
     bool remove(const std::string& path) override { return reached("remove", path) && FileCalls::remove(path); }
-    bool sync(const std::string& path) override { return reached("sync", path) && FileCalls::sync(path); }
+    bool syncFile(const std::string& path) override { return reached("sync", path) && FileCalls::syncFile(path); }
+    bool syncFolder(const std::string& path) override {
+        if (fault_ == Fault::FailEveryFolderSync) {
+            errno = EINVAL;
+            return false;
+        }
+        return reached("sync", path) && FileCalls::syncFolder(path);
+    }
 
     const std::vector<std::string>& calls() const { return calls_; }
 
@@ -70,7 +78,8 @@ private:
         calls_.push_back(fmt::format("{} {}", call, file.empty() ? "the folder" : file));
         if (!isTheFault) return true;
         switch (fault_) {
-            case Fault::None: break;
+            case Fault::None:
+            case Fault::FailEveryFolderSync: break;
             case Fault::Kill: std::raise(SIGKILL); break;
             case Fault::Fail: errno = ENOSPC; return false;
             case Fault::FillTheDisk: fullDisk_.emplace(); break;
@@ -84,6 +93,11 @@ private:
     std::vector<std::string> calls_;
     std::optional<support::FullDisk> fullDisk_;
 };
+
+/// The one call that fails without stopping a repair.
+bool isFolderSync(std::string_view call) {
+    return call == "sync the folder";
+}
 
 struct SaveRepairTest : support::EngineTest {
     static SavedValues& values() { return SavedValues::instance(); }
@@ -160,7 +174,7 @@ TEST_F(SaveRepairTest, AKillOrAFailureAtAnyStepOfARepairLeavesTheProfileForTheNe
                 if (fault == Fault::Kill) {
                     EXPECT_EXIT(repairWith(fault, at, hasLinks), testing::KilledBySignal(SIGKILL), "");
                 } else if (fault == Fault::Fail) {
-                    EXPECT_EQ(repairWith(fault, at, hasLinks), Failed);
+                    EXPECT_EQ(repairWith(fault, at, hasLinks), isFolderSync(calls[at]) ? Recovered : Failed);
                 } else {
                     // Whether the repair still finishes depends on what comes after.
                     repairWith(fault, at, hasLinks);
@@ -180,6 +194,7 @@ TEST_F(SaveRepairTest, ARepairThatCantFinishLeavesTheDamagedFileInItsPlace) {
     ASSERT_NE(rename, counting.calls().end());
 
     for (int at = 0; at <= rename - counting.calls().begin(); ++at) {
+        if (isFolderSync(counting.calls()[at])) continue;
         SCOPED_TRACE(counting.calls()[at]);
         startOver(damagedFile);
         FaultyFileCalls failing(FaultyFileCalls::Fault::Fail, at, true);
@@ -190,6 +205,16 @@ TEST_F(SaveRepairTest, ARepairThatCantFinishLeavesTheDamagedFileInItsPlace) {
         EXPECT_THAT(repair.failure(), HasSubstr("No space left on device"));
         EXPECT_TRUE(home.read(SavedValues::kFileName) == damagedFile) << "the damaged file is in its place";
     }
+}
+
+TEST_F(SaveRepairTest, AFolderThatCantBeSyncedIsLoggedOnceAndTheRepairGoesOn) {
+    const std::string damagedFile = makeDamagedProfile();
+    startOver(damagedFile);
+    const std::size_t problemsBefore = problems().size();
+    EXPECT_EQ(repairWith(FaultyFileCalls::Fault::FailEveryFolderSync, FaultyFileCalls::kNowhere, true), Recovered);
+    ASSERT_EQ(problems().size(), problemsBefore + 2) << "the folder once, and the repair";
+    EXPECT_THAT(problems()[problemsBefore], HasSubstr("cannot sync " + home.path() + "/: Invalid argument"));
+    expectTheNextStartHasTheProfile(damagedFile);
 }
 
 TEST_F(SaveRepairTest, AWholeNewSaveLeftByARepairIsTakenUp) {

@@ -357,11 +357,14 @@ TEST_F(SavedValuesTest, TheHomeIsLockedWhateverItsModeOrTheLockIsRefused) {
         mode_t lockFileMode;
         SavedValues::OpenResult first;
         SavedValues::OpenResult second;
+        /// A first start makes the save, and syncs the folder after it.
+        bool isFirstStart = false;
     };
-    // A home that can be written but not read can't be opened, so it can't be the thing that is locked.
+    // A home that can be written but not read can't be opened, so it can't be the thing that is locked, nor synced.
     const Case cases[] = {
         {.homeMode = 0700, .lockFileMode = 0644, .first = Opened, .second = InUse},
         {.homeMode = 0300, .lockFileMode = 0644, .first = Opened, .second = InUse},
+        {.homeMode = 0300, .lockFileMode = 0644, .first = Opened, .second = InUse, .isFirstStart = true},
         {.homeMode = 0700, .lockFileMode = 0000, .first = Failed, .second = Failed},
     };
     // Both results in one exit code.
@@ -375,8 +378,10 @@ TEST_F(SavedValuesTest, TheHomeIsLockedWhateverItsModeOrTheLockIsRefused) {
     };
     const std::string lockFile = home.path(SavedValues::kLockFileName);
     for (const Case& test : cases) {
-        SCOPED_TRACE(testing::Message() << std::oct << "home " << test.homeMode << ", lock " << test.lockFileMode);
+        SCOPED_TRACE(testing::Message() << std::oct << "home " << test.homeMode << ", lock " << test.lockFileMode
+                                        << (test.isFirstStart ? ", first start" : ""));
         shutDown();
+        if (test.isFirstStart) ::unlink(home.path(SavedValues::kFileName).c_str());
         home.write(SavedValues::kLockFileName, "");
         ::chmod(lockFile.c_str(), test.lockFileMode);
         ::chmod(home.path().c_str(), test.homeMode);
