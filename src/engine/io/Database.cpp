@@ -71,6 +71,12 @@ int systemErrorOf(sqlite3* connection, int errorNow) {
     return kept != 0 ? kept : errorNow;
 }
 
+/// What the layer noted in an earlier call is no part of this one's failure.
+void forgetNotes() {
+    regularFilesOnly::takeRefusal();
+    regularFilesOnly::takeFailedRead();
+}
+
 }  // namespace
 
 int Database::Row::columnCount() const {
@@ -95,7 +101,7 @@ void Database::Closer::operator()(sqlite3* connection) const {
 }
 
 bool Database::open(const std::string& path) {
-    regularFilesOnly::takeRefusal();
+    forgetNotes();
     sqlite3* connection = nullptr;
     const int code = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
                                      regularFilesOnly::layerName());
@@ -109,7 +115,7 @@ bool Database::open(const std::string& path) {
 }
 
 bool Database::openToRead(const std::string& path) {
-    regularFilesOnly::takeRefusal();
+    forgetNotes();
     sqlite3* connection = nullptr;
     const int code = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READONLY, regularFilesOnly::layerName());
     connection_.reset(connection);
@@ -125,7 +131,7 @@ bool Database::execute(std::string_view sql, Parameters parameters) {
 
 bool Database::query(std::string_view sql, Parameters parameters, const RowHandler& onRow) {
     if (!connection_) return fail(SQLITE_CANTOPEN);
-    regularFilesOnly::takeRefusal();
+    forgetNotes();
 
     sqlite3_stmt* prepared = nullptr;
     int code = sqlite3_prepare_v2(connection_.get(), sql.data(), static_cast<int>(sql.size()), &prepared, nullptr);
@@ -169,6 +175,12 @@ bool Database::fail(int code) {
         return false;
     }
     error_ = connection_ ? sqlite3_errmsg(connection_.get()) : sqlite3_errstr(code);
+    if (const int readError = regularFilesOnly::takeFailedRead(); readError != 0) {
+        error_ = "a read failed: " + std::system_category().message(readError);
+        fault_ = Fault::Other;
+        cause_ = Cause::Unknown;
+        return false;
+    }
     const int systemError = isSystemFailure(code) ? systemErrorOf(connection_.get(), errorNow) : 0;
     if (systemError != 0) error_ += ": " + std::system_category().message(systemError);
     cause_ = causeOf(code, systemError);

@@ -45,7 +45,7 @@ public:
         None,
         Damaged,       ///< The file is not a sound database.
         BadStatement,  ///< The SQL is wrong, or does not fit the tables.
-        Other,         ///< The disk is full, the file is read-only or locked, ...
+        Other,         ///< The disk is full, the file is read-only or locked, a read failed, ...
     };
 
     /// What lies under a fault of the kind Other, where SQLite or the system says.

@@ -82,6 +82,17 @@ std::string folderPath(const std::string& path) {
     return folder.empty() ? "." : folder;
 }
 
+/// An error of the system (the disk, the memory, the files open, a lock) says that the file can't be read now, and
+/// nothing of what it holds: only what SQLite finds damaged is.
+bool failedForTheSystem(const Database& database) {
+    return database.fault() == Database::Fault::Other;
+}
+
+Condition conditionAfterFailure(Database& database) {
+    database.close();
+    return failedForTheSystem(database) ? Condition::Unavailable : Condition::Unreadable;
+}
+
 Condition readSaved(Database& database, const std::string& path, SavedRows& rows) {
     bool intact = true;
     bool hasTable = false;
@@ -92,15 +103,20 @@ Condition readSaved(Database& database, const std::string& path, SavedRows& rows
     const auto read = [&] { return database.query(kSelectAll, {}, keep) && database.execute(kSetVersion); };
 
     rows.clear();
-    const bool checked = database.open(path) && database.query("PRAGMA quick_check", {}, noteVerdict) && intact &&
-                         database.query(kFindTable, {}, noteTable);
-    if (checked && !hasTable) {
+    if (!database.open(path) || !database.query("PRAGMA quick_check", {}, noteVerdict)) {
+        return conditionAfterFailure(database);
+    }
+    if (!intact) {
+        database.close();
+        return Condition::Unreadable;
+    }
+    if (!database.query(kFindTable, {}, noteTable)) return conditionAfterFailure(database);
+    if (!hasTable) {
         database.close();
         return Condition::WithoutTable;
     }
-    if (checked && database.transaction(read)) return Condition::Sound;
-    database.close();
-    return intact && database.fault() == Database::Fault::Other ? Condition::Unavailable : Condition::Unreadable;
+    if (!database.transaction(read)) return conditionAfterFailure(database);
+    return Condition::Sound;
 }
 
 /// The rows that could be read from a damaged file, and what is known of those that could not.
@@ -112,6 +128,8 @@ struct Salvage {
     std::optional<std::int64_t> rowCount;
     bool readToTheEnd = false;
     bool rejectedAny = false;
+    /// Why the system stopped the reading, which then says nothing of the rows that it did not get to.
+    std::optional<std::string> cantReadNow;
 
     bool isWhole() const { return readToTheEnd && !rejectedAny && rowCount == std::ssize(rows); }
     /// Nothing where the file does not say how many rows it held.
@@ -170,10 +188,11 @@ void keepRowsInOrder(std::vector<ScannedRow> scanned, Salvage& salvage) {
 /// A scan that a damaged cell or page stopped has not seen the rows after it, which may well read: a second scan from
 /// the end of the table reads back to the damage. Its rows are put after those of the first scan, in rising order, so
 /// that a row that both scans read comes twice, out of order, and is kept once.
-void scanFromTheEnd(Database& damaged, const Database::RowHandler& take, std::vector<ScannedRow>& scanned) {
+bool scanFromTheEnd(Database& damaged, const Database::RowHandler& take, std::vector<ScannedRow>& scanned) {
     const std::size_t firstFromTheEnd = scanned.size();
-    damaged.query(kSelectAllFromTheEnd, {}, take);
+    const bool readToTheDamage = damaged.query(kSelectAllFromTheEnd, {}, take);
     std::ranges::reverse(scanned.begin() + static_cast<std::ptrdiff_t>(firstFromTheEnd), scanned.end());
+    return readToTheDamage;
 }
 
 /// A table WITHOUT ROWID is one b-tree in the order of its keys, so a scan walks the pages in that order. One that
@@ -203,10 +222,14 @@ Salvage salvageRows(const std::string& path) {
     // A connection that only reads makes the journals of a file in WAL mode if they are missing, and leaves them.
     const bool hadJournals = hasJournals(path);
     Database damaged;
-    if (damaged.openToRead(path)) {
-        damaged.query(kCountRows, {}, count);
-        salvage.readToTheEnd = damaged.query(kSelectAll, {}, take);
-        if (!salvage.readToTheEnd) scanFromTheEnd(damaged, take, scanned);
+    const auto noteFailure = [&](bool succeeded) {
+        if (!succeeded && failedForTheSystem(damaged) && !salvage.cantReadNow) salvage.cantReadNow = damaged.error();
+        return succeeded;
+    };
+    if (noteFailure(damaged.openToRead(path))) {
+        noteFailure(damaged.query(kCountRows, {}, count));
+        salvage.readToTheEnd = noteFailure(damaged.query(kSelectAll, {}, take));
+        if (!salvage.readToTheEnd) noteFailure(scanFromTheEnd(damaged, take, scanned));
         damaged.close();
     }
     if (!hadJournals) {
@@ -318,8 +341,12 @@ SavedValues::OpenResult SaveRepair::open(SavedRows& rows) {
     // The file is missing or damaged: a repair made this new save of it, and this start finishes that repair.
     if (newSaveKind != FileKind::Missing) {
         if (newSaveKind != FileKind::Regular) return refuseKind(newPath_, newSaveKind);
-        foldJournals(newPath_);
-        if (isWholeSave(newPath_)) return finishRepairCutShort(rows);
+        switch (judgeNewSave()) {
+            case NewSave::Whole: return finishRepairCutShort(rows);
+            // It may be the only copy of the profile, so it stays for a start that can read it.
+            case NewSave::CantTell: return Failed;
+            case NewSave::NotWhole: break;
+        }
         // The file that it was to replace, if any, is still in its place.
         logInfo("removing {}, which a game killed as it made it left unfinished", newPath_);
         if (!removeNewSave()) return Failed;
@@ -343,11 +370,16 @@ void SaveRepair::leaveNewSaveBesideSoundFile(FileKind newSaveKind) {
                  path_);
         return;
     }
-    foldJournals(newPath_);
-    if (!isWholeSave(newPath_)) {
-        logInfo("removing {}, which is not a whole save, beside {}, which is", newPath_, path_);
-        if (!removeNewSave()) logError("{}", failure_);
-        return;
+    switch (judgeNewSave()) {
+        case NewSave::Whole: break;
+        case NewSave::CantTell:
+            logError("cannot tell whether {} is a whole save: {}; it is left where it is, and the game goes on with {}",
+                     newPath_, failure_, path_);
+            return;
+        case NewSave::NotWhole:
+            logInfo("removing {}, which is not a whole save, beside {}, which is", newPath_, path_);
+            if (!removeNewSave()) logError("{}", failure_);
+            return;
     }
     const std::string setAsideAs = freeName(newPath_ + kSetAsideMark);
     if (!calls_.rename(newPath_, setAsideAs)) {
@@ -374,6 +406,10 @@ SavedValues::OpenResult SaveRepair::repair(Keeping keeping, SavedRows& rows) {
     using enum SavedValues::OpenResult;
     const bool readsAtAll = keeping == Keeping::TheRowsThatRead;
     const Salvage salvage = readsAtAll ? salvageRows(path_) : Salvage{};
+    if (salvage.cantReadNow) {
+        failure_ = *salvage.cantReadNow;
+        return Failed;
+    }
     if (!makeNewSave(salvage.rows)) return Failed;
     const std::optional<std::string> keptAs = keepDamagedFileAside();
     if (!keptAs) {
@@ -402,16 +438,30 @@ SavedValues::OpenResult SaveRepair::finishRepairCutShort(SavedRows& rows) {
 }
 
 /// A save that was committed but not yet closed when the game was killed has its rows in its journal. The last
-/// connection to close folds them into the file and removes the journal.
-void SaveRepair::foldJournals(const std::string& path) {
-    if (!hasJournals(path)) return;
+/// connection to close folds them into the file and removes the journal. False where the system stopped that.
+bool SaveRepair::foldJournals(const std::string& path) {
+    if (!hasJournals(path)) return true;
     Database settling;
-    settling.open(path);
+    if (!settling.open(path) && failedForTheSystem(settling)) {
+        failure_ = settling.error();
+        return false;
+    }
+    settling.close();
+    if (!hasJournals(path)) return true;
+    failure_ = fmt::format("the journals of {} could not be folded into it", path);
+    return false;
 }
 
-/// Its journals are folded in, its table reads to the end, and every row checks as a salvage's do.
-bool SaveRepair::isWholeSave(const std::string& path) {
-    return !hasJournals(path) && salvageRows(path).isWhole();
+/// Whole where its journals are folded in, its table reads to the end, and every row checks as a salvage's do. One
+/// that the system won't let us read now is no proof of anything.
+SaveRepair::NewSave SaveRepair::judgeNewSave() {
+    if (!foldJournals(newPath_)) return NewSave::CantTell;
+    const Salvage salvage = salvageRows(newPath_);
+    if (salvage.cantReadNow) {
+        failure_ = *salvage.cantReadNow;
+        return NewSave::CantTell;
+    }
+    return salvage.isWhole() ? NewSave::Whole : NewSave::NotWhole;
 }
 
 /// Closing the last connection folds the journal into the file and removes it, so the new save is one file.

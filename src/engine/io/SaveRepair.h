@@ -60,8 +60,10 @@ private:
     enum class Keeping { TheRowsThatRead, Nothing };
     SavedValues::OpenResult repair(Keeping keeping, SavedRows& rows);
 
-    void foldJournals(const std::string& path);
-    bool isWholeSave(const std::string& path);
+    /// What a new save found at the start is.
+    enum class NewSave { Whole, NotWhole, CantTell };
+    bool foldJournals(const std::string& path);
+    NewSave judgeNewSave();
     bool makeNewSave(const SavedRows& rows);
     bool putNewSaveInPlace();
     std::optional<std::string> keepDamagedFileAside();

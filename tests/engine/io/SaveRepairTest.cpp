@@ -1,6 +1,7 @@
 #include "engine/io/SaveRepair.h"
 
 #include <fmt/format.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -8,6 +9,7 @@
 #include <csignal>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -92,6 +94,45 @@ private:
     bool hasLinks_;
     std::vector<std::string> calls_;
     std::optional<support::FullDisk> fullDisk_;
+};
+
+/// While it lives, every allocation of SQLite's from the given one on fails, as on a system with no memory left to
+/// give.
+class MemoryRunsOut {
+public:
+    static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+
+    explicit MemoryRunsOut(std::int64_t theOneToFail) {
+        sqlite3_initialize();
+        sqlite3_shutdown();
+        sqlite3_config(SQLITE_CONFIG_GETMALLOC, &systemMethods);
+        sqlite3_mem_methods failing = systemMethods;
+        failing.xMalloc = [](int size) { return isGranted() ? systemMethods.xMalloc(size) : nullptr; };
+        failing.xRealloc = [](void* memory, int size) {
+            return isGranted() ? systemMethods.xRealloc(memory, size) : nullptr;
+        };
+        failingOne = theOneToFail;
+        count = 0;
+        sqlite3_config(SQLITE_CONFIG_MALLOC, &failing);
+        sqlite3_initialize();
+    }
+    ~MemoryRunsOut() {
+        sqlite3_shutdown();
+        sqlite3_config(SQLITE_CONFIG_MALLOC, &systemMethods);
+        sqlite3_initialize();
+    }
+    MemoryRunsOut(const MemoryRunsOut&) = delete;
+    MemoryRunsOut& operator=(const MemoryRunsOut&) = delete;
+
+    /// How many were asked for while it lived.
+    static std::int64_t allocations() { return count; }
+
+private:
+    static bool isGranted() { return count++ != failingOne; }
+
+    static inline sqlite3_mem_methods systemMethods{};
+    static inline std::int64_t failingOne = kNever;
+    static inline std::int64_t count = 0;
 };
 
 /// The one call that fails without stopping a repair.
@@ -215,6 +256,49 @@ TEST_F(SaveRepairTest, AFolderThatCantBeSyncedIsLoggedOnceAndTheRepairGoesOn) {
     ASSERT_EQ(problems().size(), problemsBefore + 2) << "the folder once, and the repair";
     EXPECT_THAT(problems()[problemsBefore], HasSubstr("cannot sync " + home.path() + "/: Invalid argument"));
     expectTheNextStartHasTheProfile(damagedFile);
+}
+
+TEST_F(SaveRepairTest, ADamagedFileThatCantBeReadNowIsLeftForTheNextStart) {
+    const std::string damagedFile = makeDamagedProfile();
+    startOver(damagedFile);
+    std::int64_t allocations = 0;
+    {
+        const MemoryRunsOut counting(MemoryRunsOut::kNever);
+        FileCalls calls;
+        ASSERT_EQ(repairWith(calls), Recovered);
+        allocations = MemoryRunsOut::allocations();
+    }
+    for (std::int64_t failing = 0; failing < allocations; ++failing) {
+        SCOPED_TRACE(fmt::format("out of memory at allocation {} of {}", failing, allocations));
+        startOver(damagedFile);
+        SavedValues::OpenResult result{};
+        {
+            const MemoryRunsOut runsOut(failing);
+            FileCalls calls;
+            result = repairWith(calls);
+        }
+        EXPECT_THAT(result, AnyOf(Failed, Recovered));
+        expectTheNextStartHasTheProfile(damagedFile);
+    }
+}
+
+TEST_F(SaveRepairTest, AWholeNewSaveThatIsTheOnlyCopyAndCantBeReadNowStays) {
+    values().open(home.path());
+    values().setInt(kLevelKey, kLevel);
+    values().setInt(kGemsKey, kGems);
+    shutDown();
+    // As an older build left it, killed as it put the new save in place of a damaged file that it had renamed aside.
+    std::filesystem::rename(home.path(SavedValues::kFileName), home.path("saved.db.new"));
+    {
+        // No room for the journals that even a connection that only reads makes.
+        const support::FullDisk full;
+        FileCalls calls;
+        EXPECT_EQ(repairWith(calls), Failed);
+    }
+    EXPECT_TRUE(home.has("saved.db.new"));
+    EXPECT_EQ(values().open(home.path()), Recovered);
+    EXPECT_EQ(values().getInt(kLevelKey), kLevel);
+    EXPECT_EQ(values().getInt(kGemsKey), kGems);
 }
 
 TEST_F(SaveRepairTest, AWholeNewSaveLeftByARepairIsTakenUp) {
