@@ -41,6 +41,8 @@ constexpr std::array kFileAndJournalSuffixes = {"", kJournalSuffixes[0], kJourna
 constexpr auto kNewFileSuffix = ".new";
 /// What the names of the damaged files kept aside begin with, after the file's own name.
 constexpr auto kKeptAsideMark = ".unreadable";
+/// A copy is made under its name with this after it, and renamed once it is whole and on the disk.
+constexpr auto kUnfinishedCopyMark = ".copying";
 /// A whole new save found beside a sound file is kept under this name, after its own, and never takes the file's place.
 constexpr auto kSetAsideMark = ".set-aside";
 
@@ -286,12 +288,16 @@ bool FileCalls::link(const std::string& from, const std::string& to) {
     return ::link(from.c_str(), to.c_str()) == 0;
 }
 
+/// A copy cut short, by a kill or a full disk, would take the name from the whole one that a later repair makes, so
+/// it only gets that name once it is whole. One that a kill left unfinished is removed by the next repair.
 bool FileCalls::copy(const std::string& from, const std::string& to) {
+    const std::string unfinished = to + kUnfinishedCopyMark;
     std::error_code error;
-    if (std::filesystem::copy_file(from, to, error) && syncFile(to)) return true;
-    // A copy cut short by a full disk would take the name from the whole one that a later repair makes.
+    if (std::filesystem::copy_file(from, unfinished, error) && syncFile(unfinished) && rename(unfinished, to)) {
+        return true;
+    }
     const int copyError = error ? error.value() : errno;
-    ::unlink(to.c_str());
+    ::unlink(unfinished.c_str());
     errno = copyError;
     return false;
 }
@@ -492,6 +498,7 @@ std::optional<std::string> SaveRepair::keepDamagedFileAside() {
         // A file system without links says EPERM.
         return calls_.link(from, to) || (errno == EPERM && calls_.copy(from, to));
     };
+    if (!removeUnfinishedCopies(keptAs)) return std::nullopt;
     for (const char* suffix : kFileAndJournalSuffixes) {
         const std::string from = path_ + suffix;
         const std::string to = keptAs + suffix;
@@ -503,6 +510,15 @@ std::optional<std::string> SaveRepair::keepDamagedFileAside() {
     }
     syncFolder();
     return keptAs;
+}
+
+/// Copies that a kill cut short, under the names that they have until they are whole, are of no use to anyone.
+bool SaveRepair::removeUnfinishedCopies(const std::string& keptAs) {
+    return std::ranges::all_of(kFileAndJournalSuffixes, [&](const char* suffix) {
+        const std::string unfinished = keptAs + suffix + kUnfinishedCopyMark;
+        return kindAt(unfinished) != FileKind::Regular || calls_.remove(unfinished) ||
+               noteRefusal("cannot remove", unfinished);
+    });
 }
 
 bool SaveRepair::putNewSaveInPlace() {

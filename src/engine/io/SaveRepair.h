@@ -20,7 +20,8 @@ public:
     virtual ~FileCalls() = default;
     /// A second name for the same file.
     virtual bool link(const std::string& from, const std::string& to);
-    /// For a file system that has no links: a copy of the bytes, on the disk once this returns.
+    /// For a file system that has no links: a copy of the bytes, on the disk once this returns, made under a name of
+    /// its own and then renamed, so that a copy cut short never has this name.
     virtual bool copy(const std::string& from, const std::string& to);
     virtual bool rename(const std::string& from, const std::string& to);
     /// True if there is no such file afterwards, whether or not there was one.
@@ -67,6 +68,7 @@ private:
     bool makeNewSave(const SavedRows& rows);
     bool putNewSaveInPlace();
     std::optional<std::string> keepDamagedFileAside();
+    bool removeUnfinishedCopies(const std::string& keptAs);
     bool removeNewSave();
     bool readPlacedSave(SavedRows& rows);
     /// Keeps why the system refused a call, for `failure()`, and gives false.

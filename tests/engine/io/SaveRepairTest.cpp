@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -38,11 +39,12 @@ constexpr std::size_t kFreeFragmentCount = 4096 + 7;
 constexpr char kFlippedBits = 0x0F;
 
 /// Stands in for the repair's file calls, and at one of them kills the game, fails, or fills the disk from then on,
-/// which the making of a new save is the first to meet; or else fails every sync of the folder. Every call is noted, by
+/// which the making of a new save is the first to meet; or else fails every sync of the folder, or kills the game in
+/// the middle of the copy that keeps a damaged file aside. Every call is noted, by
 /// its name and the file that it is for.
 class FaultyFileCalls : public FileCalls {
 public:
-    enum class Fault { None, Kill, Fail, FillTheDisk, FailEveryFolderSync };
+    enum class Fault { None, Kill, Fail, FillTheDisk, FailEveryFolderSync, KillInTheCopy };
 
     static constexpr int kNowhere = -1;
 
@@ -56,6 +58,7 @@ public:
         return reached("link", to) && FileCalls::link(from, to);
     }
     bool copy(const std::string& from, const std::string& to) override {
+        if (fault_ == Fault::KillInTheCopy) killAtAWritePast(kPartOfTheFile);
         return reached("copy", to) && FileCalls::copy(from, to);
     }
     bool rename(const std::string& from, const std::string& to) override {
@@ -74,6 +77,18 @@ public:
     const std::vector<std::string>& calls() const { return calls_; }
 
 private:
+    /// Less than the damaged file, which is two pages.
+    static constexpr rlim_t kPartOfTheFile = 4096;
+
+    /// The system kills a process that writes past its limit on file sizes, unless it ignores the signal.
+    static void killAtAWritePast(rlim_t size) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = size;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
     bool reached(std::string_view call, const std::string& path) {
         const bool isTheFault = std::ssize(calls_) == at_;
         const std::string file = std::filesystem::path(path).filename().string();
@@ -81,7 +96,8 @@ private:
         if (!isTheFault) return true;
         switch (fault_) {
             case Fault::None:
-            case Fault::FailEveryFolderSync: break;
+            case Fault::FailEveryFolderSync:
+            case Fault::KillInTheCopy: break;
             case Fault::Kill: std::raise(SIGKILL); break;
             case Fault::Fail: errno = ENOSPC; return false;
             case Fault::FillTheDisk: fullDisk_.emplace(); break;
@@ -186,6 +202,7 @@ struct SaveRepairTest : support::EngineTest {
         EXPECT_EQ(values().getInt(kGemsKey), kGems);
         EXPECT_TRUE(home.read("saved.db.unreadable") == damagedFile) << "the damaged file is kept aside whole";
         EXPECT_FALSE(home.has("saved.db.new"));
+        EXPECT_FALSE(home.has("saved.db.unreadable.copying"));
         shutDown();
         EXPECT_EQ(values().open(home.path()), Opened);
     }
@@ -224,6 +241,16 @@ TEST_F(SaveRepairTest, AKillOrAFailureAtAnyStepOfARepairLeavesTheProfileForTheNe
             }
         }
     }
+}
+
+TEST_F(SaveRepairTest, AKillInTheMiddleOfTheCopyThatKeepsADamagedFileAsideLeavesNoCopyCutShort) {
+    const std::string damagedFile = makeDamagedProfile();
+    startOver(damagedFile);
+    EXPECT_EXIT(repairWith(FaultyFileCalls::Fault::KillInTheCopy, FaultyFileCalls::kNowhere, false),
+                testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_FALSE(home.has("saved.db.unreadable")) << "only a whole copy takes the name";
+    expectTheNextStartHasTheProfile(damagedFile);
+    EXPECT_FALSE(home.has("saved.db.unreadable-2"));
 }
 
 TEST_F(SaveRepairTest, ARepairThatCantFinishLeavesTheDamagedFileInItsPlace) {
