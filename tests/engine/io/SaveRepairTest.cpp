@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
@@ -148,6 +149,50 @@ private:
 
     static inline sqlite3_mem_methods systemMethods{};
     static inline std::int64_t failingOne = kNever;
+    static inline std::int64_t count = 0;
+};
+
+/// While it lives, SQLite's reads of one file fail with EIO from the given one on, counting from 1, as on a disk that
+/// has begun to fail. Every read of it is counted.
+class ReadsFail {
+public:
+    static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+
+    ReadsFail(const std::string& path, std::int64_t from) {
+        struct stat status {};
+        ::stat(path.c_str(), &status);
+        file = status.st_ino;
+        firstToFail = from;
+        count = 0;
+        for (const char* call : kReadCalls) {
+            systemLayer()->xSetSystemCall(systemLayer(), call, reinterpret_cast<sqlite3_syscall_ptr>(&failingRead));
+        }
+    }
+    ~ReadsFail() {
+        for (const char* call : kReadCalls) systemLayer()->xSetSystemCall(systemLayer(), call, nullptr);
+    }
+    ReadsFail(const ReadsFail&) = delete;
+    ReadsFail& operator=(const ReadsFail&) = delete;
+
+    static std::int64_t reads() { return count; }
+
+private:
+    /// SQLite reads through one or the other, as it was built.
+    static constexpr std::array kReadCalls = {"pread", "pread64"};
+
+    static sqlite3_vfs* systemLayer() { return sqlite3_vfs_find(nullptr); }
+
+    static ssize_t failingRead(int descriptor, void* bytes, std::size_t size, off_t offset) {
+        struct stat status {};
+        if (::fstat(descriptor, &status) == 0 && status.st_ino == file && ++count >= firstToFail) {
+            errno = EIO;
+            return -1;
+        }
+        return ::pread(descriptor, bytes, size, offset);
+    }
+
+    static inline ino_t file = 0;
+    static inline std::int64_t firstToFail = kNever;
     static inline std::int64_t count = 0;
 };
 
@@ -301,6 +346,30 @@ TEST_F(SaveRepairTest, ADamagedFileThatCantBeReadNowIsLeftForTheNextStart) {
         SavedValues::OpenResult result{};
         {
             const MemoryRunsOut runsOut(failing);
+            FileCalls calls;
+            result = repairWith(calls);
+        }
+        EXPECT_THAT(result, AnyOf(Failed, Recovered));
+        expectTheNextStartHasTheProfile(damagedFile);
+    }
+}
+
+TEST_F(SaveRepairTest, ADamagedFileWhoseReadsFailIsLeftForTheNextStart) {
+    const std::string damagedFile = makeDamagedProfile();
+    startOver(damagedFile);
+    std::int64_t reads = 0;
+    {
+        const ReadsFail counting(home.path(SavedValues::kFileName), ReadsFail::kNever);
+        FileCalls calls;
+        ASSERT_EQ(repairWith(calls), Recovered);
+        reads = ReadsFail::reads();
+    }
+    for (std::int64_t from = 1; from <= reads; ++from) {
+        SCOPED_TRACE(fmt::format("EIO from read {} of {}", from, reads));
+        startOver(damagedFile);
+        SavedValues::OpenResult result{};
+        {
+            const ReadsFail failing(home.path(SavedValues::kFileName), from);
             FileCalls calls;
             result = repairWith(calls);
         }
