@@ -448,7 +448,9 @@ SavedValues::OpenResult SaveRepair::finishRepairCutShort(SavedRows& rows) {
 bool SaveRepair::foldJournals(const std::string& path) {
     if (!hasJournals(path)) return true;
     Database settling;
-    if (!settling.open(path) && failedForTheSystem(settling)) {
+    if (!settling.open(path)) {
+        // A file that is damaged is no whole save, which the check that follows tells.
+        if (!failedForTheSystem(settling)) return true;
         failure_ = settling.error();
         return false;
     }
@@ -462,6 +464,7 @@ bool SaveRepair::foldJournals(const std::string& path) {
 /// that the system won't let us read now is no proof of anything.
 SaveRepair::NewSave SaveRepair::judgeNewSave() {
     if (!foldJournals(newPath_)) return NewSave::CantTell;
+    if (hasJournals(newPath_)) return NewSave::NotWhole;
     const Salvage salvage = salvageRows(newPath_);
     if (salvage.cantReadNow) {
         failure_ = *salvage.cantReadNow;

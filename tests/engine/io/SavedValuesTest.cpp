@@ -271,14 +271,22 @@ TEST_F(SavedValuesTest, AScanStoppedInTheMiddleOfTheTableLosesOnlyTheRowWhereItS
 }
 
 TEST_F(SavedValuesTest, AFileThatWasBeingMadeWhenTheGameWasKilledIsMadeAgainWithoutAWord) {
-    for (const char* name : {"saved.db.new", "saved.db.new-wal", "saved.db.new-shm"}) home.write(name, "cut short");
+    // What the kill left, in the new save and its journals alike: a file cut short, or bytes that a database's header
+    // would be, but that are not one.
+    const std::string leftovers[] = {"cut short", std::string(4096, 'x')};
+    for (const std::string& leftover : leftovers) {
+        SCOPED_TRACE(leftover.substr(0, 10));
+        shutDown();
+        ::unlink(home.path("saved.db").c_str());
+        for (const char* name : {"saved.db.new", "saved.db.new-wal", "saved.db.new-shm"}) home.write(name, leftover);
 
-    EXPECT_EQ(restart(), Opened);
-    EXPECT_THAT(problems(), testing::IsEmpty());
-    EXPECT_FALSE(home.has("saved.db.new") || home.has("saved.db.new-wal") || home.has("saved.db.new-shm"));
-    values().setInt("coins", 10);
-    restart();
-    EXPECT_EQ(values().getInt("coins"), 10);
+        EXPECT_EQ(restart(), Opened);
+        EXPECT_THAT(problems(), testing::IsEmpty());
+        EXPECT_FALSE(home.has("saved.db.new") || home.has("saved.db.new-wal") || home.has("saved.db.new-shm"));
+        values().setInt("coins", 10);
+        restart();
+        EXPECT_EQ(values().getInt("coins"), 10);
+    }
 }
 
 TEST_F(SavedValuesTest, AFullDiskIsReportedOnceAndTheChangesAreSavedWhenThereIsRoom) {
