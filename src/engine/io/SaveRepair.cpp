@@ -329,39 +329,46 @@ SavedValues::OpenResult SaveRepair::open(SavedRows& rows) {
     const FileKind newSaveKind = kindAt(newPath_);
     if (!isRegularOrMissing(fileKind)) return refuseKind(path_, fileKind);
     if (newSaveKind == FileKind::Unknown) return refuseKind(newPath_, newSaveKind);
+    if (fileKind == FileKind::Missing) {
+        const auto finished = finishOrClearNewSave(newSaveKind, rows);
+        return finished ? *finished : beginAfresh(rows);
+    }
 
     // Opening a file of no bytes writes a database's header to it.
     const std::optional<struct stat> file = statusOf(path_);
-    std::optional<Condition> condition;
-    if (fileKind == FileKind::Regular) {
-        condition = readSaved(database_, path_, rows);
-        if (condition == Condition::Sound) {
-            leaveNewSaveBesideSoundFile(newSaveKind);
-            return Opened;
-        }
-        if (condition == Condition::Unavailable) {
-            failure_ = database_.error();
-            return Failed;
-        }
+    const bool wasEmpty = file && file->st_size == 0;
+    const Condition condition = readSaved(database_, path_, rows);
+    switch (condition) {
+        case Condition::Sound: leaveNewSaveBesideSoundFile(newSaveKind); return Opened;
+        case Condition::Unavailable: failure_ = database_.error(); return Failed;
+        case Condition::Unreadable:
+        case Condition::WithoutTable: break;
     }
-    // The file is missing or damaged: a repair made this new save of it, and this start finishes that repair.
-    if (newSaveKind != FileKind::Missing) {
-        if (newSaveKind != FileKind::Regular) return refuseKind(newPath_, newSaveKind);
-        switch (judgeNewSave()) {
-            case NewSave::Whole: return finishRepairCutShort(rows);
-            // It may be the only copy of the profile, so it stays for a start that can read it.
-            case NewSave::CantTell: return Failed;
-            case NewSave::NotWhole: break;
-        }
-        // The file that it was to replace, if any, is still in its place.
-        logInfo("removing {}, which a game killed as it made it left unfinished", newPath_);
-        if (!removeNewSave()) return Failed;
-    }
-    if (!condition) return beginAfresh(rows);
+    if (const auto finished = finishOrClearNewSave(newSaveKind, rows)) return *finished;
     if (condition == Condition::Unreadable) return repair(Keeping::TheRowsThatRead, rows);
+    // A sound database without our table, or a file of no bytes, holds nothing to keep.
+    return wasEmpty ? beginAfreshInPlaceOfAnEmptyFile(rows) : repair(Keeping::Nothing, rows);
+}
 
-    // A file of no bytes holds nothing to keep.
-    if (file && file->st_size > 0) return repair(Keeping::Nothing, rows);
+/// The file is missing or damaged, so a new save beside it is one that a repair made of it, which this start
+/// finishes. Nothing where the start goes on as if there were none.
+std::optional<SavedValues::OpenResult> SaveRepair::finishOrClearNewSave(FileKind newSaveKind, SavedRows& rows) {
+    using enum SavedValues::OpenResult;
+    if (newSaveKind == FileKind::Missing) return std::nullopt;
+    if (newSaveKind != FileKind::Regular) return refuseKind(newPath_, newSaveKind);
+    switch (judgeNewSave()) {
+        case NewSave::Whole: return finishRepairCutShort(rows);
+        // It may be the only copy of the profile, so it stays for a start that can read it.
+        case NewSave::CantTell: return Failed;
+        case NewSave::NotWhole: break;
+    }
+    // The file that it was to replace, if any, is still in its place.
+    logInfo("removing {}, which a game killed as it made it left unfinished", newPath_);
+    return removeNewSave() ? std::nullopt : std::optional(Failed);
+}
+
+SavedValues::OpenResult SaveRepair::beginAfreshInPlaceOfAnEmptyFile(SavedRows& rows) {
+    using enum SavedValues::OpenResult;
     if (beginAfresh(rows) == Failed) return Failed;
     logError("{} was empty, as a power cut can leave it: the game starts afresh", path_);
     return StartedAfresh;

@@ -53,10 +53,12 @@ public:
     const std::string& failure() const { return failure_; }
 
 private:
+    std::optional<SavedValues::OpenResult> finishOrClearNewSave(FileKind newSaveKind, SavedRows& rows);
     void leaveNewSaveBesideSoundFile(FileKind newSaveKind);
     SavedValues::OpenResult refuseKind(const std::string& path, FileKind kind);
     SavedValues::OpenResult finishRepairCutShort(SavedRows& rows);
     SavedValues::OpenResult beginAfresh(SavedRows& rows);
+    SavedValues::OpenResult beginAfreshInPlaceOfAnEmptyFile(SavedRows& rows);
     /// What a damaged file holds that a repair can keep.
     enum class Keeping { TheRowsThatRead, Nothing };
     SavedValues::OpenResult repair(Keeping keeping, SavedRows& rows);
