@@ -45,7 +45,7 @@ int readNoting(sqlite3_file* file, void* bytes, int amount, sqlite3_int64 offset
     const int code = systemCalls(file).xRead(LayerFile::systemFileOf(file), bytes, amount, offset);
     constexpr int kPrimaryCode = 0xff;
     // A short read is how a file that a power cut has cut short reads, with its end as zeros.
-    if ((code & kPrimaryCode) == SQLITE_IOERR && code != SQLITE_IOERR_SHORT_READ) failedReadError = errno;
+    if ((code & kPrimaryCode) == SQLITE_IOERR && code != SQLITE_IOERR_SHORT_READ) failedReadError = errno ? errno : EIO;
     return code;
 }
 
@@ -55,7 +55,7 @@ int closeFile(sqlite3_file* file) {
     return code;
 }
 
-/// Hands each call on to the system's file, the read noting why it failed.
+/// Hands a call on to the system's file as it is.
 template <class... Args>
 struct HandOn {
     template <auto Call>
