@@ -5,6 +5,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "engine/io/RegularFilesOnly.h"
+
 namespace engine {
 namespace {
 
@@ -69,6 +71,12 @@ int systemErrorOf(sqlite3* connection, int errorNow) {
     return kept != 0 ? kept : errorNow;
 }
 
+/// What the layer noted in an earlier call is no part of this one's failure.
+void forgetNotes() {
+    regularFilesOnly::takeRefusal();
+    regularFilesOnly::takeFailedRead();
+}
+
 }  // namespace
 
 int Database::Row::columnCount() const {
@@ -93,8 +101,10 @@ void Database::Closer::operator()(sqlite3* connection) const {
 }
 
 bool Database::open(const std::string& path) {
+    forgetNotes();
     sqlite3* connection = nullptr;
-    const int code = sqlite3_open(path.c_str(), &connection);
+    const int code = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                     regularFilesOnly::layerName());
     connection_.reset(connection);
 
     // In WAL mode, NORMAL survives a crash without waiting for the disk at every commit.
@@ -105,8 +115,9 @@ bool Database::open(const std::string& path) {
 }
 
 bool Database::openToRead(const std::string& path) {
+    forgetNotes();
     sqlite3* connection = nullptr;
-    const int code = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READONLY, nullptr);
+    const int code = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READONLY, regularFilesOnly::layerName());
     connection_.reset(connection);
     if (code == SQLITE_OK) return true;
     fail(code);
@@ -120,6 +131,7 @@ bool Database::execute(std::string_view sql, Parameters parameters) {
 
 bool Database::query(std::string_view sql, Parameters parameters, const RowHandler& onRow) {
     if (!connection_) return fail(SQLITE_CANTOPEN);
+    forgetNotes();
 
     sqlite3_stmt* prepared = nullptr;
     int code = sqlite3_prepare_v2(connection_.get(), sql.data(), static_cast<int>(sql.size()), &prepared, nullptr);
@@ -155,8 +167,20 @@ bool Database::fail(int code) {
     const int errorNow = errno;
     constexpr int kPrimaryCode = 0xff;
     code &= kPrimaryCode;
-    error_ = connection_ ? sqlite3_errmsg(connection_.get()) : sqlite3_errstr(code);
     fault_ = faultOf(code);
+    // A name that the layer refused says more than any error of the system.
+    if (std::string refusal = regularFilesOnly::takeRefusal(); !refusal.empty()) {
+        error_ = std::move(refusal);
+        cause_ = Cause::Unknown;
+        return false;
+    }
+    error_ = connection_ ? sqlite3_errmsg(connection_.get()) : sqlite3_errstr(code);
+    if (const int readError = regularFilesOnly::takeFailedRead(); readError != 0) {
+        error_ = "a read failed: " + std::system_category().message(readError);
+        fault_ = Fault::Other;
+        cause_ = Cause::Unknown;
+        return false;
+    }
     const int systemError = isSystemFailure(code) ? systemErrorOf(connection_.get(), errorNow) : 0;
     if (systemError != 0) error_ += ": " + std::system_category().message(systemError);
     cause_ = causeOf(code, systemError);

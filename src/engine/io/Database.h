@@ -45,7 +45,7 @@ public:
         None,
         Damaged,       ///< The file is not a sound database.
         BadStatement,  ///< The SQL is wrong, or does not fit the tables.
-        Other,         ///< The disk is full, the file is read-only or locked, ...
+        Other,         ///< The disk is full, the file is read-only or locked, a read failed, ...
     };
 
     /// What lies under a fault of the kind Other, where SQLite or the system says.
@@ -57,7 +57,8 @@ public:
 
     static constexpr auto kInMemory = ":memory:";
 
-    /// Opens the file, making it if need be.
+    /// Opens the file, making it if need be. Here and below, a name at which anything but a regular file lies, the file
+    /// or one of its journals, is refused (as SQLite's "unable to open"), and `error()` says what lies there.
     bool open(const std::string& path);
     /// Opens a file only to read it: nothing is written to it, though one in WAL mode gets the journals it lacks.
     bool openToRead(const std::string& path);

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include <fmt/ranges.h>
@@ -18,12 +19,13 @@
 #include "engine/base/Log.h"
 #include "engine/io/Database.h"
 #include "engine/io/FileDescriptor.h"
+#include "engine/io/FileKind.h"
 #include "engine/io/Files.h"
+#include "engine/io/SavedTable.h"
 
 namespace engine {
 namespace {
 
-constexpr auto kCreateTable = "CREATE TABLE saved (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID";
 constexpr auto kSetVersion = "PRAGMA user_version = 1";
 constexpr auto kSelectAll = "SELECT key, value FROM saved";
 /// A table WITHOUT ROWID is one b-tree in the order of its keys, so this walks it backwards, with no sort.
@@ -39,6 +41,10 @@ constexpr std::array kFileAndJournalSuffixes = {"", kJournalSuffixes[0], kJourna
 constexpr auto kNewFileSuffix = ".new";
 /// What the names of the damaged files kept aside begin with, after the file's own name.
 constexpr auto kKeptAsideMark = ".unreadable";
+/// A copy is made under its name with this after it, and renamed once it is whole and on the disk.
+constexpr auto kUnfinishedCopyMark = ".copying";
+/// A whole new save found beside a sound file is kept under this name, after its own, and never takes the file's place.
+constexpr auto kSetAsideMark = ".set-aside";
 
 enum class Condition {
     Sound,
@@ -47,14 +53,26 @@ enum class Condition {
     Unavailable,
 };
 
+/// Anything at the name, as the name itself: a link is not followed.
 bool exists(const std::string& path) {
-    return ::access(path.c_str(), F_OK) == 0;
+    return kindAt(path) != FileKind::Missing;
 }
 
-/// Nothing if there is no such file.
+/// The name itself, not what a link leads to. Nothing if there is no such file.
 std::optional<struct stat> statusOf(const std::string& path) {
     struct stat status {};
-    return ::stat(path.c_str(), &status) == 0 ? std::optional(status) : std::nullopt;
+    return ::lstat(path.c_str(), &status) == 0 ? std::optional(status) : std::nullopt;
+}
+
+bool isRegularOrMissing(FileKind kind) {
+    return kind == FileKind::Regular || kind == FileKind::Missing;
+}
+
+/// The name, or else the first of `-2`, `-3`, ... after it, at which nothing lies.
+std::string freeName(const std::string& name) {
+    std::string free = name;
+    for (int number = 2; exists(free); ++number) free = name + "-" + std::to_string(number);
+    return free;
 }
 
 bool hasJournals(const std::string& path) {
@@ -64,6 +82,17 @@ bool hasJournals(const std::string& path) {
 std::string folderPath(const std::string& path) {
     const std::string folder = folderOf(path);
     return folder.empty() ? "." : folder;
+}
+
+/// An error of the system (the disk, the memory, the files open, a lock) says that the file can't be read now, and
+/// nothing of what it holds: only what SQLite finds damaged is.
+bool failedForTheSystem(const Database& database) {
+    return database.fault() == Database::Fault::Other;
+}
+
+Condition conditionAfterFailure(Database& database) {
+    database.close();
+    return failedForTheSystem(database) ? Condition::Unavailable : Condition::Unreadable;
 }
 
 Condition readSaved(Database& database, const std::string& path, SavedRows& rows) {
@@ -76,15 +105,20 @@ Condition readSaved(Database& database, const std::string& path, SavedRows& rows
     const auto read = [&] { return database.query(kSelectAll, {}, keep) && database.execute(kSetVersion); };
 
     rows.clear();
-    const bool checked = database.open(path) && database.query("PRAGMA quick_check", {}, noteVerdict) && intact &&
-                         database.query(kFindTable, {}, noteTable);
-    if (checked && !hasTable) {
+    if (!database.open(path) || !database.query("PRAGMA quick_check", {}, noteVerdict)) {
+        return conditionAfterFailure(database);
+    }
+    if (!intact) {
+        database.close();
+        return Condition::Unreadable;
+    }
+    if (!database.query(kFindTable, {}, noteTable)) return conditionAfterFailure(database);
+    if (!hasTable) {
         database.close();
         return Condition::WithoutTable;
     }
-    if (checked && database.transaction(read)) return Condition::Sound;
-    database.close();
-    return intact && database.fault() == Database::Fault::Other ? Condition::Unavailable : Condition::Unreadable;
+    if (!database.transaction(read)) return conditionAfterFailure(database);
+    return Condition::Sound;
 }
 
 /// The rows that could be read from a damaged file, and what is known of those that could not.
@@ -96,6 +130,8 @@ struct Salvage {
     std::optional<std::int64_t> rowCount;
     bool readToTheEnd = false;
     bool rejectedAny = false;
+    /// Why the system stopped the reading, which then says nothing of the rows that it did not get to.
+    std::optional<std::string> cantReadNow;
 
     bool isWhole() const { return readToTheEnd && !rejectedAny && rowCount == std::ssize(rows); }
     /// Nothing where the file does not say how many rows it held.
@@ -154,10 +190,11 @@ void keepRowsInOrder(std::vector<ScannedRow> scanned, Salvage& salvage) {
 /// A scan that a damaged cell or page stopped has not seen the rows after it, which may well read: a second scan from
 /// the end of the table reads back to the damage. Its rows are put after those of the first scan, in rising order, so
 /// that a row that both scans read comes twice, out of order, and is kept once.
-void scanFromTheEnd(Database& damaged, const Database::RowHandler& take, std::vector<ScannedRow>& scanned) {
+bool scanFromTheEnd(Database& damaged, const Database::RowHandler& take, std::vector<ScannedRow>& scanned) {
     const std::size_t firstFromTheEnd = scanned.size();
-    damaged.query(kSelectAllFromTheEnd, {}, take);
+    const bool readToTheDamage = damaged.query(kSelectAllFromTheEnd, {}, take);
     std::ranges::reverse(scanned.begin() + static_cast<std::ptrdiff_t>(firstFromTheEnd), scanned.end());
+    return readToTheDamage;
 }
 
 /// A table WITHOUT ROWID is one b-tree in the order of its keys, so a scan walks the pages in that order. One that
@@ -187,10 +224,14 @@ Salvage salvageRows(const std::string& path) {
     // A connection that only reads makes the journals of a file in WAL mode if they are missing, and leaves them.
     const bool hadJournals = hasJournals(path);
     Database damaged;
-    if (damaged.openToRead(path)) {
-        damaged.query(kCountRows, {}, count);
-        salvage.readToTheEnd = damaged.query(kSelectAll, {}, take);
-        if (!salvage.readToTheEnd) scanFromTheEnd(damaged, take, scanned);
+    const auto noteFailure = [&](bool succeeded) {
+        if (!succeeded && failedForTheSystem(damaged) && !salvage.cantReadNow) salvage.cantReadNow = damaged.error();
+        return succeeded;
+    };
+    if (noteFailure(damaged.openToRead(path))) {
+        noteFailure(damaged.query(kCountRows, {}, count));
+        salvage.readToTheEnd = noteFailure(damaged.query(kSelectAll, {}, take));
+        if (!salvage.readToTheEnd) noteFailure(scanFromTheEnd(damaged, take, scanned));
         damaged.close();
     }
     if (!hadJournals) {
@@ -243,58 +284,130 @@ void reportRepair(const std::string& path, const std::string& keptAs, bool reads
 
 }  // namespace
 
-bool FileMoves::link(const std::string& from, const std::string& to) {
+bool FileCalls::link(const std::string& from, const std::string& to) {
     return ::link(from.c_str(), to.c_str()) == 0;
 }
 
-bool FileMoves::copy(const std::string& from, const std::string& to) {
+/// A copy cut short, by a kill or a full disk, would take the name from the whole one that a later repair makes, so
+/// it only gets that name once it is whole. One that a kill left unfinished is removed by the next repair.
+bool FileCalls::copy(const std::string& from, const std::string& to) {
+    const std::string unfinished = to + kUnfinishedCopyMark;
     std::error_code error;
-    if (std::filesystem::copy_file(from, to, error) && sync(to)) return true;
-    // A copy cut short by a full disk would take the name from the whole one that a later repair makes.
+    if (std::filesystem::copy_file(from, unfinished, error) && syncFile(unfinished) && rename(unfinished, to)) {
+        return true;
+    }
     const int copyError = error ? error.value() : errno;
-    ::unlink(to.c_str());
+    ::unlink(unfinished.c_str());
     errno = copyError;
     return false;
 }
 
-bool FileMoves::rename(const std::string& from, const std::string& to) {
+bool FileCalls::rename(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool FileMoves::remove(const std::string& path) {
+bool FileCalls::remove(const std::string& path) {
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }
 
-bool FileMoves::sync(const std::string& path) {
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+bool FileCalls::syncFile(const std::string& path) {
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
     return file && ::fsync(file.get()) == 0;
 }
 
-SaveRepair::SaveRepair(Database& database, const std::string& path, FileMoves& moves)
-    : database_(database), path_(path), newPath_(path + kNewFileSuffix), moves_(moves) {}
+bool FileCalls::syncFolder(const std::string& path) {
+    const FileDescriptor folder(::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    return folder && ::fsync(folder.get()) == 0;
+}
+
+SaveRepair::SaveRepair(Database& database, const std::string& path, FileCalls& calls)
+    : database_(database), path_(path), newPath_(path + kNewFileSuffix), calls_(calls) {}
 
 SavedValues::OpenResult SaveRepair::open(SavedRows& rows) {
     using enum SavedValues::OpenResult;
-    if (exists(newPath_)) {
-        if (isWholeSave(newPath_)) return finishRepairCutShort(rows);
-        // The file that it was to replace, if any, is still in its place.
-        logInfo("removing {}, which a game killed as it made it left unfinished", newPath_);
-        if (!removeNewSave()) return Failed;
+    const FileKind fileKind = kindAt(path_);
+    const FileKind newSaveKind = kindAt(newPath_);
+    if (!isRegularOrMissing(fileKind)) return refuseKind(path_, fileKind);
+    if (newSaveKind == FileKind::Unknown) return refuseKind(newPath_, newSaveKind);
+    if (fileKind == FileKind::Missing) {
+        const auto finished = finishOrClearNewSave(newSaveKind, rows);
+        return finished ? *finished : beginAfresh(rows);
     }
-    const std::optional<struct stat> file = statusOf(path_);
-    if (!file) return beginAfresh(rows);
 
-    switch (readSaved(database_, path_, rows)) {
-        case Condition::Sound: return Opened;
+    // Opening a file of no bytes writes a database's header to it.
+    const std::optional<struct stat> file = statusOf(path_);
+    const bool wasEmpty = file && file->st_size == 0;
+    const Condition condition = readSaved(database_, path_, rows);
+    switch (condition) {
+        case Condition::Sound: leaveNewSaveBesideSoundFile(newSaveKind); return Opened;
         case Condition::Unavailable: failure_ = database_.error(); return Failed;
-        case Condition::Unreadable: return repair(true, rows);
+        case Condition::Unreadable:
         case Condition::WithoutTable: break;
     }
-    // A file of no bytes holds nothing to keep.
-    if (file->st_size > 0) return repair(false, rows);
+    if (const auto finished = finishOrClearNewSave(newSaveKind, rows)) return *finished;
+    if (condition == Condition::Unreadable) return repair(Keeping::TheRowsThatRead, rows);
+    // A sound database without our table, or a file of no bytes, holds nothing to keep.
+    return wasEmpty ? beginAfreshInPlaceOfAnEmptyFile(rows) : repair(Keeping::Nothing, rows);
+}
+
+/// The file is missing or damaged, so a new save beside it is one that a repair made of it, which this start
+/// finishes. Nothing where the start goes on as if there were none.
+std::optional<SavedValues::OpenResult> SaveRepair::finishOrClearNewSave(FileKind newSaveKind, SavedRows& rows) {
+    using enum SavedValues::OpenResult;
+    if (newSaveKind == FileKind::Missing) return std::nullopt;
+    if (newSaveKind != FileKind::Regular) return refuseKind(newPath_, newSaveKind);
+    switch (judgeNewSave()) {
+        case NewSave::Whole: return finishRepairCutShort(rows);
+        // It may be the only copy of the profile, so it stays for a start that can read it.
+        case NewSave::CantTell: return Failed;
+        case NewSave::NotWhole: break;
+    }
+    // The file that it was to replace, if any, is still in its place.
+    logInfo("removing {}, which a game killed as it made it left unfinished", newPath_);
+    return removeNewSave() ? std::nullopt : std::optional(Failed);
+}
+
+SavedValues::OpenResult SaveRepair::beginAfreshInPlaceOfAnEmptyFile(SavedRows& rows) {
+    using enum SavedValues::OpenResult;
     if (beginAfresh(rows) == Failed) return Failed;
     logError("{} was empty, as a power cut can leave it: the game starts afresh", path_);
     return StartedAfresh;
+}
+
+/// No repair of ours leaves a new save beside a file that reads soundly, so whatever lies there never takes its place,
+/// and the game goes on with the file. A whole save is set aside, and one that is not whole removed.
+void SaveRepair::leaveNewSaveBesideSoundFile(FileKind newSaveKind) {
+    if (newSaveKind == FileKind::Missing) return;
+    if (newSaveKind != FileKind::Regular) {
+        logError("{}: it is left where it is, and the game goes on with {}", notARegularFile(newPath_, newSaveKind),
+                 path_);
+        return;
+    }
+    switch (judgeNewSave()) {
+        case NewSave::Whole: break;
+        case NewSave::CantTell:
+            logError("cannot tell whether {} is a whole save: {}; it is left where it is, and the game goes on with {}",
+                     newPath_, failure_, path_);
+            return;
+        case NewSave::NotWhole:
+            logInfo("removing {}, which is not a whole save, beside {}, which is", newPath_, path_);
+            if (!removeNewSave()) logError("{}", failure_);
+            return;
+    }
+    const std::string setAsideAs = freeName(newPath_ + kSetAsideMark);
+    if (!calls_.rename(newPath_, setAsideAs)) {
+        logError("cannot set aside {}: {}; the game goes on with {}", newPath_, std::strerror(errno), path_);
+        return;
+    }
+    syncFolder();
+    logError("{} is a whole save, but {} reads soundly and stays: the other is set aside as {}", newPath_, path_,
+             setAsideAs);
+}
+
+SavedValues::OpenResult SaveRepair::refuseKind(const std::string& path, FileKind kind) {
+    failure_ = kind == FileKind::Unknown ? fmt::format("cannot look at {}: {}", path, std::strerror(errno))
+                                         : notARegularFile(path, kind);
+    return SavedValues::OpenResult::Failed;
 }
 
 SavedValues::OpenResult SaveRepair::beginAfresh(SavedRows& rows) {
@@ -302,9 +415,14 @@ SavedValues::OpenResult SaveRepair::beginAfresh(SavedRows& rows) {
     return makeNewSave({}) && putNewSaveInPlace() && readPlacedSave(rows) ? Opened : Failed;
 }
 
-SavedValues::OpenResult SaveRepair::repair(bool readsAtAll, SavedRows& rows) {
+SavedValues::OpenResult SaveRepair::repair(Keeping keeping, SavedRows& rows) {
     using enum SavedValues::OpenResult;
+    const bool readsAtAll = keeping == Keeping::TheRowsThatRead;
     const Salvage salvage = readsAtAll ? salvageRows(path_) : Salvage{};
+    if (salvage.cantReadNow) {
+        failure_ = *salvage.cantReadNow;
+        return Failed;
+    }
     if (!makeNewSave(salvage.rows)) return Failed;
     const std::optional<std::string> keptAs = keepDamagedFileAside();
     if (!keptAs) {
@@ -332,22 +450,45 @@ SavedValues::OpenResult SaveRepair::finishRepairCutShort(SavedRows& rows) {
     return Recovered;
 }
 
-/// Its table reads to the end, and every row checks as a salvage's do. A save that was committed but not yet closed
-/// when the game was killed has its rows in its journal, which are folded into the file first.
-bool SaveRepair::isWholeSave(const std::string& path) {
-    if (hasJournals(path)) {
-        Database settling;
-        settling.open(path);
+/// A save that was committed but not yet closed when the game was killed has its rows in its journal. The last
+/// connection to close folds them into the file and removes the journal. False where the system stopped that.
+bool SaveRepair::foldJournals(const std::string& path) {
+    if (!hasJournals(path)) return true;
+    Database settling;
+    if (!settling.open(path)) {
+        // A file that is damaged is no whole save, which the check that follows tells.
+        if (!failedForTheSystem(settling)) return true;
+        failure_ = settling.error();
+        return false;
     }
-    return !hasJournals(path) && salvageRows(path).isWhole();
+    settling.close();
+    if (!hasJournals(path)) return true;
+    failure_ = fmt::format("the journals of {} could not be folded into it", path);
+    return false;
+}
+
+/// Whole where its journals are folded in, its table reads to the end, and every row checks as a salvage's do. One
+/// that the system won't let us read now is no proof of anything.
+SaveRepair::NewSave SaveRepair::judgeNewSave() {
+    if (!foldJournals(newPath_)) return NewSave::CantTell;
+    if (hasJournals(newPath_)) return NewSave::NotWhole;
+    const Salvage salvage = salvageRows(newPath_);
+    if (salvage.cantReadNow) {
+        failure_ = *salvage.cantReadNow;
+        return NewSave::CantTell;
+    }
+    return salvage.isWhole() ? NewSave::Whole : NewSave::NotWhole;
 }
 
 /// Closing the last connection folds the journal into the file and removes it, so the new save is one file.
 bool SaveRepair::makeNewSave(const SavedRows& rows) {
     if (!removeNewSave()) return false;
-    const auto store = [&](const auto& row) { return database_.execute(kStoreSavedRow, {row.first, row.second}); };
+    const auto store = [&](const auto& row) {
+        return database_.execute(savedTable::kStoreRow, {row.first, row.second});
+    };
     const auto fill = [&] {
-        return database_.execute(kCreateTable) && std::ranges::all_of(rows, store) && database_.execute(kSetVersion);
+        return database_.execute(savedTable::kCreate) && std::ranges::all_of(rows, store) &&
+               database_.execute(kSetVersion);
     };
     const bool made = database_.open(newPath_) && database_.transaction(fill);
     if (!made) failure_ = database_.error();
@@ -365,32 +506,42 @@ std::optional<std::string> SaveRepair::keepDamagedFileAside() {
     const std::string keptAs = keptBefore.value_or(unreadableCopyName(path_));
     const auto linkOrCopy = [&](const std::string& from, const std::string& to) {
         // A file system without links says EPERM.
-        return moves_.link(from, to) || (errno == EPERM && moves_.copy(from, to));
+        return calls_.link(from, to) || (errno == EPERM && calls_.copy(from, to));
     };
+    if (!removeUnfinishedCopies(keptAs)) return std::nullopt;
     for (const char* suffix : kFileAndJournalSuffixes) {
         const std::string from = path_ + suffix;
         const std::string to = keptAs + suffix;
         if (!exists(from) || (keptBefore && exists(to))) continue;
-        if (!linkOrCopy(from, to) && !refused("cannot keep aside", from)) return std::nullopt;
+        if (!linkOrCopy(from, to) && !noteRefusal("cannot keep aside", from)) return std::nullopt;
     }
     for (const char* suffix : kJournalSuffixes) {
-        if (!moves_.remove(path_ + suffix) && !refused("cannot remove", path_ + suffix)) return std::nullopt;
+        if (!calls_.remove(path_ + suffix) && !noteRefusal("cannot remove", path_ + suffix)) return std::nullopt;
     }
-    if (!moves_.sync(folderPath(path_)) && !refused("cannot sync", folderPath(path_))) return std::nullopt;
+    syncFolder();
     return keptAs;
 }
 
+/// Copies that a kill cut short, under the names that they have until they are whole, are of no use to anyone.
+bool SaveRepair::removeUnfinishedCopies(const std::string& keptAs) {
+    return std::ranges::all_of(kFileAndJournalSuffixes, [&](const char* suffix) {
+        const std::string unfinished = keptAs + suffix + kUnfinishedCopyMark;
+        return kindAt(unfinished) != FileKind::Regular || calls_.remove(unfinished) ||
+               noteRefusal("cannot remove", unfinished);
+    });
+}
+
 bool SaveRepair::putNewSaveInPlace() {
-    const std::string folder = folderPath(path_);
-    return (moves_.sync(newPath_) || refused("cannot sync", newPath_)) &&
-           (moves_.rename(newPath_, path_) || refused("cannot rename", newPath_)) &&
-           (moves_.sync(folder) || refused("cannot sync", folder));
+    const bool placed = (calls_.syncFile(newPath_) || noteRefusal("cannot sync", newPath_)) &&
+                        (calls_.rename(newPath_, path_) || noteRefusal("cannot rename", newPath_));
+    if (placed) syncFolder();
+    return placed;
 }
 
 bool SaveRepair::removeNewSave() {
     return std::ranges::all_of(kFileAndJournalSuffixes, [&](const char* suffix) {
         const std::string path = newPath_ + suffix;
-        return moves_.remove(path) || refused("cannot remove", path);
+        return calls_.remove(path) || noteRefusal("cannot remove", path);
     });
 }
 
@@ -400,7 +551,14 @@ bool SaveRepair::readPlacedSave(SavedRows& rows) {
     return false;
 }
 
-bool SaveRepair::refused(std::string_view what, const std::string& path) {
+void SaveRepair::syncFolder() {
+    const std::string folder = folderPath(path_);
+    if (calls_.syncFolder(folder) || std::exchange(saidFolderCantBeSynced_, true)) return;
+    logError("cannot sync {}: {}; the game goes on, but a power cut soon after may undo what this start moved there",
+             folder, std::strerror(errno));
+}
+
+bool SaveRepair::noteRefusal(std::string_view what, const std::string& path) {
     failure_ = fmt::format("{} {}: {}", what, path, std::strerror(errno));
     return false;
 }

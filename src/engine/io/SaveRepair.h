@@ -6,41 +6,46 @@
 #include <string>
 #include <string_view>
 
+#include "engine/io/FileKind.h"
 #include "engine/io/SavedValues.h"
 
 namespace engine {
 
 class Database;
 
-/// The calls to the system by which a repair keeps, places and removes files. Each gives false, with errno set, where
-/// the system refused. Tests stand in for them, to fail or kill a repair at each one.
-class FileMoves {
+/// The calls to the system by which a repair keeps, places, removes and syncs files. Each gives false, with errno set,
+/// where the system refused. Tests stand in for them, to fail or kill a repair at each one.
+class FileCalls {
 public:
-    virtual ~FileMoves() = default;
+    virtual ~FileCalls() = default;
     /// A second name for the same file.
     virtual bool link(const std::string& from, const std::string& to);
-    /// For a file system that has no links: a copy of the bytes, on the disk once this returns.
+    /// For a file system that has no links: a copy of the bytes, on the disk once this returns, made under a name of
+    /// its own and then renamed, so that a copy cut short never has this name.
     virtual bool copy(const std::string& from, const std::string& to);
     virtual bool rename(const std::string& from, const std::string& to);
     /// True if there is no such file afterwards, whether or not there was one.
     virtual bool remove(const std::string& path);
-    /// Waits until the file's bytes, or a folder's names, are on the disk.
-    virtual bool sync(const std::string& path);
+    /// Waits until the file's bytes are on the disk.
+    virtual bool syncFile(const std::string& path);
+    /// Waits until the names in the folder are on the disk. A folder that may be written but not read (mode 0300)
+    /// can't be opened for this, and some file systems refuse it (EINVAL).
+    virtual bool syncFolder(const std::string& path);
 };
 
 using SavedRows = std::map<std::string, std::string, std::less<>>;
 
-/// The one statement that writes a row, for commits and new saves alike.
-inline constexpr auto kStoreSavedRow = "INSERT OR REPLACE INTO saved (key, value) VALUES (?, ?)";
-
 /// Opens `saved.db` for SavedValues, making it where there is none, and repairs it where it is damaged: every row that
 /// still reads goes into a new save, which is made whole as `saved.db.new`; the damaged file is kept aside under a
 /// second name, and only then does the new save take its place. So at every moment the next start finds the profile,
-/// in the damaged file or in a whole new save. A start that finds a whole new save takes it up, and one that is not
-/// whole is removed. A repair that can't finish leaves the damaged file where it was, for the next start to repair.
+/// in the damaged file or in a whole new save. A start that finds a whole new save where the file is missing or
+/// damaged takes it up; beside a file that reads soundly it is set aside. One that is not whole is removed. A repair
+/// that can't finish leaves the damaged file where it was, for the next start to repair. Anything at these names that
+/// is not a regular file is never opened, moved or removed: the start refuses it, or goes on without it where the file
+/// reads soundly.
 class SaveRepair {
 public:
-    SaveRepair(Database& database, const std::string& path, FileMoves& moves);
+    SaveRepair(Database& database, const std::string& path, FileCalls& calls);
 
     /// The database is left open on the file, and `rows` holds what it holds. Results are as SavedValues::open's.
     SavedValues::OpenResult open(SavedRows& rows);
@@ -48,23 +53,37 @@ public:
     const std::string& failure() const { return failure_; }
 
 private:
+    std::optional<SavedValues::OpenResult> finishOrClearNewSave(FileKind newSaveKind, SavedRows& rows);
+    void leaveNewSaveBesideSoundFile(FileKind newSaveKind);
+    SavedValues::OpenResult refuseKind(const std::string& path, FileKind kind);
     SavedValues::OpenResult finishRepairCutShort(SavedRows& rows);
     SavedValues::OpenResult beginAfresh(SavedRows& rows);
-    SavedValues::OpenResult repair(bool readsAtAll, SavedRows& rows);
+    SavedValues::OpenResult beginAfreshInPlaceOfAnEmptyFile(SavedRows& rows);
+    /// What a damaged file holds that a repair can keep.
+    enum class Keeping { TheRowsThatRead, Nothing };
+    SavedValues::OpenResult repair(Keeping keeping, SavedRows& rows);
 
-    bool isWholeSave(const std::string& path);
+    /// What a new save found at the start is.
+    enum class NewSave { Whole, NotWhole, CantTell };
+    bool foldJournals(const std::string& path);
+    NewSave judgeNewSave();
     bool makeNewSave(const SavedRows& rows);
     bool putNewSaveInPlace();
     std::optional<std::string> keepDamagedFileAside();
+    bool removeUnfinishedCopies(const std::string& keptAs);
     bool removeNewSave();
     bool readPlacedSave(SavedRows& rows);
-    bool refused(std::string_view what, const std::string& path);
+    /// Keeps why the system refused a call, for `failure()`, and gives false.
+    bool noteRefusal(std::string_view what, const std::string& path);
+    /// Only a file's own sync that fails stops a repair: one of the folder is logged once, and the repair goes on.
+    void syncFolder();
 
     Database& database_;
     const std::string path_;
     const std::string newPath_;
-    FileMoves& moves_;
+    FileCalls& calls_;
     std::string failure_;
+    bool saidFolderCantBeSynced_ = false;
 };
 
 }  // namespace engine

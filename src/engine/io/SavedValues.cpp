@@ -13,7 +13,9 @@
 #include "engine/base/Log.h"
 #include "engine/io/Database.h"
 #include "engine/io/FileDescriptor.h"
+#include "engine/io/FileKind.h"
 #include "engine/io/SaveRepair.h"
+#include "engine/io/SavedTable.h"
 #include "engine/io/TextValue.h"
 
 namespace engine {
@@ -37,9 +39,9 @@ std::string pathIn(const std::string& folder, std::string_view name) {
     return folder + (folder.ends_with('/') ? "" : "/") + std::string(name);
 }
 
-bool isRegularFile(const FileDescriptor& file) {
+FileKind kindOf(const FileDescriptor& file) {
     struct stat status {};
-    return ::fstat(file.get(), &status) == 0 && S_ISREG(status.st_mode);
+    return ::fstat(file.get(), &status) == 0 ? kindOfMode(status.st_mode) : FileKind::Unknown;
 }
 
 /// The system drops the lock when the process ends, however it ends, so a lock file that stays is never a stale lock.
@@ -48,10 +50,12 @@ SavedValues::OpenResult lockFolder(const std::string& folder, FileDescriptor& lo
     using enum SavedValues::OpenResult;
     const std::string path = pathIn(folder, SavedValues::kLockFileName);
     // Reading is enough for a lock, and works on a lock file that another user's game made. Without O_NONBLOCK, a
-    // FIFO in its place would hold the start until something wrote to it.
-    lock = FileDescriptor(::open(path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_CLOEXEC, kLockFileMode));
-    if (lock && !isRegularFile(lock)) {
-        logError("cannot lock {}: it is not a regular file", path);
+    // FIFO in its place would hold the start until something wrote to it, and a link is refused as ELOOP.
+    lock =
+        FileDescriptor(::open(path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, kLockFileMode));
+    const FileKind kind = lock ? kindOf(lock) : errno == ELOOP ? FileKind::Link : FileKind::Regular;
+    if (kind != FileKind::Regular) {
+        logError("cannot lock: {}", notARegularFile(path, kind));
         return Failed;
     }
     if (lock && ::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) return Opened;
@@ -87,8 +91,8 @@ SavedValues::OpenResult SavedValues::open(const std::string& folder) {
 
     const std::string path = pathIn(folder, kFileName);
     SavedRows loaded;
-    FileMoves moves;
-    SaveRepair repair(file->database, path, moves);
+    FileCalls calls;
+    SaveRepair repair(file->database, path, calls);
     const OpenResult result = repair.open(loaded);
     if (result == OpenResult::Failed) {
         logError("cannot save to {}: {}", path, repair.failure());
@@ -158,7 +162,9 @@ bool SavedValues::writeChanges() {
     if (!file_ || changed_.empty()) return true;
 
     Database& database = file_->database;
-    const auto store = [&](const std::string& key) { return database.execute(kStoreSavedRow, {key, values_[key]}); };
+    const auto store = [&](const std::string& key) {
+        return database.execute(savedTable::kStoreRow, {key, values_[key]});
+    };
     const bool saved = database.transaction([&] { return std::ranges::all_of(changed_, store); });
     if (saved) {
         changed_.clear();

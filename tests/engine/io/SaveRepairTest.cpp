@@ -1,15 +1,23 @@
 #include "engine/io/SaveRepair.h"
 
 #include <fmt/format.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/io/Database.h"
+#include "engine/io/FileKind.h"
 #include "support/engine/EngineTest.h"
 #include "support/files/FullDisk.h"
 #include "support/files/TempDir.h"
@@ -32,41 +40,65 @@ constexpr std::size_t kFreeFragmentCount = 4096 + 7;
 constexpr char kFlippedBits = 0x0F;
 
 /// Stands in for the repair's file calls, and at one of them kills the game, fails, or fills the disk from then on,
-/// which the making of a new save is the first to meet. Every call is noted, by its name and the file that it is for.
-class FaultyMoves : public FileMoves {
+/// which the making of a new save is the first to meet; or else fails every sync of the folder, or kills the game in
+/// the middle of the copy that keeps a damaged file aside. Every call is noted, by
+/// its name and the file that it is for.
+class FaultyFileCalls : public FileCalls {
 public:
-    enum class Fault { None, Kill, Fail, FillTheDisk };
+    enum class Fault { None, Kill, Fail, FillTheDisk, FailEveryFolderSync, KillInTheCopy };
 
     static constexpr int kNowhere = -1;
 
-    FaultyMoves(Fault fault, int at, bool hasLinks) : fault_(fault), at_(at), hasLinks_(hasLinks) {}
+    FaultyFileCalls(Fault fault, int at, bool hasLinks) : fault_(fault), at_(at), hasLinks_(hasLinks) {}
 
     bool link(const std::string& from, const std::string& to) override {
         if (!hasLinks_) {
             errno = EPERM;
             return false;
         }
-        return reached("link", to) && FileMoves::link(from, to);
+        return reached("link", to) && FileCalls::link(from, to);
     }
     bool copy(const std::string& from, const std::string& to) override {
-        return reached("copy", to) && FileMoves::copy(from, to);
+        if (fault_ == Fault::KillInTheCopy) killAtAWritePast(kPartOfTheFile);
+        return reached("copy", to) && FileCalls::copy(from, to);
     }
     bool rename(const std::string& from, const std::string& to) override {
-        return reached("rename", from) && FileMoves::rename(from, to);
+        return reached("rename", from) && FileCalls::rename(from, to);
     }
-    bool remove(const std::string& path) override { return reached("remove", path) && FileMoves::remove(path); }
-    bool sync(const std::string& path) override { return reached("sync", path) && FileMoves::sync(path); }
+    bool remove(const std::string& path) override { return reached("remove", path) && FileCalls::remove(path); }
+    bool syncFile(const std::string& path) override { return reached("sync", path) && FileCalls::syncFile(path); }
+    bool syncFolder(const std::string& path) override {
+        if (fault_ == Fault::FailEveryFolderSync) {
+            errno = EINVAL;
+            return false;
+        }
+        return reached("sync", path) && FileCalls::syncFolder(path);
+    }
 
     const std::vector<std::string>& calls() const { return calls_; }
 
 private:
+    /// Less than the damaged file, which is two pages.
+    static constexpr rlim_t kPartOfTheFile = 4096;
+
+    /// The system kills a process that writes past its limit on file sizes, unless it ignores the signal.
+    static void killAtAWritePast(rlim_t size) {
+        std::signal(SIGXFSZ, SIG_DFL);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        limit.rlim_cur = size;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+
     bool reached(std::string_view call, const std::string& path) {
         const bool isTheFault = std::ssize(calls_) == at_;
         const std::string file = std::filesystem::path(path).filename().string();
         calls_.push_back(fmt::format("{} {}", call, file.empty() ? "the folder" : file));
         if (!isTheFault) return true;
         switch (fault_) {
-            case Fault::None: break;
+            case Fault::None:
+            case Fault::FailEveryFolderSync:
+            case Fault::KillInTheCopy: break;
             case Fault::Kill: std::raise(SIGKILL); break;
             case Fault::Fail: errno = ENOSPC; return false;
             case Fault::FillTheDisk: fullDisk_.emplace(); break;
@@ -81,8 +113,104 @@ private:
     std::optional<support::FullDisk> fullDisk_;
 };
 
+/// While it lives, every allocation of SQLite's from the given one on fails, as on a system with no memory left to
+/// give.
+class MemoryRunsOut {
+public:
+    static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+
+    explicit MemoryRunsOut(std::int64_t theOneToFail) {
+        sqlite3_initialize();
+        sqlite3_shutdown();
+        sqlite3_config(SQLITE_CONFIG_GETMALLOC, &systemMethods);
+        sqlite3_mem_methods failing = systemMethods;
+        failing.xMalloc = [](int size) { return isGranted() ? systemMethods.xMalloc(size) : nullptr; };
+        failing.xRealloc = [](void* memory, int size) {
+            return isGranted() ? systemMethods.xRealloc(memory, size) : nullptr;
+        };
+        failingOne = theOneToFail;
+        count = 0;
+        sqlite3_config(SQLITE_CONFIG_MALLOC, &failing);
+        sqlite3_initialize();
+    }
+    ~MemoryRunsOut() {
+        sqlite3_shutdown();
+        sqlite3_config(SQLITE_CONFIG_MALLOC, &systemMethods);
+        sqlite3_initialize();
+    }
+    MemoryRunsOut(const MemoryRunsOut&) = delete;
+    MemoryRunsOut& operator=(const MemoryRunsOut&) = delete;
+
+    /// How many were asked for while it lived.
+    static std::int64_t allocations() { return count; }
+
+private:
+    static bool isGranted() { return count++ != failingOne; }
+
+    static inline sqlite3_mem_methods systemMethods{};
+    static inline std::int64_t failingOne = kNever;
+    static inline std::int64_t count = 0;
+};
+
+/// While it lives, SQLite's reads of one file fail with EIO from the given one on, counting from 1, as on a disk that
+/// has begun to fail. Every read of it is counted.
+class ReadsFail {
+public:
+    static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
+
+    ReadsFail(const std::string& path, std::int64_t from) {
+        struct stat status {};
+        ::stat(path.c_str(), &status);
+        file = status.st_ino;
+        firstToFail = from;
+        count = 0;
+        for (const char* call : kReadCalls) {
+            systemLayer()->xSetSystemCall(systemLayer(), call, reinterpret_cast<sqlite3_syscall_ptr>(&failingRead));
+        }
+    }
+    ~ReadsFail() {
+        for (const char* call : kReadCalls) systemLayer()->xSetSystemCall(systemLayer(), call, nullptr);
+    }
+    ReadsFail(const ReadsFail&) = delete;
+    ReadsFail& operator=(const ReadsFail&) = delete;
+
+    static std::int64_t reads() { return count; }
+
+private:
+    /// SQLite reads through one or the other, as it was built.
+    static constexpr std::array kReadCalls = {"pread", "pread64"};
+
+    static sqlite3_vfs* systemLayer() { return sqlite3_vfs_find(nullptr); }
+
+    static ssize_t failingRead(int descriptor, void* bytes, std::size_t size, off_t offset) {
+        struct stat status {};
+        if (::fstat(descriptor, &status) == 0 && status.st_ino == file && ++count >= firstToFail) {
+            errno = EIO;
+            return -1;
+        }
+        return ::pread(descriptor, bytes, size, offset);
+    }
+
+    static inline ino_t file = 0;
+    static inline std::int64_t firstToFail = kNever;
+    static inline std::int64_t count = 0;
+};
+
+/// The one call that fails without stopping a repair.
+bool isFolderSync(std::string_view call) {
+    return call == "sync the folder";
+}
+
 struct SaveRepairTest : support::EngineTest {
     static SavedValues& values() { return SavedValues::instance(); }
+
+    /// A sound save of the profile in the folder, as a game leaves it.
+    static void saveProfile(const std::string& folder, int level, int gems) {
+        SavedValues saved;
+        saved.open(folder);
+        saved.setInt(kLevelKey, level);
+        saved.setInt(kGemsKey, gems);
+    }
 
     /// A profile whose file is damaged, yet every row of it reads.
     std::string makeDamagedProfile() {
@@ -101,14 +229,14 @@ struct SaveRepairTest : support::EngineTest {
         home.write(SavedValues::kFileName, savedFile);
     }
 
-    SavedValues::OpenResult repairWith(FileMoves& moves) {
+    SavedValues::OpenResult repairWith(FileCalls& calls) {
         Database database;
         SavedRows rows;
-        return SaveRepair(database, home.path(SavedValues::kFileName), moves).open(rows);
+        return SaveRepair(database, home.path(SavedValues::kFileName), calls).open(rows);
     }
-    SavedValues::OpenResult repairWith(FaultyMoves::Fault fault, int at, bool hasLinks) {
-        FaultyMoves moves(fault, at, hasLinks);
-        return repairWith(moves);
+    SavedValues::OpenResult repairWith(FaultyFileCalls::Fault fault, int at, bool hasLinks) {
+        FaultyFileCalls calls(fault, at, hasLinks);
+        return repairWith(calls);
     }
 
     /// What the next start finds, as the game opens it.
@@ -119,6 +247,7 @@ struct SaveRepairTest : support::EngineTest {
         EXPECT_EQ(values().getInt(kGemsKey), kGems);
         EXPECT_TRUE(home.read("saved.db.unreadable") == damagedFile) << "the damaged file is kept aside whole";
         EXPECT_FALSE(home.has("saved.db.new"));
+        EXPECT_FALSE(home.has("saved.db.unreadable.copying"));
         shutDown();
         EXPECT_EQ(values().open(home.path()), Opened);
     }
@@ -127,7 +256,7 @@ struct SaveRepairTest : support::EngineTest {
 };
 
 TEST_F(SaveRepairTest, AKillOrAFailureAtAnyStepOfARepairLeavesTheProfileForTheNextStart) {
-    using Fault = FaultyMoves::Fault;
+    using Fault = FaultyFileCalls::Fault;
     const std::pair<Fault, const char*> kFaults[] = {
         {Fault::Kill, "killed"},
         {Fault::Fail, "failed"},
@@ -136,7 +265,7 @@ TEST_F(SaveRepairTest, AKillOrAFailureAtAnyStepOfARepairLeavesTheProfileForTheNe
     const std::string damagedFile = makeDamagedProfile();
     for (const bool hasLinks : {true, false}) {
         startOver(damagedFile);
-        FaultyMoves counting(Fault::None, FaultyMoves::kNowhere, hasLinks);
+        FaultyFileCalls counting(Fault::None, FaultyFileCalls::kNowhere, hasLinks);
         ASSERT_EQ(repairWith(counting), Recovered);
         const std::vector<std::string> calls = counting.calls();
 
@@ -148,7 +277,7 @@ TEST_F(SaveRepairTest, AKillOrAFailureAtAnyStepOfARepairLeavesTheProfileForTheNe
                 if (fault == Fault::Kill) {
                     EXPECT_EXIT(repairWith(fault, at, hasLinks), testing::KilledBySignal(SIGKILL), "");
                 } else if (fault == Fault::Fail) {
-                    EXPECT_EQ(repairWith(fault, at, hasLinks), Failed);
+                    EXPECT_EQ(repairWith(fault, at, hasLinks), isFolderSync(calls[at]) ? Recovered : Failed);
                 } else {
                     // Whether the repair still finishes depends on what comes after.
                     repairWith(fault, at, hasLinks);
@@ -159,18 +288,29 @@ TEST_F(SaveRepairTest, AKillOrAFailureAtAnyStepOfARepairLeavesTheProfileForTheNe
     }
 }
 
+TEST_F(SaveRepairTest, AKillInTheMiddleOfTheCopyThatKeepsADamagedFileAsideLeavesNoCopyCutShort) {
+    const std::string damagedFile = makeDamagedProfile();
+    startOver(damagedFile);
+    EXPECT_EXIT(repairWith(FaultyFileCalls::Fault::KillInTheCopy, FaultyFileCalls::kNowhere, false),
+                testing::KilledBySignal(SIGXFSZ), "");
+    EXPECT_FALSE(home.has("saved.db.unreadable")) << "only a whole copy takes the name";
+    expectTheNextStartHasTheProfile(damagedFile);
+    EXPECT_FALSE(home.has("saved.db.unreadable-2"));
+}
+
 TEST_F(SaveRepairTest, ARepairThatCantFinishLeavesTheDamagedFileInItsPlace) {
     const std::string damagedFile = makeDamagedProfile();
     startOver(damagedFile);
-    FaultyMoves counting(FaultyMoves::Fault::None, FaultyMoves::kNowhere, true);
+    FaultyFileCalls counting(FaultyFileCalls::Fault::None, FaultyFileCalls::kNowhere, true);
     repairWith(counting);
     const auto rename = std::ranges::find(counting.calls(), "rename saved.db.new");
     ASSERT_NE(rename, counting.calls().end());
 
     for (int at = 0; at <= rename - counting.calls().begin(); ++at) {
+        if (isFolderSync(counting.calls()[at])) continue;
         SCOPED_TRACE(counting.calls()[at]);
         startOver(damagedFile);
-        FaultyMoves failing(FaultyMoves::Fault::Fail, at, true);
+        FaultyFileCalls failing(FaultyFileCalls::Fault::Fail, at, true);
         Database database;
         SavedRows rows;
         SaveRepair repair(database, home.path(SavedValues::kFileName), failing);
@@ -178,6 +318,83 @@ TEST_F(SaveRepairTest, ARepairThatCantFinishLeavesTheDamagedFileInItsPlace) {
         EXPECT_THAT(repair.failure(), HasSubstr("No space left on device"));
         EXPECT_TRUE(home.read(SavedValues::kFileName) == damagedFile) << "the damaged file is in its place";
     }
+}
+
+TEST_F(SaveRepairTest, AFolderThatCantBeSyncedIsLoggedOnceAndTheRepairGoesOn) {
+    const std::string damagedFile = makeDamagedProfile();
+    startOver(damagedFile);
+    const std::size_t problemsBefore = problems().size();
+    EXPECT_EQ(repairWith(FaultyFileCalls::Fault::FailEveryFolderSync, FaultyFileCalls::kNowhere, true), Recovered);
+    ASSERT_EQ(problems().size(), problemsBefore + 2) << "the folder once, and the repair";
+    EXPECT_THAT(problems()[problemsBefore], HasSubstr("cannot sync " + home.path() + "/: Invalid argument"));
+    expectTheNextStartHasTheProfile(damagedFile);
+}
+
+TEST_F(SaveRepairTest, ADamagedFileThatCantBeReadNowIsLeftForTheNextStart) {
+    const std::string damagedFile = makeDamagedProfile();
+    startOver(damagedFile);
+    std::int64_t allocations = 0;
+    {
+        const MemoryRunsOut counting(MemoryRunsOut::kNever);
+        FileCalls calls;
+        ASSERT_EQ(repairWith(calls), Recovered);
+        allocations = MemoryRunsOut::allocations();
+    }
+    for (std::int64_t failing = 0; failing < allocations; ++failing) {
+        SCOPED_TRACE(fmt::format("out of memory at allocation {} of {}", failing, allocations));
+        startOver(damagedFile);
+        SavedValues::OpenResult result{};
+        {
+            const MemoryRunsOut runsOut(failing);
+            FileCalls calls;
+            result = repairWith(calls);
+        }
+        EXPECT_THAT(result, AnyOf(Failed, Recovered));
+        expectTheNextStartHasTheProfile(damagedFile);
+    }
+}
+
+TEST_F(SaveRepairTest, ADamagedFileWhoseReadsFailIsLeftForTheNextStart) {
+    const std::string damagedFile = makeDamagedProfile();
+    startOver(damagedFile);
+    std::int64_t reads = 0;
+    {
+        const ReadsFail counting(home.path(SavedValues::kFileName), ReadsFail::kNever);
+        FileCalls calls;
+        ASSERT_EQ(repairWith(calls), Recovered);
+        reads = ReadsFail::reads();
+    }
+    for (std::int64_t from = 1; from <= reads; ++from) {
+        SCOPED_TRACE(fmt::format("EIO from read {} of {}", from, reads));
+        startOver(damagedFile);
+        SavedValues::OpenResult result{};
+        {
+            const ReadsFail failing(home.path(SavedValues::kFileName), from);
+            FileCalls calls;
+            result = repairWith(calls);
+        }
+        EXPECT_THAT(result, AnyOf(Failed, Recovered));
+        expectTheNextStartHasTheProfile(damagedFile);
+    }
+}
+
+TEST_F(SaveRepairTest, AWholeNewSaveThatIsTheOnlyCopyAndCantBeReadNowStays) {
+    values().open(home.path());
+    values().setInt(kLevelKey, kLevel);
+    values().setInt(kGemsKey, kGems);
+    shutDown();
+    // As an older build left it, killed as it put the new save in place of a damaged file that it had renamed aside.
+    std::filesystem::rename(home.path(SavedValues::kFileName), home.path("saved.db.new"));
+    {
+        // No room for the journals that even a connection that only reads makes.
+        const support::FullDisk full;
+        FileCalls calls;
+        EXPECT_EQ(repairWith(calls), Failed);
+    }
+    EXPECT_TRUE(home.has("saved.db.new"));
+    EXPECT_EQ(values().open(home.path()), Recovered);
+    EXPECT_EQ(values().getInt(kLevelKey), kLevel);
+    EXPECT_EQ(values().getInt(kGemsKey), kGems);
 }
 
 TEST_F(SaveRepairTest, AWholeNewSaveLeftByARepairIsTakenUp) {
@@ -194,7 +411,7 @@ TEST_F(SaveRepairTest, AWholeNewSaveLeftByARepairIsTakenUp) {
     for (const Case& test : cases) {
         SCOPED_TRACE(test.left);
         startOver(damagedFile);
-        FaultyMoves counting(FaultyMoves::Fault::None, FaultyMoves::kNowhere, true);
+        FaultyFileCalls counting(FaultyFileCalls::Fault::None, FaultyFileCalls::kNowhere, true);
         repairWith(counting);
         const std::string repaired = home.read(SavedValues::kFileName);
         startOver(damagedFile);
@@ -208,6 +425,88 @@ TEST_F(SaveRepairTest, AWholeNewSaveLeftByARepairIsTakenUp) {
         ASSERT_EQ(problems().size(), problemsBefore + 1);
         EXPECT_THAT(problems().back(), HasSubstr("a start cut short had made"));
         EXPECT_FALSE(home.has("saved.db.unreadable-2"));
+    }
+}
+
+TEST_F(SaveRepairTest, NothingOddBesideASoundSaveHoldsTheStartOrTakesItsPlace) {
+    // Far past the few milliseconds that opening takes, on a loaded machine too.
+    constexpr unsigned kBoundSeconds = 10;
+    constexpr int kOlderLevel = 12;
+    constexpr int kOlderGems = 40;
+    constexpr int kWrongStart = 99;
+    const support::TempDir elsewhere;
+    const std::string newSave = home.path("saved.db.new");
+    const auto fifoAt = [&](const char* name) {
+        return [&, name] { ASSERT_EQ(::mkfifo(home.path(name).c_str(), 0644), 0); };
+    };
+    struct Case {
+        const char* odd;
+        std::function<void()> place;
+        SavedValues::OpenResult result;
+        const char* logged;
+        /// Where the new save is kept, if it is whole.
+        const char* setAsideAs = nullptr;
+        /// What the player takes away when the start refuses it.
+        const char* takenAway = nullptr;
+    };
+    const Case cases[] = {
+        {"a FIFO at the new save", fifoAt("saved.db.new"), Opened, "saved.db.new is a FIFO, not a regular file"},
+        {"a FIFO at the journal", fifoAt("saved.db-journal"), Failed, "saved.db-journal is a FIFO, not a regular file",
+         nullptr, "saved.db-journal"},
+        {"a FIFO at the write-ahead log", fifoAt("saved.db-wal"), Failed, "saved.db-wal is a FIFO, not a regular file",
+         nullptr, "saved.db-wal"},
+        {"an older whole save as the new save",
+         [&] {
+             saveProfile(elsewhere.path(), kOlderLevel, kOlderGems);
+             std::filesystem::copy_file(elsewhere.path(SavedValues::kFileName), newSave);
+         },
+         Opened, "set aside as", "saved.db.new.set-aside"},
+        {"a whole save of no rows as the new save",
+         [&] {
+             std::filesystem::copy_file(home.path(SavedValues::kFileName), newSave);
+             Database database;
+             ASSERT_TRUE(database.open(newSave) && database.execute("DELETE FROM saved"));
+         },
+         Opened, "set aside as", "saved.db.new.set-aside"},
+        {"a link to a save elsewhere as the new save",
+         [&] {
+             saveProfile(elsewhere.path(), kOlderLevel, kOlderGems);
+             std::filesystem::create_symlink(elsewhere.path(SavedValues::kFileName), newSave);
+         },
+         Opened, "saved.db.new is a symbolic link, not a regular file"},
+        {"a folder as the new save", [&] { std::filesystem::create_directory(newSave); }, Opened,
+         "saved.db.new is a folder, not a regular file"},
+    };
+    // Each start runs in a process of its own, which a start that hangs can't hold for good.
+    const auto exitInTime = [&](const std::function<bool(SavedValues::OpenResult)>& isRight) {
+        ::alarm(kBoundSeconds);
+        const SavedValues::OpenResult result = values().open(home.path());
+        std::_Exit(isRight(result) ? static_cast<int>(result) : kWrongStart);
+    };
+    const auto hasTheProfile = [&] {
+        return values().getInt(kLevelKey) == kLevel && values().getInt(kGemsKey) == kGems &&
+               kindAt(home.path(SavedValues::kFileName)) == FileKind::Regular;
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.odd);
+        shutDown();
+        std::filesystem::remove_all(home.path());
+        std::filesystem::create_directory(home.path());
+        saveProfile(home.path(), kLevel, kGems);
+        test.place();
+
+        const auto saysWhatAndKeepsTheProfile = [&](SavedValues::OpenResult result) {
+            const bool saysWhat = !problems().empty() && problems().back().find(test.logged) != std::string::npos;
+            return saysWhat && (result != Opened || hasTheProfile());
+        };
+        EXPECT_EXIT(exitInTime(saysWhatAndKeepsTheProfile), testing::ExitedWithCode(static_cast<int>(test.result)), "");
+        if (test.takenAway) std::filesystem::remove(home.path(test.takenAway));
+        EXPECT_EXIT(exitInTime([&](SavedValues::OpenResult) { return hasTheProfile(); }),
+                    testing::ExitedWithCode(static_cast<int>(Opened)), "")
+            << "the next start";
+        if (test.setAsideAs) {
+            EXPECT_EQ(kindAt(home.path(test.setAsideAs)), FileKind::Regular);
+        }
     }
 }
 

@@ -271,14 +271,22 @@ TEST_F(SavedValuesTest, AScanStoppedInTheMiddleOfTheTableLosesOnlyTheRowWhereItS
 }
 
 TEST_F(SavedValuesTest, AFileThatWasBeingMadeWhenTheGameWasKilledIsMadeAgainWithoutAWord) {
-    for (const char* name : {"saved.db.new", "saved.db.new-wal", "saved.db.new-shm"}) home.write(name, "cut short");
+    // What the kill left, in the new save and its journals alike: a file cut short, or bytes that a database's header
+    // would be, but that are not one.
+    const std::string leftovers[] = {"cut short", std::string(4096, 'x')};
+    for (const std::string& leftover : leftovers) {
+        SCOPED_TRACE(leftover.substr(0, 10));
+        shutDown();
+        ::unlink(home.path("saved.db").c_str());
+        for (const char* name : {"saved.db.new", "saved.db.new-wal", "saved.db.new-shm"}) home.write(name, leftover);
 
-    EXPECT_EQ(restart(), Opened);
-    EXPECT_THAT(problems(), testing::IsEmpty());
-    EXPECT_FALSE(home.has("saved.db.new") || home.has("saved.db.new-wal") || home.has("saved.db.new-shm"));
-    values().setInt("coins", 10);
-    restart();
-    EXPECT_EQ(values().getInt("coins"), 10);
+        EXPECT_EQ(restart(), Opened);
+        EXPECT_THAT(problems(), testing::IsEmpty());
+        EXPECT_FALSE(home.has("saved.db.new") || home.has("saved.db.new-wal") || home.has("saved.db.new-shm"));
+        values().setInt("coins", 10);
+        restart();
+        EXPECT_EQ(values().getInt("coins"), 10);
+    }
 }
 
 TEST_F(SavedValuesTest, AFullDiskIsReportedOnceAndTheChangesAreSavedWhenThereIsRoom) {
@@ -357,11 +365,14 @@ TEST_F(SavedValuesTest, TheHomeIsLockedWhateverItsModeOrTheLockIsRefused) {
         mode_t lockFileMode;
         SavedValues::OpenResult first;
         SavedValues::OpenResult second;
+        /// A first start makes the save, and syncs the folder after it.
+        bool isFirstStart = false;
     };
-    // A home that can be written but not read can't be opened, so it can't be the thing that is locked.
+    // A home that can be written but not read can't be opened, so it can't be the thing that is locked, nor synced.
     const Case cases[] = {
         {.homeMode = 0700, .lockFileMode = 0644, .first = Opened, .second = InUse},
         {.homeMode = 0300, .lockFileMode = 0644, .first = Opened, .second = InUse},
+        {.homeMode = 0300, .lockFileMode = 0644, .first = Opened, .second = InUse, .isFirstStart = true},
         {.homeMode = 0700, .lockFileMode = 0000, .first = Failed, .second = Failed},
     };
     // Both results in one exit code.
@@ -375,8 +386,10 @@ TEST_F(SavedValuesTest, TheHomeIsLockedWhateverItsModeOrTheLockIsRefused) {
     };
     const std::string lockFile = home.path(SavedValues::kLockFileName);
     for (const Case& test : cases) {
-        SCOPED_TRACE(testing::Message() << std::oct << "home " << test.homeMode << ", lock " << test.lockFileMode);
+        SCOPED_TRACE(testing::Message() << std::oct << "home " << test.homeMode << ", lock " << test.lockFileMode
+                                        << (test.isFirstStart ? ", first start" : ""));
         shutDown();
+        if (test.isFirstStart) ::unlink(home.path(SavedValues::kFileName).c_str());
         home.write(SavedValues::kLockFileName, "");
         ::chmod(lockFile.c_str(), test.lockFileMode);
         ::chmod(home.path().c_str(), test.homeMode);
