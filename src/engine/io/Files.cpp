@@ -13,8 +13,11 @@
 #include <filesystem>
 #include <string_view>
 
+#include <fmt/format.h>
+
 #include "engine/base/Log.h"
 #include "engine/io/FileDescriptor.h"
+#include "engine/io/FileKind.h"
 
 namespace engine {
 namespace {
@@ -39,23 +42,13 @@ std::error_code systemError(int code) {
     return {code, std::generic_category()};
 }
 
-std::string_view typeName(mode_t type) {
-    switch (type & S_IFMT) {
-        case S_IFDIR: return "a folder";
-        case S_IFLNK: return "a symbolic link";
-        case S_IFIFO: return "a FIFO";
-        case S_IFSOCK: return "a socket";
-        case S_IFCHR: return "a character device";
-        case S_IFBLK: return "a block device";
-        default: return "not a regular file";
-    }
-}
-
 /// The things that stand where a regular file should, each by the type bits of its mode.
 class FileTypeCategory final : public std::error_category {
 public:
     const char* name() const noexcept override { return "file type"; }
-    std::string message(int type) const override { return "it is " + std::string(typeName(static_cast<mode_t>(type))); }
+    std::string message(int type) const override {
+        return fmt::format("it is {}", describe(kindOfMode(static_cast<mode_t>(type))));
+    }
     std::error_condition default_error_condition(int type) const noexcept override {
         if (S_ISDIR(static_cast<mode_t>(type))) return std::errc::is_a_directory;
         return {type, *this};
