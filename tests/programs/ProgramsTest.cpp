@@ -129,8 +129,9 @@ protected:
     void start() const {
         const Result started = shell(R"(
             rm -rf thistledown pid status game
-            # A pipe has no limit on its size, so the log goes through one.
-            (SDL_AUDIODRIVER=dummy thistledown --size 360x640 2> >(cat >game) &
+            # A pipe has no limit on its size, so the log goes through one. A job in the background would ignore
+            # SIGINT, as a terminal's Ctrl-C is not for it.
+            (SDL_AUDIODRIVER=dummy env --default-signal=INT thistledown --size 360x640 2> >(cat >game) &
              echo $! >pid; wait $!; ended=$?; wait; echo $ended >status) &
             until [ -s pid ]; do sleep 0.1; done
             timeout 120 xdotool search --sync --name Thistledown >/dev/null

@@ -17,6 +17,13 @@ void noteEnd(int signal) {
     requested.compare_exchange_strong(none, signal);
 }
 
+/// Whoever started the process may have meant it to be deaf to the signal, as nohup is to SIGHUP, or a shell's
+/// background job to SIGINT.
+bool isIgnored(int signal) {
+    struct sigaction current {};
+    return sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_IGN;
+}
+
 }  // namespace
 
 void listenForEnd() {
@@ -26,7 +33,9 @@ void listenForEnd() {
     // A save that the signal interrupts goes on. The handler gives way to the system's own after its first signal, so
     // that a game whose shutdown stalls still ends at the second.
     action.sa_flags = SA_RESTART | SA_RESETHAND;
-    for (const int signal : kEndSignals) sigaction(signal, &action, nullptr);
+    for (const int signal : kEndSignals) {
+        if (!isIgnored(signal)) sigaction(signal, &action, nullptr);
+    }
 }
 
 int endRequest() {

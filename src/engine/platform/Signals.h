@@ -10,7 +10,8 @@
 /// `failWritesPastTheSizeLimit` is called, it fails with EFBIG instead, and a save fails as on a full disk.
 namespace engine::signals {
 
-/// From here on, SIGTERM, SIGINT and SIGHUP are noted for `endRequest` in place of ending the process.
+/// From here on, SIGTERM, SIGINT and SIGHUP are noted for `endRequest` in place of ending the process. One that the
+/// process was started to ignore, as nohup starts it for SIGHUP, stays ignored.
 void listenForEnd();
 /// The signal that asked the game to end, or 0 while none has.
 int endRequest();
@@ -19,6 +20,7 @@ int takeEndRequest();
 /// "SIGTERM" for SIGTERM.
 const char* nameOf(int signal);
 
+/// From here on, a write past the limit fails with EFBIG.
 void failWritesPastTheSizeLimit();
 
 }  // namespace engine::signals
