@@ -22,6 +22,8 @@ if(THISTLEDOWN_DEVELOP)
     find_package(GTest REQUIRED)
     find_package(benchmark REQUIRED)
     pkg_check_modules(httplib REQUIRED IMPORTED_TARGET cpp-httplib)
+    # The tests' stand-in for a window manager.
+    pkg_check_modules(x11 REQUIRED IMPORTED_TARGET x11)
     find_package(Boost 1.74 REQUIRED)
     find_package(JNI REQUIRED COMPONENTS JVM)
     find_package(Java REQUIRED COMPONENTS Development)

@@ -16,6 +16,7 @@
 #include "engine/io/Inventory.h"
 #include "engine/io/SavedValues.h"
 #include "engine/net/HttpClient.h"
+#include "engine/platform/Signals.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Viewport.h"
 #include "host/KivoSDK.h"
@@ -92,6 +93,8 @@ Application::~Application() {
 
 bool Application::open(const GameOptions& options) {
     if (!openContent(options.content.empty() ? defaultContent() : options.content)) return false;
+    // A limit on the size of files is then a save that fails, which the player is told of, not a silent end.
+    signals::failWritesPastTheSizeLimit();
     if (!openSaves(options.home.empty() ? defaultHome() : options.home)) return false;
     useServer(options.server);
     host_ = std::make_shared<DesktopHost>(DesktopHost::Settings{.serverRoot = cc::WebSettings::instance().serverRoot,

@@ -8,6 +8,7 @@
 #include "engine/io/FileSystem.h"
 #include "engine/net/Browser.h"
 #include "engine/platform/MainLoop.h"
+#include "engine/platform/Signals.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Viewport.h"
 #include "host/desktop/DesktopHost.h"
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
     options.bindTo(commandLine);
     if (const auto status = zun::parseCommandLine(commandLine, argc, argv)) return *status;
 
+    // A signal that comes while the game starts is answered as soon as its loop runs.
+    signals::listenForEnd();
     zun::Application application;
     if (!application.open(options)) return EXIT_FAILURE;
     Window* window = openWindow();

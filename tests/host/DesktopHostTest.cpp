@@ -1,10 +1,14 @@
 #include "host/desktop/DesktopHost.h"
 
 #include "engine/input/Listener.h"
+#include "engine/io/SavedValues.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/scene/Director.h"
+#include "engine/text/Label.h"
 #include "host/KivoSDK.h"
 #include "support/engine/EngineTest.h"
+#include "support/files/FullDisk.h"
+#include "support/files/TempDir.h"
 
 namespace {
 
@@ -12,6 +16,9 @@ using namespace engine;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Answer = DesktopHost::Answer;
+using testing::HasSubstr;
+
+constexpr auto kAllSaved = "Your progress is saved.";
 
 class Desktop : public support::EngineTest {
 protected:
@@ -103,6 +110,59 @@ TEST_F(Desktop, AScriptAnswersLaterOrNever) {
 
     EXPECT_THAT(heard, ElementsAre("pay no", "video no", "login no", "pay yes", "video yes", "login yes"));
     EXPECT_FALSE(prompt());
+}
+
+/// A home on disk, whose saves fail while a FullDisk lives.
+class DesktopWithSaves : public Desktop {
+protected:
+    DesktopWithSaves() { SavedValues::instance().open(home.path()); }
+
+    /// Each one is a change for the next commit to save.
+    void play() { SavedValues::instance().setInt("moves", ++moves_); }
+
+    static std::string shownMessage() {
+        const auto* message = dynamic_cast<Label*>(prompt()->getChildByName(Prompt::kMessageLabel));
+        return message ? message->getString() : "";
+    }
+
+    support::TempDir home;
+
+private:
+    int moves_ = 0;
+};
+
+TEST_F(DesktopWithSaves, TheQuestionAboutLeavingNoLongerWarnsOfALossOnceSavesWorkAgain) {
+    std::string warning;
+    {
+        const support::FullDisk full;
+        play();
+        tick();
+        KivoSDK::onQuit();
+        tick();
+        warning = shownMessage();
+    }
+    EXPECT_THAT(warning, HasSubstr("If you leave now, it is lost."));
+    tick();
+    EXPECT_EQ(shownMessage(), kAllSaved);
+    EXPECT_EQ(host->lastQuestion().message, kAllSaved);
+    press(Prompt::kYesButton);
+    EXPECT_TRUE(MainLoop::instance().isQuitting());
+}
+
+TEST_F(DesktopWithSaves, ALeaveAnsweredToSavedProgressAsksAgainOnceSavesFail) {
+    KivoSDK::onQuit();
+    tick();
+    EXPECT_EQ(shownMessage(), kAllSaved);
+    std::string askedAgain;
+    {
+        const support::FullDisk full;
+        play();
+        tick();
+        press(Prompt::kYesButton);
+        askedAgain = prompt() ? shownMessage() : "";
+    }
+    EXPECT_FALSE(MainLoop::instance().isQuitting());
+    EXPECT_THAT(askedAgain, HasSubstr("If you leave now, it is lost."));
 }
 
 }  // namespace

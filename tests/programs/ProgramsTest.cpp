@@ -6,7 +6,9 @@
 #include <cstdlib>
 
 #include "engine/render/Image.h"
+#include "host/KivoSDK.h"
 #include "support/engine/VirtualDisplay.h"
+#include "support/engine/WindowManager.h"
 #include "support/files/Paths.h"
 #include "support/files/TempDir.h"
 
@@ -120,30 +122,117 @@ TEST_F(Programs, TheGameOpensAWindowAndEndsCleanlyWhenTold) {
     EXPECT_THAT(result.out, HasSubstr("300x500"));
 }
 
-TEST_F(Programs, ClosingTheWindowWhileProgressCantBeSavedAsksFirst) {
+/// The game in a window of the virtual display, in the background across the test's scripts, with saves that fail
+/// from its first tap on Play: a limit of no bytes on the size of its files. Its log is in the file "game".
+class GameWhoseSavesFail : public Programs {
+protected:
+    void start() const {
+        const Result started = shell(R"(
+            rm -rf thistledown pid status game
+            # A pipe has no limit on its size, so the log goes through one. A job in the background would ignore
+            # SIGINT, as a terminal's Ctrl-C is not for it.
+            (SDL_AUDIODRIVER=dummy env --default-signal=INT thistledown --size 360x640 2> >(cat >game) &
+             echo $! >pid; wait $!; ended=$?; wait; echo $ended >status) &
+            until [ -s pid ]; do sleep 0.1; done
+            timeout 120 xdotool search --sync --name Thistledown >/dev/null
+            prlimit --pid $(cat pid) --fsize=0
+            # The title's Play, until the notice says that the game can't be saved.
+            for try in $(seq 60); do
+                grep -q "cannot save the game" game && exit 0
+                xdotool search --name Thistledown mousemove --window %1 180 510 click 1
+                sleep 1
+            done
+            exit 1)");
+        ASSERT_EQ(started.status, 0) << log();
+    }
+    /// A game that has not ended is killed, so that it holds no window and no home.
+    void stop() const { shell("[ -s status ] || kill -KILL $(cat pid)"); }
+    void TearDown() override { stop(); }
+
+    void send(const std::string& signal) const { shell("kill -" + signal + " $(cat pid)"); }
+    void answer(const char* key) const {
+        shell(fmt::format("xdotool search --name Thistledown windowfocus --sync %1 key --window 0 {}", key));
+    }
+    static void closeTheWindow() { EXPECT_EQ(support::askWindowsToClose("Thistledown"), 1); }
+
+    /// Whether the shell's condition holds within this many seconds.
+    bool holdsWithin(const std::string& condition, int seconds) const {
+        return shell(fmt::format("for tenth in $(seq {}); do {} && exit 0; sleep 0.1; done; exit 1", seconds * kTenths,
+                                 condition))
+                   .status == 0;
+    }
+    bool endsWithin(int seconds) const { return holdsWithin("[ -s status ]", seconds); }
+    bool runsAfter(int seconds) const {
+        return shell(fmt::format("sleep {}; kill -0 $(cat pid)", seconds)).status == 0;
+    }
+    /// Once it has ended; -1 if it runs on after a stretch that only a stalled game outlasts.
+    int statusAtEnd() const { return endsWithin(kSecondsOfAStall) ? std::stoi(folder.read("status")) : -1; }
+
+    std::string log() const { return folder.read("game"); }
+    bool isLoggedSoon(const std::string& text) const {
+        return holdsWithin(fmt::format("grep -qF '{}' game", text), kSecondsToEnd);
+    }
+
+    /// A game that asks is still there after this; one that ends at once has ended, on a loaded machine.
+    static constexpr int kSecondsToAsk = 3;
+    static constexpr int kSecondsToEnd = 10;
+    static constexpr int kSecondsOfAStall = 60;
+    static constexpr int kTenths = 10;
     const support::VirtualDisplay display;
-    const Result result = shell(R"(
-        window() { timeout 20 xdotool search --sync --name Thistledown "$@"; }
-        answer() { window windowfocus --sync %1 key --window 0 "$1"; }
-        # A write past the limit then fails as on a full disk, and does not end the game. A pipe has no such limit.
-        trap '' XFSZ
-        SDL_AUDIODRIVER=dummy thistledown --size 360x640 2> >(cat >&2) &
-        game=$!
-        timeout 120 xdotool search --sync --name Thistledown >/dev/null
-        prlimit --pid $game --fsize=0
-        # The title's Play, until the notice says that the game can't be saved.
-        for try in $(seq 60); do
-            grep -q "cannot save the game" log && break
-            window mousemove --window %1 180 510 click 1
-            sleep 1
-        done
-        kill -TERM $game; sleep 2; kill -0 $game && echo asked
-        answer Escape; sleep 2; kill -0 $game && echo stayed
-        kill -TERM $game; sleep 2; answer Return
-        wait $game)");
-    EXPECT_EQ(result.status, 0) << result.log;
-    EXPECT_EQ(result.out, "asked\nstayed\n") << result.log;
-    EXPECT_EQ(countOf(result.log, "host: quit"), 2) << "the back key's question, once for each close";
+};
+
+TEST_F(GameWhoseSavesFail, ClosingTheWindowAsksFirst) {
+    start();
+    closeTheWindow();
+    EXPECT_TRUE(runsAfter(kSecondsToAsk)) << "it asks";
+    answer("Escape");
+    EXPECT_TRUE(runsAfter(kSecondsToAsk)) << "it stays";
+    closeTheWindow();
+    EXPECT_TRUE(runsAfter(kSecondsToAsk)) << "it asks again";
+    answer("Return");
+    EXPECT_EQ(statusAtEnd(), 0) << log();
+    EXPECT_EQ(countOf(log(), "host: quit"), 2) << "the back key's question, once for each close";
+    EXPECT_THAT(log(), HasSubstr("unsaved: the disk is full"));
+}
+
+/// Nobody is there to answer a signal: whatever the game shows, it ends, and says what it could not save.
+TEST_F(GameWhoseSavesFail, ASignalEndsItAtOnce) {
+    for (const std::string signal : {"TERM", "INT", "HUP"}) {
+        start();
+        closeTheWindow();
+        ASSERT_TRUE(isLoggedSoon("host: quit")) << "the close asks";
+        send(signal);
+        EXPECT_TRUE(endsWithin(kSecondsToEnd)) << signal;
+        EXPECT_EQ(statusAtEnd(), 0) << signal;
+        EXPECT_EQ(countOf(log(), "host: quit"), 1) << "only the close asks";
+        EXPECT_THAT(log(), HasSubstr("the game ends on SIG" + signal)) << signal;
+        EXPECT_THAT(log(), testing::ContainsRegex("the game ends with what changed since .* unsaved")) << signal;
+        stop();
+    }
+}
+
+TEST_F(Programs, AGemPackPaidPastTheLimitOnFileSizesIsASaveThatFails) {
+    constexpr int kLimitBytes = 20'000;
+    const Result result =
+        shell(fmt::format(R"(
+        mkfifo commands
+        thistledown-drive <commands 2> >(cat >game) >answers &
+        drive=$!
+        exec 3>commands
+        echo "until cover" >&3
+        until [ -s answers ]; do sleep 0.1; done
+        # The start has made its files, and the pack's save grows the journal past the limit.
+        prlimit --pid $drive --fsize={}
+        printf 'host pr {} {}\nwait 600\nget UserDefault_PrimaryCurrency\n' >&3
+        exec 3>&-
+        wait $drive; ended=$?; wait
+        cat answers; exit $ended)",
+                          kLimitBytes, static_cast<int>(PayType::FirstGemPack), static_cast<int>(PayStatus::Paid)));
+    EXPECT_EQ(result.status, 0) << folder.read("game");
+    EXPECT_THAT(result.out, testing::EndsWith("{\"value\":\"10\"}\n"));
+    const std::string log = folder.read("game");
+    EXPECT_THAT(log, HasSubstr("cannot save the game"));
+    EXPECT_THAT(log, HasSubstr("unsaved: the disk is full"));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "engine/base/Log.h"
+#include "engine/platform/Signals.h"
 #include "engine/platform/TickPacer.h"
 #include "engine/platform/Window.h"
 #include "engine/scene/Director.h"
@@ -10,11 +12,14 @@ namespace engine {
 
 void MainLoop::run(Window& window) {
     using std::chrono::steady_clock;
+    signals::listenForEnd();
     TickPacer pacer(steady_clock::now());
     while (!quitting_) {
         std::this_thread::sleep_until(pacer.nextTick());
         window.pollEvents();
-        if (window.wasAskedToClose()) {
+        if (const int signal = signals::takeEndRequest()) {
+            endOnSignal(signal);
+        } else if (window.wasAskedToClose()) {
             answerCloseRequest(window);
         } else if (window.isMinimised()) {
             waitWhileMinimised(window);
@@ -31,6 +36,11 @@ void MainLoop::answerCloseRequest(Window& window) {
     onAskedToClose();
 }
 
+void MainLoop::endOnSignal(int signal) {
+    logInfo("the game ends on {}", signals::nameOf(signal));
+    quit();
+}
+
 void MainLoop::runTicks(int count, Window& window) {
     for (int left = count; left > 0 && !quitting_; --left) {
         const bool last = left == 1;
@@ -41,7 +51,7 @@ void MainLoop::runTicks(int count, Window& window) {
 
 void MainLoop::waitWhileMinimised(Window& window) const {
     if (onBackground) onBackground();
-    while (window.isMinimised() && !window.wasAskedToClose()) {
+    while (window.isMinimised() && !window.wasAskedToClose() && !signals::endRequest()) {
         window.waitForEvents();
         window.pollEvents();
     }

@@ -12,7 +12,9 @@ class Window;
 /// minimised nothing ticks.
 class MainLoop : public Service<MainLoop> {
 public:
-    /// Returns when the window is closed, the process is told to end, or `quit` is called; see `onAskedToClose`.
+    /// Returns when the window is closed (see `onAskedToClose`), `quit` is called, or the system tells the process to
+    /// end by SIGTERM, SIGINT or SIGHUP. Nobody is there to answer a signal, so it ends the run whatever the game
+    /// shows.
     void run(Window& window);
 
     /// Ends `run` after this tick. Whoever ticks the Director by hand can ask whether the game wants to end.
@@ -22,12 +24,13 @@ public:
     /// Called when the window is minimised, and when it is back.
     std::function<void()> onBackground;
     std::function<void()> onForeground;
-    /// Called when the window is asked to close, in place of ending `run`: the game may ask the player first, and
-    /// calls `quit` to leave. A request that comes while one is being answered is a new one.
+    /// Called when the player asks the window to close, in place of ending `run`: the game may ask the player first,
+    /// and calls `quit` to leave. A request that comes while one is being answered is a new one.
     std::function<void()> onAskedToClose;
 
 private:
     void answerCloseRequest(Window& window);
+    void endOnSignal(int signal);
     void runTicks(int count, Window& window);
     void waitWhileMinimised(Window& window) const;
 

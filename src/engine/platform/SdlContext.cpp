@@ -75,8 +75,9 @@ bool SdlContext::startVideo(Kind kind) {
     const std::string drivers = offscreen ? "offscreen" : desktopDrivers();
     if (drivers.empty()) return false;
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, drivers.c_str(), SDL_HINT_OVERRIDE);
-    // SDL turns SIGINT and SIGTERM into a request to quit, which only a window's loop would hear.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+    // SDL would turn SIGINT and SIGTERM into a request to quit, which looks the same as the window's close. The game
+    // answers the system's signals itself (Signals.h): only a player asks the window to close.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");

@@ -99,6 +99,8 @@ PixelSize Window::drawableSize() const {
 void Window::handle(const SDL_Event& event) {
     EventDispatcher& dispatcher = EventDispatcher::instance();
     switch (event.type) {
+        // Without SDL's signal handlers, only the close of its last window makes SDL quit, in the same poll as the
+        // window's own event.
         case SDL_QUIT: askedToClose_ = true; break;
         case SDL_WINDOWEVENT: handleWindowChange(event.window); break;
         case SDL_MOUSEBUTTONDOWN:
@@ -135,6 +137,7 @@ void Window::handleWindowChange(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+        case SDL_WINDOWEVENT_CLOSE: askedToClose_ = true; break;
         default: break;
     }
 }

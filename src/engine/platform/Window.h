@@ -37,7 +37,7 @@ public:
     void present();
 
     bool isMinimised() const { return minimised_; }
-    /// By the close button, SIGINT or SIGTERM.
+    /// By the window manager, as its close button does. The system's signals are not this: see Signals.h.
     bool wasAskedToClose() const { return askedToClose_; }
     /// The request has been answered by staying open.
     void forgetCloseRequest() { askedToClose_ = false; }

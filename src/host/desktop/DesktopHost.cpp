@@ -22,6 +22,7 @@ constexpr auto kNoCountry = "WW";
 constexpr auto kAccountName = "Wren";
 constexpr auto kAccountPicture = "pictures/account.png";
 constexpr auto kAllSaved = "Your progress is saved.";
+constexpr auto kLeaveTitle = "Leave Thistledown?";
 
 /// Drawn once for each home, and not from the game's streams, which two homes may seed alike.
 std::string userId() {
@@ -73,10 +74,27 @@ void DesktopHost::postEmail(const std::string& address, const std::string& subje
 void DesktopHost::onQuit() {
     note("quit");
     isAskingToQuit_ = true;
-    ask({"Leave Thistledown?", unsavedProgress(), "Leave", "Stay"}, [this](bool yes) {
+    const bool warnsOfLoss = SavedValues::instance().failure().has_value();
+    ask({kLeaveTitle, unsavedProgress(), "Leave", "Stay"}, [this, warnsOfLoss](bool yes) {
         isAskingToQuit_ = false;
-        if (yes) engine::MainLoop::instance().quit();
+        if (!yes) return;
+        // Saving began to fail after the question said that everything was saved, so the answer was to another one.
+        if (!warnsOfLoss && SavedValues::instance().failure()) return onQuit();
+        engine::MainLoop::instance().quit();
     });
+    if (warnsOfLoss) SavedValues::instance().whenSaved(liveness_.guard([this] { retellWhatLeavingLoses(); }));
+}
+
+void DesktopHost::retellWhatLeavingLoses() {
+    if (!isAskingToQuit_) return;
+    const std::string message = unsavedProgress();
+    if (lastQuestion_.title == kLeaveTitle) lastQuestion_.message = message;
+    for (Question& question : questions_) {
+        if (question.texts.title == kLeaveTitle) question.texts.message = message;
+    }
+    // A question that is about to be shown takes its text from the queue.
+    Prompt* prompt = Prompt::shown();
+    if (prompt && !questions_.empty() && questions_.front().texts.title == kLeaveTitle) prompt->setMessage(message);
 }
 
 void DesktopHost::onWindowClosing() {

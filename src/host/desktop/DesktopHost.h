@@ -41,9 +41,10 @@ public:
     void trackEvent(const std::string& name) override;
     void rateUs() override;
     void postEmail(const std::string& address, const std::string& subject) override;
+    /// Asks whether to leave, and says what leaving would lose. Once saves work again, the question says so.
     void onQuit() override;
-    /// The window's close button, or the process told to end. It leaves at once while everything is saved; while
-    /// progress can't be saved it asks as `onQuit` does, unless that is being asked already.
+    /// The window's close button. It leaves at once while everything is saved; while progress can't be saved it asks
+    /// as `onQuit` does, unless that is being asked already. The system's signals end the game without asking.
     void onWindowClosing();
     void pay(PayType payId) override;
     std::string getPaymentDatas() override;
@@ -76,6 +77,7 @@ private:
     void note(std::string request);
     void ask(Prompt::Texts texts, Reply reply);
     void showNextQuestion();
+    void retellWhatLeavingLoses();
     std::map<PayType, float> prices() const;
 
     Settings settings_;

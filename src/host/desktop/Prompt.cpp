@@ -11,7 +11,6 @@
 #include "engine/scene/Director.h"
 #include "engine/scene/Scheduler.h"
 #include "engine/scene/Viewport.h"
-#include "engine/text/Label.h"
 
 using namespace engine;
 
@@ -74,6 +73,10 @@ void Prompt::show(const Texts& texts, std::function<void(bool)> onAnswer) {
     Director::instance().getOverlay().addChild(make<Prompt>(texts, std::move(onAnswer)));
 }
 
+Prompt* Prompt::shown() {
+    return dynamic_cast<Prompt*>(Director::instance().getOverlay().getChildByName(kName));
+}
+
 Prompt::Prompt(const Texts& texts, std::function<void(bool)> onAnswer) : onAnswer_(std::move(onAnswer)) {
     const auto add = [this](Node* node, Vec2 place) {
         node->setPosition(Viewport::instance().getVisibleRect().centre() + place);
@@ -84,7 +87,9 @@ Prompt::Prompt(const Texts& texts, std::function<void(bool)> onAnswer) : onAnswe
     addChild(ColorLayer::create(kShade));
     add(createRoundedBox(kCardSize, kPaper), {});
     add(Label::create(texts.title, "", kTitleStyle), kTitlePlace);
-    add(Label::create(texts.message, "", kMessageStyle), kMessagePlace);
+    message_ = Label::create(texts.message, "", kMessageStyle);
+    message_->setName(kMessageLabel);
+    add(message_, kMessagePlace);
     const Node* yesButton = add(createButton(kYesButton, texts.yes, kYesColor), kYesPlace);
     const Node* noButton = add(createButton(kNoButton, texts.no, kNoColor), kNoPlace);
 
@@ -101,6 +106,10 @@ void Prompt::onEnter() {
 void Prompt::onExit() {
     Scheduler::instance().setPaused(false);
     Node::onExit();
+}
+
+void Prompt::setMessage(std::string message) {
+    message_->setString(std::move(message));
 }
 
 void Prompt::takeTouches(const Node* yesButton, const Node* noButton) {

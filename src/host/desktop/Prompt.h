@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/scene/Node.h"
+#include "engine/text/Label.h"
 
 /// A question with two buttons, over the whole game. The game stands still and hears no input until it is answered.
 /// It is deliberately plain: it stands for the device's own dialogs, and must not be taken for a part of the game.
@@ -22,14 +23,20 @@ public:
     static constexpr auto kName = "host prompt";
     static constexpr auto kYesButton = "yes";
     static constexpr auto kNoButton = "no";
+    static constexpr auto kMessageLabel = "message";
 
     /// Enter answers yes, and the back key no.
     static void show(const Texts& texts, std::function<void(bool yes)> onAnswer);
+    /// The one on the screen, if any.
+    static Prompt* shown();
 
     Prompt(const Texts& texts, std::function<void(bool yes)> onAnswer);
 
     void onEnter() override;
     void onExit() override;
+
+    /// For a question whose answer now has other consequences.
+    void setMessage(std::string message);
 
 private:
     void takeTouches(const Node* yesButton, const Node* noButton);
@@ -37,6 +44,7 @@ private:
     void answer(bool yes);
 
     std::function<void(bool)> onAnswer_;
+    engine::Label* message_ = nullptr;
     /// The key that raised the prompt may still be down, and its release is no answer.
     bool hasHeardPress_ = false;
 };

@@ -17,6 +17,7 @@
 #include "support/engine/Pictures.h"
 #include "support/engine/PixelTest.h"
 #include "support/engine/VirtualDisplay.h"
+#include "support/engine/WindowManager.h"
 
 namespace engine {
 namespace {
@@ -98,10 +99,17 @@ TEST_F(RealWindow, DrawsUprightAndRunsUntilSigterm) {
     Director::instance().tick(Director::Draw::Yes);
     EXPECT_THAT(support::lettersOf(Renderer::instance().screenshot(), 100), ElementsAre("..", "..", "..", "R."));
 
+    MainLoop& loop = MainLoop::instance();
+    int closeRequests = 0;
+    loop.onAskedToClose = [&] {
+        ++closeRequests;
+        loop.quit();
+    };
     const auto start = std::chrono::steady_clock::now();
     scene().scheduleOnce("end", 0.25f, [] { std::raise(SIGTERM); });
-    MainLoop::instance().run(*window);
-    EXPECT_TRUE(window->wasAskedToClose());
+    loop.run(*window);
+    EXPECT_EQ(closeRequests, 0) << "the system's signal is no question for the game to answer";
+    EXPECT_FALSE(window->wasAskedToClose());
     EXPECT_GT(std::chrono::steady_clock::now() - start, 200ms);
 }
 
@@ -111,9 +119,30 @@ TEST_F(RealWindow, ACloseThatTheGameAnswersEndsTheRunOnlyWhenItQuits) {
     loop.onAskedToClose = [&] {
         if (++requests == 2) loop.quit();
     };
-    scene().schedule("close", 0.1f, [](float) { std::raise(SIGTERM); });
+    scene().schedule("close", 0.1f, [](float) { EXPECT_EQ(support::askWindowsToClose("Window test"), 1); });
     loop.run(*window);
     EXPECT_EQ(requests, 2);
+}
+
+TEST_F(RealWindow, ASignalEndsTheRunWhileItIsMinimised) {
+    MainLoop& loop = MainLoop::instance();
+    int closeRequests = 0;
+    loop.onAskedToClose = [&] {
+        ++closeRequests;
+        loop.quit();
+    };
+    std::jthread system;
+    loop.onBackground = [&] {
+        system = std::jthread([] {
+            std::this_thread::sleep_for(100ms);
+            std::raise(SIGHUP);
+        });
+    };
+    SDL_Event minimised{.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_MINIMIZED}};
+    SDL_PushEvent(&minimised);
+    loop.run(*window);
+    EXPECT_EQ(closeRequests, 0);
+    EXPECT_TRUE(window->isMinimised());
 }
 
 TEST_F(RealWindow, NothingTicksWhileItIsMinimised) {
