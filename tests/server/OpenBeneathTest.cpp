@@ -38,6 +38,12 @@ TEST(ServerOpenBeneath, OpensWhatIsBeneathTheFolderAndNothingThatALinkLeadsOutTo
     ASSERT_TRUE(folder);
 
     const std::string outside = data.path("outside.txt");
+    // Short steps that add up to more than the system takes as one name.
+    const auto longerThanAPath = [](const std::string& file) {
+        std::string name;
+        while (name.size() < PATH_MAX) name += "./";
+        return name + file;
+    };
     const struct {
         std::string name;
         int error;
@@ -63,6 +69,7 @@ TEST(ServerOpenBeneath, OpensWhatIsBeneathTheFolderAndNothingThatALinkLeadsOutTo
         {"loop.png", ELOOP},
         {"", ENOENT},
         {std::string(NAME_MAX + 1, 'a'), ENAMETOOLONG},
+        {longerThanAPath("small.png"), ENAMETOOLONG},
     };
     const struct {
         const char* way;

@@ -152,6 +152,8 @@ engine::FileDescriptor openBeneath(int folder, const std::string& name, int flag
 engine::FileDescriptor walkBeneath(int folder, const std::string& name, int flags) {
     // An absolute name would not be taken relative to the folder.
     if (name.starts_with('/')) return failure(EXDEV);
+    // The system takes no longer name as a whole, however short its steps are, and the walk answers as it would.
+    if (name.size() >= PATH_MAX) return failure(ENAMETOOLONG);
     return Walk(folder, name).open(flags);
 }
 
