@@ -890,14 +890,16 @@ TEST_F(Server, LetsANewcomerInAtTheLimitPastEveryKindOfClientThatHoldsItsPlaceAn
         {"a pull of a large save, never read", post(kPullPath, "uid=large"), false},
         {"a large picture, never read", get("/pictures/large.png"), false},
     };
-    for (const auto& [what, sent, tricklesItsBody] : cases) {
-        SCOPED_TRACE(what);
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        // Named apart from the row, for the thread below to take.
+        const bool tricklesItsBody = row.tricklesItsBody;
         server.start({.descriptorLimit = descriptorsFor(1)});
         ASSERT_THAT(exchange(post(kPushPath, PaddedSave("large", kLimit).form)), HasSubstr(kAccepted));
         std::vector<std::unique_ptr<RawConnection>> holders;
         for (int holder = 0; holder < kHolders; ++holder) {
             holders.push_back(std::make_unique<RawConnection>(server.port()));
-            holders.back()->send(sent);
+            holders.back()->send(row.sent);
         }
         std::jthread trickle([&](const std::stop_token& stop) {
             for (std::size_t byte = 0; tricklesItsBody && byte < trickledBody.size() && !stop.stop_requested();
