@@ -15,6 +15,7 @@
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <limits>
@@ -171,12 +172,13 @@ private:
     }
 
     /// Bytes left unread at the close would reset the connection, and with it the answer that the client has yet to
-    /// read.
+    /// read. Only what has come so far: a client that goes on sending can't keep the thread here.
     void discardWhatCame() {
         tcp::socket& socket = stream_.socket();
         std::array<char, kReadSize> scrap{};
         error_code error;
-        while (socket.available(error) > 0 && !error) socket.read_some(asio::buffer(scrap), error);
+        for (std::size_t left = socket.available(error); left > 0 && !error;)
+            left -= std::min(left, socket.read_some(asio::buffer(scrap), error));
     }
 
     /// False if it was chosen to be cut off meanwhile, and must go no further.
@@ -329,7 +331,8 @@ private:
         error_code error;
         fileResponse_.body().reset(std::move(file), error);
         if (error) return send(Routes::busy());
-        stream_.socket().set_option(tcp::socket::send_buffer_size(kFileSendBuffer), error);
+        error_code ignored;
+        stream_.socket().set_option(tcp::socket::send_buffer_size(kFileSendBuffer), ignored);
         write(fileResponse_, answer);
     }
 
