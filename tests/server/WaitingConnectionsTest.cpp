@@ -53,7 +53,8 @@ TEST(WaitingConnections, PassesOverThoseWhoseRequestIsWhole) {
 
     EXPECT_EQ(waiting.cutOffSlowest(), std::nullopt);
     EXPECT_THAT(cut, ElementsAre(1));
-    EXPECT_EQ(waiting.cutOffSlowest(), std::nullopt);
+    // With none waiting, it is to look again soon, for the whole one to write its answer.
+    EXPECT_TRUE(waiting.cutOffSlowest().has_value());
     EXPECT_THAT(cut, ElementsAre(1));
 }
 

@@ -85,8 +85,8 @@ struct Listener::State {
     }
 
     /// Cuts off the connection that moves the fewest bytes for its client, whose end lets a newcomer in; while none
-    /// gives way yet, it looks again when one may. None is cut off until a newcomer waits. If every connection is at
-    /// work on a request that is whole, the next to end lets it in.
+    /// gives way yet, it looks again when one may, or when one that is at work on a request that is whole may have
+    /// written its answer. None is cut off until a newcomer waits.
     void makeRoom() {
         if (!hasNewcomer(acceptor)) return watchForNewcomer();
         const auto due = waiting.cutOffSlowest();

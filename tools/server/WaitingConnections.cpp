@@ -5,7 +5,8 @@
 namespace server {
 namespace {
 
-/// How soon to look again at a request that comes fast enough now: its rate may fall at any moment.
+/// How soon to look again at a request that comes fast enough now, whose rate may fall at any moment, and while none
+/// waits at all: a connection at work waits again once it writes its answer.
 constexpr auto kLookAgain = std::chrono::milliseconds(100);
 
 }  // namespace
@@ -54,7 +55,7 @@ std::optional<WaitingConnections::Clock::time_point> WaitingConnections::cutOffS
             else if (slowest == waiting_.end() || isSlower(entry->second, slowest->second, now))
                 slowest = entry;
         }
-        if (slowest == waiting_.end()) return lookAgain;
+        if (slowest == waiting_.end()) return lookAgain.value_or(now + kLookAgain);
         cutOff = std::move(slowest->second.cutOff);
         waiting_.erase(slowest);
     }

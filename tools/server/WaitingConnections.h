@@ -56,8 +56,9 @@ public:
     /// before. One that was chosen must go no further, as its cut-off may not have run yet: the listener counts on its
     /// end to let a newcomer in.
     bool remove(Ticket ticket);
-    /// Cuts off the slowest of the connections that give way now. If none does yet, the moment at which to look
-    /// again; nothing if one was cut off or none is waiting.
+    /// Cuts off the slowest of the connections that give way now, and gives nothing. If none does yet, the moment at
+    /// which to look again, which is soon while none is waiting at all: a connection whose request is at work waits
+    /// again once it writes its answer.
     std::optional<Clock::time_point> cutOffSlowest();
 
 private:
