@@ -1070,6 +1070,81 @@ TEST_F(Server, GoesOnServingWhateverItsConnectionsAreDoingWhenANewcomerNeedsThei
     }
 }
 
+TEST_F(Server, LetsANewcomerInAtTheLimitPastEveryKindOfClientThatHoldsItsPlaceAndMovesNothing) {
+    // Room for one connection, and holders ahead of the newcomer in the system's queue: each must give way in turn.
+    constexpr int kHolders = 4;
+    // Each gives way within a fraction of a second once the newcomer waits. A server that let each hold its place
+    // until its linger of 1 s, its body's deadline of 5 s or its answer's of 10 s was over let it in after 4 s at
+    // least.
+    constexpr auto kQuickEnough = 3s;
+    constexpr auto kBetweenBodyBytes = 200ms;
+    // Far more than the system holds on its way to a client that does not read.
+    constexpr std::size_t kPictureSize = std::size_t{16} << 20;
+    server.data().write("pictures/large.png", std::string(kPictureSize, 'p'));
+    const std::string trickledBody(100, 'a');
+    const std::string bodyToTrickle = post(kPushPath, trickledBody);
+    const struct {
+        const char* what;
+        std::string sent;
+        bool tricklesItsBody;
+    } cases[] = {
+        {"a whole head, then its body a byte at a time",
+         bodyToTrickle.substr(0, bodyToTrickle.size() - trickledBody.size()), true},
+        {"an answered request, its end kept open while the server lingers", post(kRegisterPath, "uid=keeps&uinfo={}"),
+         false},
+        {"a pull of a large save, never read", post(kPullPath, "uid=large"), false},
+        {"a large picture, never read", get("/pictures/large.png"), false},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.what);
+        // Named apart from the row, for the thread below to take.
+        const bool tricklesItsBody = row.tricklesItsBody;
+        server.start({.descriptorLimit = descriptorsFor(1)});
+        ASSERT_THAT(exchange(post(kPushPath, PaddedSave("large", kLimit).form)), HasSubstr(kAccepted));
+        std::vector<std::unique_ptr<RawConnection>> holders;
+        for (int holder = 0; holder < kHolders; ++holder) {
+            holders.push_back(std::make_unique<RawConnection>(server.port()));
+            holders.back()->send(row.sent);
+        }
+        std::jthread trickle([&](const std::stop_token& stop) {
+            for (std::size_t byte = 0; tricklesItsBody && byte < trickledBody.size() && !stop.stop_requested();
+                 ++byte) {
+                std::this_thread::sleep_for(kBetweenBodyBytes);
+                for (const auto& holder : holders) holder->send(trickledBody.substr(byte, 1));
+            }
+        });
+
+        std::string response;
+        const auto delay = timed([&] { response = exchange(post(kRegisterPath, "uid=newcomer&uinfo={}")); });
+        EXPECT_EQ(RawConnection::statusOf(response), kOk) << response;
+        EXPECT_LT(delay, kQuickEnough);
+        EXPECT_FALSE(server.hasEnded());
+    }
+}
+
+TEST_F(Server, ServesAnUploadAtAFairPaceWhosePausesOutlastTheGraceWhileANewcomerWaitsAtTheLimit) {
+    // About 1 MB/s, as a phone's upload may come: the request in pieces of 300 kB, each after a pause longer than
+    // the 250 ms for which a connection that sends nothing is spared.
+    constexpr std::size_t kPiece = 300 * 1024;
+    constexpr int kPieces = 4;
+    constexpr auto kPause = 300ms;
+    const PaddedSave save("uploads", kPiece * kPieces);
+    const std::string whole = post(kPushPath, save.form);
+    server.start({.descriptorLimit = descriptorsFor(1)});
+
+    RawConnection upload(server.port());
+    upload.send(std::string_view(whole).substr(0, kPiece));
+    RawConnection newcomer(server.port());
+    newcomer.send(post(kRegisterPath, "uid=newcomer&uinfo={}"));
+    for (std::size_t start = kPiece; start < whole.size(); start += kPiece) {
+        std::this_thread::sleep_for(kPause);
+        upload.send(std::string_view(whole).substr(start, kPiece));
+    }
+    EXPECT_THAT(upload.receive(), HasSubstr(kAccepted));
+    EXPECT_EQ(saveOf("uploads"), save.json);
+    EXPECT_EQ(RawConnection::statusOf(newcomer.receive()), kOk);
+}
+
 TEST_F(Server, ServesOrdinaryRequestsAtOnceWhateverTheClientsThatHoldEveryDescriptorSend) {
     constexpr int kDescriptors = 256;
     // Twice what the server has descriptors for and more, all of them ahead of the requests below: a server that let

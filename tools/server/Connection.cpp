@@ -2,11 +2,12 @@
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/thread_pool.hpp>
+#include <boost/beast/core/basic_stream.hpp>
 #include <boost/beast/core/error.hpp>
 #include <boost/beast/core/file.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
+#include <boost/beast/core/rate_policy.hpp>
 #include <boost/beast/core/string.hpp>
-#include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/empty_body.hpp>
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/file_body.hpp>
@@ -14,6 +15,8 @@
 #include <boost/beast/http/string_body.hpp>
 #include <boost/beast/http/write.hpp>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
 #include <limits>
 #include <memory>
@@ -50,6 +53,10 @@ constexpr auto kAnswerDeadline = 10s;
 /// What the client sends after its answer is read and dropped for so long. Closing on bytes that are left unread
 /// would reset the connection, and the client might lose the answer that is on its way.
 constexpr auto kLingerTime = 1s;
+/// What the system may hold of a file on its way to the client (it keeps twice as much, for its own bookkeeping): on
+/// this machine's own port, ample to keep a reader busy, while one that does not read makes us read and send little
+/// before it gives way. Left to itself, the system would take some 4 MB.
+constexpr int kFileSendBuffer = 256 * 1024;
 
 /// The request line and every header line. Our client's take a few hundred bytes.
 constexpr std::uint32_t kLargestHead = 16 * 1024;
@@ -70,6 +77,28 @@ using RequestBody = http::basic_string_body<char, std::char_traits<char>, Mapped
 constexpr std::string_view kHeadMethod = "HEAD";
 constexpr std::string_view kContinueExpected = "100-continue";
 
+/// Tells of each read and write as it ends, so that at the descriptor limit the connection that moves the fewest
+/// bytes gives way first. It limits nothing. (Its functions are named as the stream calls them.)
+class CountedTraffic {
+public:
+    explicit CountedTraffic(std::function<void(std::size_t)> onMoved) : onMoved_(std::move(onMoved)) {}
+
+private:
+    friend class beast::rate_policy_access;
+    static constexpr std::size_t kUnlimited = std::numeric_limits<std::size_t>::max();
+
+    std::size_t available_read_bytes() const { return kUnlimited; }
+    std::size_t available_write_bytes() const { return kUnlimited; }
+    void transfer_read_bytes(std::size_t bytes) { onMoved_(bytes); }
+    void transfer_write_bytes(std::size_t bytes) { onMoved_(bytes); }
+    void on_timer() {}
+
+    std::function<void(std::size_t)> onMoved_;
+};
+
+using Stream = beast::basic_stream<tcp, asio::any_io_executor, CountedTraffic>;
+using Stage = WaitingConnections::Stage;
+
 /// Whether the client broke the protocol, rather than went away or ran out of time.
 bool isMalformed(const error_code& error) {
     return error.category() == make_error_code(http::error::bad_target).category() &&
@@ -79,7 +108,10 @@ bool isMalformed(const error_code& error) {
 class Connection : public std::enable_shared_from_this<Connection> {
 public:
     Connection(tcp::socket socket, Serving& serving, std::function<void()> onClosed)
-        : stream_(std::move(socket)), serving_(serving), held_(serving.budget), onClosed_(std::move(onClosed)) {
+        : stream_(CountedTraffic([this](std::size_t bytes) { onMoved(bytes); }), std::move(socket)),
+          serving_(serving),
+          held_(serving.budget),
+          onClosed_(std::move(onClosed)) {
         parser_.header_limit(kLargestHead);
         // The body's limit is set once the route is known: before that, a length over it would stop the head. (The
         // parser takes "none" for a limit that every length is over.)
@@ -97,7 +129,7 @@ public:
     }
 
     void start() {
-        waitForClient();
+        waitForClient(Stage::Request);
         stream_.expires_after(kFirstByteWait);
         stream_.async_read_some(buffer_.prepare(kReadSize),
                                 [self = shared_from_this()](error_code error, std::size_t count) {
@@ -109,15 +141,44 @@ public:
     }
 
 private:
-    /// Until its request is whole, it may be cut off for a newcomer.
-    void waitForClient() {
-        waitTicket_ = serving_.waiting.add([weak = weak_from_this()] {
+    /// Until its request is whole, and again from its answer until it closes, it may be cut off for a newcomer.
+    void waitForClient(Stage stage) {
+        stage_ = stage;
+        waitTicket_ = serving_.waiting.add(stage, [weak = weak_from_this()] {
             if (auto self = weak.lock()) {
                 const auto executor = self->stream_.get_executor();
-                asio::post(executor, [self = std::move(self)] { self->stream_.close(); });
+                asio::post(executor, [self = std::move(self)] { self->giveWay(); });
             }
         });
         isWaiting_ = true;
+    }
+
+    void onMoved(std::size_t bytes) {
+        if (isWaiting_) serving_.waiting.moved(waitTicket_, bytes);
+    }
+
+    /// A request that is cut off has nothing to lose. An answer that the client has stopped taking is dropped with
+    /// the connection, rather than left to the system to hold for a client that does not read, long after its
+    /// descriptor has gone to another. One that lingers closes as it would have at the end of its linger: the system
+    /// sends what is left of its answer.
+    void giveWay() {
+        if (stage_ == Stage::Answer) {
+            error_code ignored;
+            stream_.socket().set_option(asio::socket_base::linger(true, 0), ignored);
+        } else if (stage_ == Stage::Lingering) {
+            discardWhatCame();
+        }
+        stream_.close();
+    }
+
+    /// Bytes left unread at the close would reset the connection, and with it the answer that the client has yet to
+    /// read. Only what has come so far: a client that goes on sending can't keep the thread here.
+    void discardWhatCame() {
+        tcp::socket& socket = stream_.socket();
+        std::array<char, kReadSize> scrap{};
+        error_code error;
+        for (std::size_t left = socket.available(error); left > 0 && !error;)
+            left -= std::min(left, socket.read_some(asio::buffer(scrap), error));
     }
 
     /// False if it was chosen to be cut off meanwhile, and must go no further.
@@ -182,7 +243,6 @@ private:
 
     /// Each time that more of the body has come, or it may: after the head, after the continue, after each read.
     void parseBody() {
-        serving_.waiting.restart(waitTicket_);
         error_code error;
         while (!parser_.is_done() && buffer_.size() > 0 && !error) {
             if (!makeRoomForBody()) return send(Routes::busy());
@@ -271,6 +331,8 @@ private:
         error_code error;
         fileResponse_.body().reset(std::move(file), error);
         if (error) return send(Routes::busy());
+        error_code ignored;
+        stream_.socket().set_option(tcp::socket::send_buffer_size(kFileSendBuffer), ignored);
         write(fileResponse_, answer);
     }
 
@@ -284,6 +346,7 @@ private:
         response.keep_alive(false);
         response.prepare_payload();
         stream_.expires_after(kAnswerDeadline);
+        waitForClient(Stage::Answer);
         const auto sent = [self = shared_from_this()](error_code error, std::size_t) {
             if (error) return;
             self->freeAnswer();
@@ -305,6 +368,8 @@ private:
     }
 
     void linger() {
+        if (isWaiting_) serving_.waiting.linger(waitTicket_);
+        stage_ = Stage::Lingering;
         error_code ignored;
         stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
         stream_.expires_after(kLingerTime);
@@ -318,7 +383,7 @@ private:
         });
     }
 
-    beast::tcp_stream stream_;
+    Stream stream_;
     Serving& serving_;
     Budget::Share held_;
     BodyRoom bodyRoom_{held_};
@@ -333,6 +398,7 @@ private:
     bool holdsFile_ = false;
     WaitingConnections::Ticket waitTicket_ = 0;
     bool isWaiting_ = false;
+    Stage stage_ = Stage::Request;
 };
 
 }  // namespace

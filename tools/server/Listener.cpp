@@ -41,10 +41,6 @@ constexpr int kLargeAnswerWorkers = 1;
 constexpr auto kAcceptRetry = std::chrono::milliseconds(100);
 /// Clients that come and go can make accepting fail and recover over and over.
 constexpr std::string_view kAcceptFailure = "a connection that can't be accepted";
-/// How long a connection may wait for its client before it may be cut off for a newcomer, when no descriptor is free:
-/// from its start while its head is not whole, and from the last bytes that came while its body is not. A client of
-/// ours sends its whole request as soon as it has connected; this is ample for one on a busy machine.
-constexpr auto kGrace = std::chrono::milliseconds(250);
 
 /// Whether a connection waits in the system's queue to be accepted.
 bool hasNewcomer(tcp::acceptor& acceptor) {
@@ -91,12 +87,12 @@ struct Listener::State {
         resume();
     }
 
-    /// Cuts off the connection that has waited longest for its client, whose end lets a newcomer in; one that has not
-    /// had its grace yet is cut off once it has. None is cut off until a newcomer waits. If every connection is at
-    /// work on a request that is whole, the next to end lets it in.
+    /// Cuts off the connection that moves the fewest bytes for its client, whose end lets a newcomer in; while none
+    /// gives way yet, it looks again when one may, or when one that is at work on a request that is whole may have
+    /// written its answer. None is cut off until a newcomer waits.
     void makeRoom() {
         if (!hasNewcomer(acceptor)) return watchForNewcomer();
-        const auto due = waiting.cutOffLongestWaiting(kGrace);
+        const auto due = waiting.cutOffSlowest();
         if (!due) return;
         reclaim.expires_at(*due);
         reclaim.async_wait([this](const error_code& error) {

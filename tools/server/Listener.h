@@ -10,8 +10,8 @@ class Routes;
 /// The server's port, on this machine only. A few threads serve every connection between them, and none waits for a
 /// client: one that is slow or silent holds up nobody else. It keeps up to kConnectionLimit connections, and no more
 /// than it has descriptors for; past that, a new one waits in the system's queue until another ends. When the
-/// descriptors are what runs out, the connection that has waited longest for its client, while its request is not
-/// whole, is cut off for a newcomer.
+/// descriptors are what runs out, the connection that moves the fewest bytes for its client, while it waits for its
+/// request, for its answer to be taken or for its close, is cut off for a newcomer (WaitingConnections).
 class Listener {
 public:
     static constexpr auto kHost = "127.0.0.1";

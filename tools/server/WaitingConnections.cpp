@@ -1,50 +1,89 @@
 #include "server/WaitingConnections.h"
 
-namespace server {
+#include <algorithm>
 
-WaitingConnections::Ticket WaitingConnections::add(std::function<void()> cutOff) {
+namespace server {
+namespace {
+
+/// How soon to look again at a request that comes fast enough now, whose rate may fall at any moment, and while none
+/// waits at all: a connection at work waits again once it writes its answer.
+constexpr auto kLookAgain = std::chrono::milliseconds(100);
+
+}  // namespace
+
+WaitingConnections::Ticket WaitingConnections::add(Stage stage, std::function<void()> cutOff) {
     const std::scoped_lock lock(mutex_);
     const Ticket ticket = next_++;
-    const Clock::time_point now = Clock::now();
-    waiting_.emplace(ticket, Waiting{now, std::move(cutOff)});
-    byWait_.emplace(now, ticket);
+    waiting_.try_emplace(ticket, stage, std::move(cutOff), Clock::now());
     return ticket;
 }
 
-void WaitingConnections::restart(Ticket ticket) {
+void WaitingConnections::moved(Ticket ticket, std::size_t bytes) {
+    if (bytes == 0) return;
     const std::scoped_lock lock(mutex_);
     const auto found = waiting_.find(ticket);
     if (found == waiting_.end()) return;
-    byWait_.erase({found->second.since, ticket});
+    const Clock::time_point now = Clock::now();
+    found->second.rate.add(bytes, now);
+    found->second.lastMoved = now;
+}
+
+void WaitingConnections::linger(Ticket ticket) {
+    const std::scoped_lock lock(mutex_);
+    const auto found = waiting_.find(ticket);
+    if (found == waiting_.end()) return;
+    found->second.stage = Stage::Lingering;
     found->second.since = Clock::now();
-    byWait_.emplace(found->second.since, ticket);
 }
 
 bool WaitingConnections::remove(Ticket ticket) {
     const std::scoped_lock lock(mutex_);
-    const auto found = waiting_.find(ticket);
-    if (found == waiting_.end()) return false;
-    byWait_.erase({found->second.since, ticket});
-    waiting_.erase(found);
-    return true;
+    return waiting_.erase(ticket) > 0;
 }
 
-std::optional<WaitingConnections::Clock::time_point> WaitingConnections::cutOffLongestWaiting(Clock::duration grace) {
+std::optional<WaitingConnections::Clock::time_point> WaitingConnections::cutOffSlowest() {
     std::function<void()> cutOff;
     {
         const std::scoped_lock lock(mutex_);
-        if (byWait_.empty()) return std::nullopt;
-        const auto [since, ticket] = *byWait_.begin();
-        const Clock::time_point due = since + grace;
-        if (Clock::now() < due) return due;
-        const auto chosen = waiting_.find(ticket);
-        cutOff = std::move(chosen->second.cutOff);
-        waiting_.erase(chosen);
-        byWait_.erase(byWait_.begin());
+        const Clock::time_point now = Clock::now();
+        std::optional<Clock::time_point> lookAgain;
+        auto slowest = waiting_.end();
+        for (auto entry = waiting_.begin(); entry != waiting_.end(); ++entry) {
+            const Clock::time_point from = givesWayFrom(entry->second, now);
+            if (from > now)
+                lookAgain = std::min(from, lookAgain.value_or(from));
+            else if (slowest == waiting_.end() || isSlower(entry->second, slowest->second, now))
+                slowest = entry;
+        }
+        if (slowest == waiting_.end()) return lookAgain.value_or(now + kLookAgain);
+        cutOff = std::move(slowest->second.cutOff);
+        waiting_.erase(slowest);
     }
     // Outside the lock, which the connection may be waiting for: once it has it, it finds that it was chosen.
     cutOff();
     return std::nullopt;
+}
+
+WaitingConnections::Clock::time_point WaitingConnections::givesWayFrom(Waiting& waiting, Clock::time_point now) const {
+    switch (waiting.stage) {
+        case Stage::Request: {
+            const Clock::time_point graceOver = waiting.since + patience_.grace;
+            if (now < graceOver) return graceOver;
+            return waiting.rate.bytesPerSecond(now) < patience_.leastBytesPerSecond ? now : now + kLookAgain;
+        }
+        case Stage::Answer: return waiting.lastMoved + patience_.longestAnswerStall;
+        case Stage::Lingering: return waiting.since;
+    }
+    return now;
+}
+
+bool WaitingConnections::isSlower(Waiting& one, Waiting& other, Clock::time_point now) {
+    const bool oneLingers = one.stage == Stage::Lingering;
+    if (oneLingers != (other.stage == Stage::Lingering)) return oneLingers;
+    const double oneRate = one.rate.bytesPerSecond(now);
+    const double otherRate = other.rate.bytesPerSecond(now);
+    if (oneRate != otherRate) return oneRate < otherRate;
+    return one.since < other.since;
 }
 
 }  // namespace server
