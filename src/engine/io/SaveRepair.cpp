@@ -33,10 +33,11 @@ constexpr auto kSelectAllFromTheEnd = "SELECT key, value FROM saved ORDER BY key
 constexpr auto kFindTable = "SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'saved'";
 constexpr auto kCountRows = "SELECT count(*) FROM saved";
 
-/// The files that SQLite keeps beside a database in WAL mode.
-constexpr std::array kJournalSuffixes = {"-wal", "-shm"};
+/// The files that SQLite keeps beside a database: those of WAL mode, and the journal of a rollback, which a new file
+/// has until it takes that mode, so a game killed as it made one may leave it there for the next start to roll back.
+constexpr std::array kJournalSuffixes = {"-wal", "-shm", "-journal"};
 /// The database's own name, then its journals'.
-constexpr std::array kFileAndJournalSuffixes = {"", kJournalSuffixes[0], kJournalSuffixes[1]};
+constexpr std::array kFileAndJournalSuffixes = {"", kJournalSuffixes[0], kJournalSuffixes[1], kJournalSuffixes[2]};
 /// A new save is made whole under this name beside the file, and then renamed to it.
 constexpr auto kNewFileSuffix = ".new";
 /// What the names of the damaged files kept aside begin with, after the file's own name.

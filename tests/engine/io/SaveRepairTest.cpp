@@ -201,6 +201,27 @@ bool isFolderSync(std::string_view call) {
     return call == "sync the folder";
 }
 
+/// Leaves at `path` a new save as a game killed in the middle of its first transaction leaves it: some pages written,
+/// and the journal that rolls them back, which no process holds any more.
+void leaveSaveCutShortInItsTransaction(const std::string& path) {
+    const support::TempDir making;
+    const std::string made = making.path("made.db");
+    sqlite3* connection = nullptr;
+    ASSERT_EQ(sqlite3_open(made.c_str(), &connection), SQLITE_OK);
+    // A cache of one page spills every page that the transaction writes to the file at once.
+    const auto run = [&](const char* sql) { return sqlite3_exec(connection, sql, nullptr, nullptr, nullptr); };
+    ASSERT_EQ(run("PRAGMA journal_mode = DELETE; PRAGMA cache_size = 1; BEGIN;"
+                  "CREATE TABLE saved (key TEXT PRIMARY KEY, value TEXT) WITHOUT ROWID;"
+                  "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40)"
+                  "INSERT INTO saved SELECT 'key' || i, hex(randomblob(500)) FROM n;"),
+              SQLITE_OK);
+    ASSERT_TRUE(std::filesystem::exists(made + "-journal"));
+    std::filesystem::copy_file(made, path);
+    std::filesystem::copy_file(made + "-journal", path + "-journal");
+    run("ROLLBACK");
+    sqlite3_close(connection);
+}
+
 struct SaveRepairTest : support::EngineTest {
     static SavedValues& values() { return SavedValues::instance(); }
 
@@ -425,6 +446,33 @@ TEST_F(SaveRepairTest, AWholeNewSaveLeftByARepairIsTakenUp) {
         ASSERT_EQ(problems().size(), problemsBefore + 1);
         EXPECT_THAT(problems().back(), HasSubstr("a start cut short had made"));
         EXPECT_FALSE(home.has("saved.db.unreadable-2"));
+    }
+}
+
+TEST_F(SaveRepairTest, ANewSaveThatAKillLeftInTheMiddleOfItsTransactionIsRolledBackAndRemoved) {
+    struct Case {
+        const char* beside;
+        bool withProfile;
+    };
+    const Case cases[] = {
+        {.beside = "nothing, as a first start leaves it", .withProfile = false},
+        {.beside = "a sound save", .withProfile = true},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.beside);
+        shutDown();
+        std::filesystem::remove_all(home.path());
+        std::filesystem::create_directories(home.path());
+        if (test.withProfile) saveProfile(home.path(), kLevel, kGems);
+        leaveSaveCutShortInItsTransaction(home.path("saved.db.new"));
+
+        EXPECT_EQ(values().open(home.path()), Opened);
+        EXPECT_EQ(values().getInt(kLevelKey), test.withProfile ? kLevel : 0);
+        EXPECT_EQ(values().getInt(kGemsKey), test.withProfile ? kGems : 0);
+        EXPECT_FALSE(home.has("saved.db.new"));
+        EXPECT_FALSE(home.has("saved.db.new-journal"));
+        shutDown();
+        EXPECT_EQ(values().open(home.path()), Opened);
     }
 }
 
