@@ -1,6 +1,10 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <string>
 
@@ -21,6 +25,40 @@ constexpr int kUnavailable = 503;
 constexpr auto kFormType = "application/x-www-form-urlencoded";
 /// More than the largest answer that a call which stores gives.
 constexpr std::size_t kAmpleForAnswer = 256;
+/// A save whose answer is a large block, as a player's is after many levels.
+constexpr std::size_t kLargeSave = std::size_t{1} << 20;
+
+/// What the allocator holds for the program: in its heaps, and in the blocks that it maps for itself.
+std::size_t allocatorHolds() {
+    const struct mallinfo2 figures = mallinfo2();
+    return figures.uordblks + figures.hblkhd;
+}
+
+/// Of the pages that hold [`start`, `start` + `size`), how many there are and how many the process has mapped, as the
+/// system tells.
+struct Pages {
+    std::size_t total = 0;
+    std::size_t mapped = 0;
+};
+
+Pages pagesHolding(const void* start, std::size_t size) {
+    const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto end = reinterpret_cast<std::uintptr_t>(start) + size;
+    Pages pages;
+    for (std::uintptr_t page = reinterpret_cast<std::uintptr_t>(start) / pageSize * pageSize; page < end;
+         page += pageSize) {
+        unsigned char isResident = 0;
+        ++pages.total;
+        if (mincore(reinterpret_cast<void*>(page), pageSize, &isResident) == 0 || errno != ENOMEM) ++pages.mapped;
+    }
+    return pages;
+}
+
+std::string saveForm(const std::string& uid, std::size_t size) {
+    const std::string start = fmt::format(R"(uid={}&udata={{"pad":")", uid);
+    const std::string end = R"("})";
+    return start + std::string(size - start.size() - end.size(), 'a') + end;
+}
 
 class ServerRoutes : public testing::Test {
 protected:
@@ -76,6 +114,33 @@ TEST_F(ServerRoutes, AnswersBusyOnlyForACallThatStoredNothing) {
         EXPECT_GT(busy, 0);
         EXPECT_GT(answered, 0);
     }
+}
+
+TEST_F(ServerRoutes, GivesALargeAnswerAMappingOfItsOwnThatGoesBackWhenItIsFreed) {
+    // An answer lives until its client reads it. In the heap, one that a client never reads would hold the heap up
+    // around the short-lived blocks of the calls made meanwhile.
+    server::Budget budget;
+    server::Budget::Share held(budget);
+    ASSERT_EQ(routes.answer({"POST", kPushPath, kFormType}, saveForm("large", kLargeSave), held).status, kOk);
+    const server::Head pull{"POST", kPullPath, kFormType};
+    const std::string form = "uid=large";
+    // A first pull leaves the database's cache as warm as it will be.
+    ASSERT_EQ(routes.answer(pull, form, held).status, kOk);
+
+    const std::size_t heldBefore = allocatorHolds();
+    const char* start = nullptr;
+    std::size_t size = 0;
+    {
+        const server::Answer answer = routes.answer(pull, form, held);
+        ASSERT_EQ(answer.status, kOk);
+        ASSERT_GT(answer.body.size(), kLargeSave);
+        start = answer.body.data();
+        size = answer.body.size();
+        EXPECT_LT(allocatorHolds(), heldBefore + kLargeSave / 2) << "the allocator holds the answer";
+        const Pages whileHeld = pagesHolding(start, size);
+        EXPECT_EQ(whileHeld.mapped, whileHeld.total);
+    }
+    EXPECT_EQ(pagesHolding(start, size).mapped, 0) << "the answer's memory was not given back";
 }
 
 }  // namespace

@@ -10,9 +10,11 @@
 namespace server {
 
 /// Gives each large block a mapping of its own, which goes back to the system as soon as it is freed, and the rest
-/// to the heap. For request bodies: clients decide how many come at once, hundreds of them, and one that comes in
-/// chunks grows through blocks of every size on its way. In the heap, the blocks that they leave would be kept for
-/// reuse, and a load of them could hold far more than the budget. What the workers make, few at a time, stays in
+/// to the heap. For the bodies of requests and answers, whose number and lives clients decide: hundreds may come at
+/// once, one that comes in chunks grows through blocks of every size on its way, and an answer lives until its client
+/// has read it, or for its whole deadline where it reads nothing. In the heap, the blocks that they leave would be kept
+/// for reuse, and those that live long would hold the heap up around the short-lived ones, so that a load of them
+/// could hold far more than the budget. What the workers make for a call and free at its end, few at a time, stays in
 /// the heap, which reuses it without the system's work of mapping fresh memory.
 template <class T>
 class MappedLargeBlocks {
@@ -41,7 +43,7 @@ public:
     }
 };
 
-/// A request's body.
+/// The body of a request or of an answer.
 using BodyString = std::basic_string<char, std::char_traits<char>, MappedLargeBlocks<char>>;
 
 }  // namespace server

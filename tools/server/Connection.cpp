@@ -71,8 +71,8 @@ constexpr std::size_t kUnpackedRoom = kLargestRequest + 1;
 /// When a client that was refused for want of room should try again.
 constexpr auto kRetryAfter = "1";
 
-/// Its string is a BodyString.
-using RequestBody = http::basic_string_body<char, std::char_traits<char>, MappedLargeBlocks<char>>;
+/// The body of a request or an answer, in a BodyString.
+using MappedStringBody = http::basic_string_body<char, std::char_traits<char>, MappedLargeBlocks<char>>;
 
 constexpr std::string_view kHeadMethod = "HEAD";
 constexpr std::string_view kContinueExpected = "100-continue";
@@ -363,7 +363,7 @@ private:
     /// Once the system has taken all of the answer, it sends the rest while the connection lingers. The body went
     /// when the answer was sent, so that what the share holds now is the answer's room alone: the two go together.
     void freeAnswer() {
-        std::string().swap(response_.body());
+        BodyString().swap(response_.body());
         held_.giveBack(held_.held());
     }
 
@@ -389,11 +389,11 @@ private:
     BodyRoom bodyRoom_{held_};
     std::function<void()> onClosed_;
     beast::flat_buffer buffer_{kReadBufferSize};
-    http::request_parser<RequestBody> parser_;
+    http::request_parser<MappedStringBody> parser_;
     std::size_t headSize_ = 0;
     Head head_;
     http::response<http::empty_body> continue_;
-    http::response<http::string_body> response_;
+    http::response<MappedStringBody> response_;
     http::response<http::file_body> fileResponse_;
     bool holdsFile_ = false;
     WaitingConnections::Ticket waitTicket_ = 0;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "server/BodyString.h"
+
 /// What a connection hands the routes and what it gets back, in plain values that know nothing of the HTTP library.
 namespace server {
 
@@ -29,7 +31,8 @@ struct Head {
 struct Answer {
     int status = httpStatus::kOk;
     std::string contentType;
-    std::string body;
+    /// Held until the client has read it, which the client decides.
+    BodyString body;
     /// Where `body` is empty, the path of a file of ours, decoded, which is sent as the body: it is opened only
     /// then, through Routes::openFile(), and may not be there.
     std::string file;

@@ -163,9 +163,10 @@ std::size_t Routes::largestStoringReply() {
 Answer Routes::envelope(const Reply& reply, int status) {
     // Our own failure, which a client should never take for an answer about the save.
     if (reply.status == Status::StorageFailed) status = kServerError;
-    std::string body = envelopeStart(reply.status, reply.error);
-    body.reserve(body.size() + reply.data.size() + kEnvelopeEnd.size());
-    body.append(reply.data).append(kEnvelopeEnd);
+    const std::string start = envelopeStart(reply.status, reply.error);
+    BodyString body;
+    body.reserve(start.size() + reply.data.size() + kEnvelopeEnd.size());
+    body.append(start).append(reply.data).append(kEnvelopeEnd);
     return {status, kJsonType, std::move(body)};
 }
 

@@ -21,10 +21,10 @@ extern "C" const char* engineProgramAsanOptions() {
 namespace {
 
 constexpr int kLastPort = 65535;
-/// Unpacked forms, decoded values and answers of up to 4 MB come and go by the hundred, each made on one thread and
-/// freed on another (bodies have mappings of their own: BodyString). In one heap, what any thread frees, any other
-/// reuses, where a heap of each thread's own would keep large blocks that only it reuses. The budget gives what the
-/// heap keeps back to the system once a load is over.
+/// Unpacked forms, decoded values and the database's copies of rows, of up to 4 MB, come and go by the hundred on the
+/// workers (the bodies of requests and answers have mappings of their own: BodyString). In one heap, what any worker
+/// frees, any other reuses, where heaps of their own would each keep large blocks that only their threads reuse. The
+/// budget gives what the heap keeps back to the system once a load is over.
 constexpr int kHeaps = 1;
 
 /// The build puts the programs in bin/, beside content/.
