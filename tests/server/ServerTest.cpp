@@ -58,6 +58,7 @@ constexpr int kHeadTooLarge = 431;
 constexpr int kNotImplemented = 501;
 constexpr int kUnavailable = 503;
 constexpr auto kRetryAfter = "\r\nRetry-After: 1\r\n";
+constexpr std::string_view kHttp11 = "HTTP/1.1";
 /// How long an ordinary request may take, on a busy machine, where it takes a few milliseconds.
 constexpr auto kQuickAnswer = 1s;
 /// Far more than the server has threads, and enough to hold up a server that gave each connection a thread from a
@@ -301,8 +302,10 @@ TEST_F(Server, TakesABodyOnlyInChunksAloneOrByItsLengthAndStoresNothingOfAnyOthe
         const char* transferEncoding;
         Framing framing;
         int status;
+        std::string_view version = "HTTP/1.1";
     } cases[] = {
         {"chunks", "chunked", Framing::Chunks, kOk},
+        {"chunks in HTTP/1.0, which has none", "chunked", Framing::Chunks, kBadRequest, "HTTP/1.0"},
         {"chunks in capitals, among blanks", " \t CHUNKED \t", Framing::Chunks, kOk},
         {"chunks in quotes", "\"chunked\"", Framing::Chunks, kBadRequest},
         {"a coding in quotes before chunks", "\"gzip\", chunked", Framing::Chunks, kBadRequest},
@@ -321,7 +324,7 @@ TEST_F(Server, TakesABodyOnlyInChunksAloneOrByItsLengthAndStoresNothingOfAnyOthe
         {"a coding on a line before chunks", "gzip\r\nTransfer-Encoding: chunked", Framing::Chunks, kNotImplemented},
     };
     for (std::size_t row = 0; row < std::size(cases); ++row) {
-        const auto& [what, transferEncoding, framing, status] = cases[row];
+        const auto& [what, transferEncoding, framing, status, version] = cases[row];
         SCOPED_TRACE(what);
         const std::string uid = fmt::format("framed{}", row);
         const std::string form = fmt::format("uid={}&udata={{}}", uid);
@@ -329,9 +332,34 @@ TEST_F(Server, TakesABodyOnlyInChunksAloneOrByItsLengthAndStoresNothingOfAnyOthe
         std::string headers = fmt::format(
             "Content-Type: application/x-www-form-urlencoded\r\nTransfer-Encoding: {}\r\n", transferEncoding);
         if (framing != Framing::Chunks) headers += fmt::format("Content-Length: {}\r\n", body.size());
-        const std::string response = exchange(request("POST", kPushPath, headers, body));
+        std::string sent = request("POST", kPushPath, headers, body);
+        sent.replace(sent.find(kHttp11), kHttp11.size(), version);
+        const std::string response = exchange(sent);
         EXPECT_EQ(RawConnection::statusOf(response), status) << response.substr(0, 200);
         EXPECT_EQ(saveOf(uid).empty(), status != kOk);
+    }
+}
+
+TEST_F(Server, DecodesAChunkedBodyAsItsHeadSaysWhateverItsTrailerSays) {
+    // The trailer comes after the body, and HTTP lets it say nothing of how the body is framed or coded.
+    const struct {
+        const char* what;
+        const char* trailer;
+    } cases[] = {
+        {"a coding that we do not know", "Content-Encoding: br\r\n"},
+        {"a coding that we undo, of a body that is plain", "Content-Encoding: gzip\r\n"},
+    };
+    for (std::size_t row = 0; row < std::size(cases); ++row) {
+        const auto& [what, trailer] = cases[row];
+        SCOPED_TRACE(what);
+        const std::string uid = fmt::format("trailed{}", row);
+        std::string body = chunksOf(fmt::format("uid={}&udata={{}}", uid));
+        body.insert(body.size() - std::string_view("\r\n").size(), trailer);
+        const std::string response = exchange(
+            request("POST", kPushPath,
+                    "Content-Type: application/x-www-form-urlencoded\r\nTransfer-Encoding: chunked\r\n", body));
+        EXPECT_THAT(response, HasSubstr(kAccepted)) << response.substr(0, 200);
+        EXPECT_EQ(saveOf(uid), "{}");
     }
 }
 

@@ -220,6 +220,8 @@ private:
         if (const auto refusal = refusalOf(parser_.get())) return send({.status = *refusal});
 
         const auto& request = parser_.get();
+        // Taken now: a chunked body's trailer joins the fields once it is read, and may not say how the body is coded.
+        coding_ = contentCodingOf(request);
         head_ = {std::string(request.method_string()), std::string(request.target()),
                  std::string(request[http::field::content_type])};
         if (auto answer = serving_.routes.answerHead(head_)) return send(std::move(*answer));
@@ -272,9 +274,8 @@ private:
 
     void onBody() {
         if (!stopWaiting()) return;
-        const ContentCoding coding = contentCodingOf(parser_.get());
-        if (coding == ContentCoding::Unknown) return send(Routes::refuseBody(httpStatus::kUnsupportedEncoding));
-        asio::post(workersFor(coding), [self = shared_from_this(), isPacked = coding == ContentCoding::Packed] {
+        if (coding_ == ContentCoding::Unknown) return send(Routes::refuseBody(httpStatus::kUnsupportedEncoding));
+        asio::post(workersFor(coding_), [self = shared_from_this(), isPacked = coding_ == ContentCoding::Packed] {
             Answer answer = isPacked ? self->answerUnpacked() : self->answerForm(self->body());
             self->dropBody();
             asio::post(self->stream_.get_executor(),
@@ -392,6 +393,7 @@ private:
     http::request_parser<MappedStringBody> parser_;
     std::size_t headSize_ = 0;
     Head head_;
+    ContentCoding coding_ = ContentCoding::Plain;
     http::response<http::empty_body> continue_;
     http::response<MappedStringBody> response_;
     http::response<http::file_body> fileResponse_;

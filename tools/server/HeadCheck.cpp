@@ -138,6 +138,11 @@ Framing framingOf(const http::request_header<>& head) {
     return codings.count == 1 ? Framing::Chunks : Framing::CodedChunks;
 }
 
+/// HTTP/1.0 has no transfer codings: a body of such a request that says it has one can't be told where it ends.
+bool namesCodingsBeforeHttp11(const http::request_header<>& head) {
+    return head.version() < kHttp11 && head.count(http::field::transfer_encoding) > 0;
+}
+
 bool namesOneHost(const http::request_header<>& head) {
     const std::size_t hosts = head.count(http::field::host);
     return hosts == 1 || (hosts == 0 && head.version() < kHttp11);
@@ -153,7 +158,8 @@ bool isPackedCoding(std::string_view name) {
 
 std::optional<int> refusalOf(const http::request_header<>& head) {
     const Framing framing = framingOf(head);
-    if (framing == Framing::Unknown || !namesOneHost(head)) return httpStatus::kBadRequest;
+    if (framing == Framing::Unknown || !namesOneHost(head) || namesCodingsBeforeHttp11(head))
+        return httpStatus::kBadRequest;
     if (framing == Framing::CodedChunks) return httpStatus::kNotImplemented;
     return std::nullopt;
 }

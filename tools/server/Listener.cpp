@@ -8,8 +8,12 @@
 #include <boost/asio/strand.hpp>
 #include <boost/asio/thread_pool.hpp>
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/socket.h>
 
+#include <algorithm>
 #include <chrono>
 #include <optional>
 #include <thread>
@@ -46,6 +50,16 @@ constexpr std::string_view kAcceptFailure = "a connection that can't be accepted
 bool hasNewcomer(tcp::acceptor& acceptor) {
     pollfd queue{.fd = acceptor.native_handle(), .events = POLLIN, .revents = 0};
     return ::poll(&queue, 1, 0) > 0 && (queue.revents & POLLIN) != 0;
+}
+
+/// How many connections wait in the system's queue to be accepted. For a listening socket, the system tells the
+/// length of that queue in place of the bytes unacknowledged; where it can't be asked, one stands for any.
+std::size_t newcomersIn(tcp::acceptor& acceptor) {
+    if (!hasNewcomer(acceptor)) return 0;
+    tcp_info info{};
+    socklen_t size = sizeof(info);
+    if (::getsockopt(acceptor.native_handle(), IPPROTO_TCP, TCP_INFO, &info, &size) != 0) return 1;
+    return std::max<std::size_t>(info.tcpi_unacked, 1);
 }
 
 }  // namespace
@@ -91,8 +105,9 @@ struct Listener::State {
     /// gives way yet, it looks again when one may, or when one that is at work on a request that is whole may have
     /// written its answer. None is cut off until a newcomer waits.
     void makeRoom() {
-        if (!hasNewcomer(acceptor)) return watchForNewcomer();
-        const auto due = waiting.cutOffSlowest();
+        const std::size_t newcomers = newcomersIn(acceptor);
+        if (newcomers == 0) return watchForNewcomer();
+        const auto due = waiting.cutOffSlowest(newcomers);
         if (!due) return;
         reclaim.expires_at(*due);
         reclaim.async_wait([this](const error_code& error) {

@@ -41,7 +41,7 @@ bool WaitingConnections::remove(Ticket ticket) {
     return waiting_.erase(ticket) > 0;
 }
 
-std::optional<WaitingConnections::Clock::time_point> WaitingConnections::cutOffSlowest() {
+std::optional<WaitingConnections::Clock::time_point> WaitingConnections::cutOffSlowest(std::size_t newcomers) {
     std::function<void()> cutOff;
     {
         const std::scoped_lock lock(mutex_);
@@ -49,7 +49,7 @@ std::optional<WaitingConnections::Clock::time_point> WaitingConnections::cutOffS
         std::optional<Clock::time_point> lookAgain;
         auto slowest = waiting_.end();
         for (auto entry = waiting_.begin(); entry != waiting_.end(); ++entry) {
-            const Clock::time_point from = givesWayFrom(entry->second, now);
+            const Clock::time_point from = givesWayFrom(entry->second, now, newcomers);
             if (from > now)
                 lookAgain = std::min(from, lookAgain.value_or(from));
             else if (slowest == waiting_.end() || isSlower(entry->second, slowest->second, now))
@@ -64,14 +64,22 @@ std::optional<WaitingConnections::Clock::time_point> WaitingConnections::cutOffS
     return std::nullopt;
 }
 
-WaitingConnections::Clock::time_point WaitingConnections::givesWayFrom(Waiting& waiting, Clock::time_point now) const {
+WaitingConnections::Clock::duration WaitingConnections::answerStallFor(std::size_t newcomers) const {
+    if (newcomers <= patience_.calmQueue) return patience_.longestAnswerStall;
+    const auto queue = static_cast<Clock::rep>(newcomers);
+    const auto calm = static_cast<Clock::rep>(patience_.calmQueue);
+    return std::max(patience_.longestAnswerStall * calm / queue, patience_.shortestAnswerStall);
+}
+
+WaitingConnections::Clock::time_point WaitingConnections::givesWayFrom(Waiting& waiting, Clock::time_point now,
+                                                                       std::size_t newcomers) const {
     switch (waiting.stage) {
         case Stage::Request: {
             const Clock::time_point graceOver = waiting.since + patience_.grace;
             if (now < graceOver) return graceOver;
             return waiting.rate.bytesPerSecond(now) < patience_.leastBytesPerSecond ? now : now + kLookAgain;
         }
-        case Stage::Answer: return waiting.lastMoved + patience_.longestAnswerStall;
+        case Stage::Answer: return waiting.lastMoved + answerStallFor(newcomers);
         case Stage::Lingering: return waiting.since;
     }
     return now;

@@ -31,8 +31,13 @@ public:
         Clock::duration grace;
         /// After that, a request that comes more slowly than this, over its last second or so, gives way.
         double leastBytesPerSecond;
-        /// An answer of which the system could send nothing more for this long gives way.
+        /// An answer of which the system could send nothing more for this long gives way, while at most
+        /// `calmQueue` newcomers wait. Past that, what an answer may stall for shrinks as the queue grows, down to
+        /// `shortestAnswerStall`: each connection in the queue waits for as many to give way before it, and those
+        /// that take nothing of their answers would otherwise hold every newcomer for far longer than any of them.
         Clock::duration longestAnswerStall;
+        Clock::duration shortestAnswerStall;
+        std::size_t calmQueue;
     };
 
     /// A client of ours sends its whole request as soon as it has connected, and reads its answer as it comes: this
@@ -42,6 +47,8 @@ public:
         .grace = std::chrono::milliseconds(250),
         .leastBytesPerSecond = 1024.0,
         .longestAnswerStall = std::chrono::milliseconds(250),
+        .shortestAnswerStall = std::chrono::milliseconds(100),
+        .calmQueue = 128,
     };
 
     explicit WaitingConnections(Patience patience = kPatience) : patience_(patience) {}
@@ -56,10 +63,10 @@ public:
     /// before. One that was chosen must go no further, as its cut-off may not have run yet: the listener counts on its
     /// end to let a newcomer in.
     bool remove(Ticket ticket);
-    /// Cuts off the slowest of the connections that give way now, and gives nothing. If none does yet, the moment at
-    /// which to look again, which is soon while none is waiting at all: a connection whose request is at work waits
-    /// again once it writes its answer.
-    std::optional<Clock::time_point> cutOffSlowest();
+    /// Cuts off the slowest of the connections that give way now for `newcomers` that wait to be let in, and gives
+    /// nothing. If none does yet, the moment at which to look again, which is soon while none is waiting at all: a
+    /// connection whose request is at work waits again once it writes its answer.
+    std::optional<Clock::time_point> cutOffSlowest(std::size_t newcomers);
 
 private:
     struct Waiting {
@@ -74,7 +81,9 @@ private:
     };
 
     /// From when `waiting` gives way: now or earlier if it does at once.
-    Clock::time_point givesWayFrom(Waiting& waiting, Clock::time_point now) const;
+    Clock::time_point givesWayFrom(Waiting& waiting, Clock::time_point now, std::size_t newcomers) const;
+    /// How long an answer may stall while `newcomers` wait.
+    Clock::duration answerStallFor(std::size_t newcomers) const;
     /// Whether `one` gives way before `other`, when both may.
     static bool isSlower(Waiting& one, Waiting& other, Clock::time_point now);
 
