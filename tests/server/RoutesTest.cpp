@@ -11,6 +11,7 @@
 #include "engine/io/Database.h"
 #include "server/Accounts.h"
 #include "server/Budget.h"
+#include "server/MappedBlocks.h"
 #include "server/Routes.h"
 #include "server/Shelf.h"
 #include "support/files/TempDir.h"
@@ -116,9 +117,10 @@ TEST_F(ServerRoutes, AnswersBusyOnlyForACallThatStoredNothing) {
     }
 }
 
-TEST_F(ServerRoutes, GivesALargeAnswerAMappingOfItsOwnThatGoesBackWhenItIsFreed) {
+TEST_F(ServerRoutes, GivesALargeAnswerAMappingOfItsOwnThatTheNextPullTakesAndThatGoesBackOnceTheLoadIsOver) {
     // An answer lives until its client reads it. In the heap, one that a client never reads would hold the heap up
     // around the short-lived blocks of the calls made meanwhile.
+    server::Budget::giveFreedMemoryBack();
     server::Budget budget;
     server::Budget::Share held(budget);
     ASSERT_EQ(routes.answer({"POST", kPushPath, kFormType}, saveForm("large", kLargeSave), held).status, kOk);
@@ -140,7 +142,17 @@ TEST_F(ServerRoutes, GivesALargeAnswerAMappingOfItsOwnThatGoesBackWhenItIsFreed)
         const Pages whileHeld = pagesHolding(start, size);
         EXPECT_EQ(whileHeld.mapped, whileHeld.total);
     }
-    EXPECT_EQ(pagesHolding(start, size).mapped, 0) << "the answer's memory was not given back";
+    // Freed, it waits for the next pull of the same save, which takes it as it is instead of new memory.
+    const Pages whileShelved = pagesHolding(start, size);
+    EXPECT_EQ(whileShelved.mapped, whileShelved.total) << "a freed answer went back to the system at once";
+    {
+        const server::Answer again = routes.answer(pull, form, held);
+        EXPECT_EQ(again.body.data(), start) << "the next pull mapped memory of its own";
+    }
+    EXPECT_LE(server::mappedBlocks::shelved(), server::mappedBlocks::kShelfCapacity);
+    server::Budget::giveFreedMemoryBack();
+    EXPECT_EQ(server::mappedBlocks::shelved(), 0);
+    EXPECT_EQ(pagesHolding(start, size).mapped, 0) << "the answer's memory was not given back once the load was over";
 }
 
 }  // namespace
