@@ -146,6 +146,9 @@ bool Database::query(std::string_view sql, Parameters parameters, const RowHandl
     while ((code = sqlite3_step(prepared)) == SQLITE_ROW) {
         if (onRow) onRow(Row(prepared));
     }
+    // Some statements give a read that the system failed as a row of their results, not as an error: a check of the
+    // file says "unable to get the page". What they gave is then no verdict on the file.
+    if (code == SQLITE_DONE && regularFilesOnly::hasFailedRead()) code = SQLITE_IOERR;
     return code == SQLITE_DONE || fail(code);
 }
 

@@ -146,4 +146,8 @@ int takeFailedRead() {
     return std::exchange(failedReadError, 0);
 }
 
+bool hasFailedRead() {
+    return failedReadError != 0;
+}
+
 }  // namespace engine::regularFilesOnly

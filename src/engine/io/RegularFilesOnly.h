@@ -18,5 +18,7 @@ std::string takeRefusal();
 /// The system's error for the last read that it failed, and forgets it; 0 if none failed since the last call. For this
 /// thread only.
 int takeFailedRead();
+/// Whether a read has failed since the last call to takeFailedRead, which it leaves for that to take.
+bool hasFailedRead();
 
 }  // namespace engine::regularFilesOnly

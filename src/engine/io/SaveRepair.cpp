@@ -35,7 +35,8 @@ constexpr auto kCountRows = "SELECT count(*) FROM saved";
 
 /// The files that SQLite keeps beside a database: those of WAL mode, and the journal of a rollback, which a new file
 /// has until it takes that mode, so a game killed as it made one may leave it there for the next start to roll back.
-constexpr std::array kJournalSuffixes = {"-wal", "-shm", "-journal"};
+constexpr auto kRollbackJournalSuffix = "-journal";
+constexpr std::array kJournalSuffixes = {"-wal", "-shm", kRollbackJournalSuffix};
 /// The database's own name, then its journals'.
 constexpr std::array kFileAndJournalSuffixes = {"", kJournalSuffixes[0], kJournalSuffixes[1], kJournalSuffixes[2]};
 /// A new save is made whole under this name beside the file, and then renamed to it.
@@ -96,6 +97,16 @@ Condition conditionAfterFailure(Database& database) {
     return failedForTheSystem(database) ? Condition::Unavailable : Condition::Unreadable;
 }
 
+/// SQLite opens for reading only a file whose header asks for a newer writer than itself. No game writes such a header,
+/// so that is damage to the file, not a home that can't be written.
+bool asksForANewerWriter(const std::string& path) {
+    constexpr off_t kWriteVersionAt = 18;
+    constexpr unsigned char kNewestWriteVersion = 2;
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    unsigned char version = 0;
+    return file && ::pread(file.get(), &version, 1, kWriteVersionAt) == 1 && version > kNewestWriteVersion;
+}
+
 Condition readSaved(Database& database, const std::string& path, SavedRows& rows) {
     bool intact = true;
     bool hasTable = false;
@@ -118,7 +129,11 @@ Condition readSaved(Database& database, const std::string& path, SavedRows& rows
         database.close();
         return Condition::WithoutTable;
     }
-    if (!database.transaction(read)) return conditionAfterFailure(database);
+    if (!database.transaction(read)) {
+        if (!asksForANewerWriter(path)) return conditionAfterFailure(database);
+        database.close();
+        return Condition::Unreadable;
+    }
     return Condition::Sound;
 }
 
@@ -463,6 +478,9 @@ bool SaveRepair::foldJournals(const std::string& path) {
         return false;
     }
     settling.close();
+    // SQLite rolls back a journal that holds a transaction cut short, and leaves one that is empty or zeroed, which
+    // holds nothing: that one would stand in the way of every start.
+    if (kindAt(path + kRollbackJournalSuffix) == FileKind::Regular) calls_.remove(path + kRollbackJournalSuffix);
     if (!hasJournals(path)) return true;
     failure_ = fmt::format("the journals of {} could not be folded into it", path);
     return false;
@@ -539,9 +557,14 @@ bool SaveRepair::putNewSaveInPlace() {
     return placed;
 }
 
+/// Only what a start of ours left there goes: anything but a regular file at one of these names stays, and refuses.
 bool SaveRepair::removeNewSave() {
     return std::ranges::all_of(kFileAndJournalSuffixes, [&](const char* suffix) {
         const std::string path = newPath_ + suffix;
+        if (const FileKind kind = kindAt(path); !isRegularOrMissing(kind)) {
+            refuseKind(path, kind);
+            return false;
+        }
         return calls_.remove(path) || noteRefusal("cannot remove", path);
     });
 }

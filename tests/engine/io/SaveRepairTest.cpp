@@ -153,16 +153,17 @@ private:
 };
 
 /// While it lives, SQLite's reads of one file fail with EIO from the given one on, counting from 1, as on a disk that
-/// has begun to fail. Every read of it is counted.
+/// has begun to fail, or up to another one only, as on a disk that failed for a moment. Every read of it is counted.
 class ReadsFail {
 public:
     static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 
-    ReadsFail(const std::string& path, std::int64_t from) {
+    ReadsFail(const std::string& path, std::int64_t from, std::int64_t until = kNever) {
         struct stat status {};
         ::stat(path.c_str(), &status);
         file = status.st_ino;
         firstToFail = from;
+        lastToFail = until;
         count = 0;
         for (const char* call : kReadCalls) {
             systemLayer()->xSetSystemCall(systemLayer(), call, reinterpret_cast<sqlite3_syscall_ptr>(&failingRead));
@@ -184,7 +185,8 @@ private:
 
     static ssize_t failingRead(int descriptor, void* bytes, std::size_t size, off_t offset) {
         struct stat status {};
-        if (::fstat(descriptor, &status) == 0 && status.st_ino == file && ++count >= firstToFail) {
+        if (::fstat(descriptor, &status) == 0 && status.st_ino == file && ++count >= firstToFail &&
+            count <= lastToFail) {
             errno = EIO;
             return -1;
         }
@@ -193,6 +195,7 @@ private:
 
     static inline ino_t file = 0;
     static inline std::int64_t firstToFail = kNever;
+    static inline std::int64_t lastToFail = kNever;
     static inline std::int64_t count = 0;
 };
 
@@ -555,6 +558,105 @@ TEST_F(SaveRepairTest, NothingOddBesideASoundSaveHoldsTheStartOrTakesItsPlace) {
         if (test.setAsideAs) {
             EXPECT_EQ(kindAt(home.path(test.setAsideAs)), FileKind::Regular);
         }
+    }
+}
+
+TEST_F(SaveRepairTest, AnythingButAFileAtTheNamesOfANewSavesJournalsStaysAndRefusesAFirstStart) {
+    const support::TempDir elsewhere;
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> place;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"saved.db.new-journal", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
+         "saved.db.new-journal is a FIFO, not a regular file"},
+        {"saved.db.new-wal",
+         [&](const std::string& path) {
+             elsewhere.write("other", "bytes");
+             std::filesystem::create_symlink(elsewhere.path("other"), path);
+         },
+         "saved.db.new-wal is a symbolic link, not a regular file"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        shutDown();
+        std::filesystem::remove_all(home.path());
+        std::filesystem::create_directory(home.path());
+        test.place(home.path(test.name));
+
+        EXPECT_EQ(values().open(home.path()), Failed);
+        ASSERT_FALSE(problems().empty());
+        EXPECT_THAT(problems().back(), HasSubstr(test.logged));
+        EXPECT_NE(kindAt(home.path(test.name)), FileKind::Missing) << "it was removed";
+        std::filesystem::remove(home.path(test.name));
+        EXPECT_EQ(values().open(home.path()), Opened);
+    }
+}
+
+TEST_F(SaveRepairTest, AReadThatFailsOnceNeverLetsAnOlderNewSaveTakeTheSoundSavesPlace) {
+    constexpr int kOlderGems = 3;
+    saveProfile(home.path(), kLevel, kOlderGems);
+    const std::string older = home.read(SavedValues::kFileName);
+    saveProfile(home.path(), kLevel, kGems);
+    const std::string sound = home.read(SavedValues::kFileName);
+    const auto lay = [&] {
+        shutDown();
+        std::filesystem::remove_all(home.path());
+        home.write(SavedValues::kFileName, sound);
+        home.write("saved.db.new", older);
+    };
+    lay();
+    std::int64_t reads = 0;
+    {
+        const ReadsFail counting(home.path(SavedValues::kFileName), ReadsFail::kNever);
+        ASSERT_EQ(values().open(home.path()), Opened);
+        reads = ReadsFail::reads();
+    }
+    for (std::int64_t which = 1; which <= reads; ++which) {
+        SCOPED_TRACE(fmt::format("EIO at read {} of {}", which, reads));
+        lay();
+        {
+            const ReadsFail failing(home.path(SavedValues::kFileName), which, which);
+            values().open(home.path());
+        }
+        shutDown();
+        values().open(home.path());
+        EXPECT_EQ(values().getInt(kGemsKey), kGems) << "the sound save stays the player's";
+        EXPECT_FALSE(home.has("saved.db.unreadable")) << "a sound save is never repaired";
+    }
+}
+
+TEST_F(SaveRepairTest, ASaveWhoseHeaderAsksForANewerWriterIsRepairedWithAllItsRows) {
+    saveProfile(home.path(), kLevel, kGems);
+    std::string file = home.read(SavedValues::kFileName);
+    constexpr std::size_t kWriteVersion = 18;
+    file[kWriteVersion] = 3;
+    shutDown();
+    home.write(SavedValues::kFileName, file);
+    EXPECT_EQ(values().open(home.path()), Recovered);
+    EXPECT_EQ(values().getInt(kGemsKey), kGems);
+    shutDown();
+    EXPECT_EQ(values().open(home.path()), Opened);
+    EXPECT_EQ(values().getInt(kLevelKey), kLevel);
+}
+
+TEST_F(SaveRepairTest, AnEmptyJournalBesideAWholeNewSaveIsNoReasonToRefuseTheStart) {
+    // Zeroed, as a power cut can leave a file whose pages were not yet written.
+    constexpr std::size_t kZeroedJournal = 512;
+    for (const std::string& journal : {std::string(), std::string(kZeroedJournal, '\0')}) {
+        SCOPED_TRACE(fmt::format("a journal of {} bytes", journal.size()));
+        shutDown();
+        std::filesystem::remove_all(home.path());
+        std::filesystem::create_directories(home.path());
+        saveProfile(home.path(), kLevel, kGems);
+        std::filesystem::rename(home.path(SavedValues::kFileName), home.path("saved.db.new"));
+        home.write("saved.db.new-journal", journal);
+        EXPECT_THAT(values().open(home.path()), AnyOf(Opened, Recovered));
+        EXPECT_EQ(values().getInt(kGemsKey), kGems);
+        EXPECT_FALSE(home.has("saved.db.new-journal"));
+        shutDown();
+        EXPECT_EQ(values().open(home.path()), Opened);
     }
 }
 
