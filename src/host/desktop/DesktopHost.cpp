@@ -92,7 +92,8 @@ void DesktopHost::retellWhatLeavingLoses() {
     for (Question& question : questions_) {
         if (question.texts.title == kLeaveTitle) question.texts.message = message;
     }
-    // A question that is about to be shown takes its text from the queue.
+    // The first of the queue is the one on the screen, whose label changes now; the others take their text from the
+    // queue when their turn comes.
     Prompt* prompt = Prompt::shown();
     if (prompt && !questions_.empty() && questions_.front().texts.title == kLeaveTitle) prompt->setMessage(message);
 }
