@@ -212,7 +212,8 @@ TEST_F(GameWhoseSavesFail, ASignalEndsItAtOnce) {
 }
 
 TEST_F(Programs, AGemPackPaidPastTheLimitOnFileSizesIsASaveThatFails) {
-    constexpr int kLimitBytes = 20'000;
+    // Below the size of the saved file itself, of two pages, so that no save fits, even with the log emptied.
+    constexpr int kLimitBytes = 4'096;
     const Result result =
         shell(fmt::format(R"(
         mkfifo commands
@@ -221,7 +222,7 @@ TEST_F(Programs, AGemPackPaidPastTheLimitOnFileSizesIsASaveThatFails) {
         exec 3>commands
         echo "until cover" >&3
         until [ -s answers ]; do sleep 0.1; done
-        # The start has made its files, and the pack's save grows the journal past the limit.
+        # The start has made its files, and the pack's save can't fit under the limit.
         prlimit --pid $drive --fsize={}
         printf 'host pr {} {}\nwait 600\nget UserDefault_PrimaryCurrency\n' >&3
         exec 3>&-
