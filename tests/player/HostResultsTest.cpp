@@ -427,6 +427,66 @@ TEST_F(HostResults, EachSeasonsPackOfOneIdThatWasTappedIsPaidOnceTheLastTappedFi
     }
 }
 
+/// A store may cancel one tap of an id and deliver another later. A "paid" goes to the last tapped that the store did
+/// not cancel, and only where it cancelled each, to the last tapped of all. The answers are kept across restarts.
+TEST_F(HostResults, ALatePaidGoesToTheLastTappedPackOfItsIdThatTheStoreDidNotCancel) {
+    constexpr auto kSummerList =
+        R"({"data":{"a":{"cgid":"201","atitle":"summer","imgurl":"","saedate":"2025/6/1-2025/6/30",
+        "goods":[{"goods_id":"0","goods_num":"5"}]}}})";
+    const Holdings springGoods{{Gems, 50}, {Mallet, 2}};
+    const Holdings summerGoods{{Gems, 5}};
+    using enum PayStatus;
+    struct Tap {
+        const char* list;
+        std::optional<PayStatus> answer;  ///< None: the game ended before the store answered.
+    };
+    const struct {
+        const char* what;
+        std::vector<Tap> taps;
+        Holdings paid;
+        const char* bought;
+    } cases[] = {
+        {"spring cancelled, summer not done, spring cancelled again",
+         {{kPackList, Cancelled}, {kSummerList, Failed}, {kPackList, Cancelled}},
+         summerGoods,
+         "summer201-true,"},
+        {"summer cancelled, spring not done, summer cancelled again",
+         {{kSummerList, Cancelled}, {kPackList, Failed}, {kSummerList, Cancelled}},
+         springGoods,
+         "spring201-true,"},
+        {"spring cancelled, summer not done, spring tapped again and not answered",
+         {{kPackList, Cancelled}, {kSummerList, Failed}, {kPackList, std::nullopt}},
+         springGoods,
+         "spring201-true,"},
+        {"spring not done, summer cancelled and then not done",
+         {{kPackList, Failed}, {kSummerList, Cancelled}, {kSummerList, Failed}},
+         summerGoods,
+         "summer201-true,"},
+        {"each cancelled", {{kSummerList, Cancelled}, {kPackList, Cancelled}}, springGoods, "spring201-true,"},
+    };
+    for (const auto& [what, taps, paid, bought] : cases) {
+        SCOPED_TRACE(what);
+        // Before the start, which reads what was bought.
+        for (const char* key : {"PackGoodsHeldForPurchase", "PAYINFOSAVE", "HeldPurchases"}) saveText(key, "");
+        for (const auto& [list, answer] : taps) {
+            restartAfter(0);
+            installHandlers();
+            packs().prasePayInfo(list);
+            packs().holdForPurchase(packs().packs().at(kSpringPack));
+            if (answer) pay(kSpringPack, *answer);
+        }
+        restartAfter(0);
+        user().setPrimaryCurrency(0);
+        user().clearUserProps();
+        installHandlers();
+        pay(kSpringPack);
+        EXPECT_EQ(holdings(), paid);
+        EXPECT_EQ(savedText("PAYINFOSAVE"), bought);
+        pay(kSpringPack);
+        EXPECT_EQ(holdings(), (Holdings{{Gems, 55}, {Mallet, 2}})) << "the other is paid by the next paid";
+    }
+}
+
 TEST_F(HostResults, TheDesktopQuotesThePricesThatAreRecorded) {
     KivoSDK::setHost(std::make_shared<DesktopHost>(DesktopHost::Settings{.priceList = PaymentLogic::priceList}));
     GameData::instance().readLocalPayInfo();
