@@ -162,7 +162,8 @@ bool Database::transaction(const std::function<bool()>& work) {
 
 bool Database::restartLog() {
     if (!connection_) return false;
-    const int code = sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    const int code =
+        sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     forgetNotes();
     return code == SQLITE_OK;
 }

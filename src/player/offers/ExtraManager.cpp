@@ -176,8 +176,8 @@ bool isSamePack(const PayInfo& one, const PayInfo& other) {
 
 /// The last tapped of an id's holds that `matches`, or nothing.
 HeldPack* newestHold(HeldPacks& held, PayType id, const std::function<bool(const HeldPack&)>& matches) {
-    const auto newest =
-        std::find_if(held.rbegin(), held.rend(), [&](const HeldPack& hold) { return hold.pack.id == id && matches(hold); });
+    const auto newest = std::find_if(held.rbegin(), held.rend(),
+                                     [&](const HeldPack& hold) { return hold.pack.id == id && matches(hold); });
     return newest == held.rend() ? nullptr : &*newest;
 }
 
