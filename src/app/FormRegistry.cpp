@@ -110,6 +110,7 @@ void RuntimeConfigManager::registerUI() {
     ui.registerForm<UIFormNetLoading>("loading_3");
     ui.registerForm<UIFormConflict>("conflict");
     ui.registerForm<UIFormUnsaved>(UIFormUnsaved::kName);
+    ui.registerForm<UIFormUnsaved>(UIFormUnsaved::kPurchaseWaitsName);
     ui.registerForm<UIFormOption>("setting");
     ui.registerForm<UIFormHelp>("basic_th_1");
     ui.registerForm<UIFormFBook>("fb_follow");

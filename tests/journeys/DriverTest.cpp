@@ -40,6 +40,7 @@ TEST_F(Driving, LabelsAndButtonsAreThoseOnScreenAndNotTheirTemplates) {
     game().open("shop");
     game().wait(60);
     game().tap("shoplist_1", "bt1");
+    game().wait(1);  // The store is asked once the touch is over.
     EXPECT_THAT(game().host().requests(), testing::Contains("pay 110"));
 }
 

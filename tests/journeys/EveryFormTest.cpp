@@ -69,6 +69,7 @@ constexpr PopUp kPopUps[] = {
     {"loading_3"},
     {"conflict", "bt2"},
     {"unsaved", "bt1"},
+    {"purchase_waits", "bt1"},
     {"setting", "bt1"},
     {"basic_th_1", "bt1"},
     {"fb_follow", "bt1"},

@@ -28,6 +28,11 @@ using Holdings = std::map<ItemType, int>;
 constexpr auto kSpringPack = static_cast<PayType>(201);
 constexpr auto kPackList = R"({"data":{"a":{"cgid":"201","atitle":"spring","imgurl":"","saedate":"2025/3/1-2025/3/31",
     "goods":[{"goods_id":"0","goods_num":"50"},{"goods_id":"5","goods_num":"2"}]}}})";
+const Holdings kSpringGoods{{Gems, 50}, {Mallet, 2}};
+/// The same id in a later season, with other goods.
+constexpr auto kSummerList = R"({"data":{"a":{"cgid":"201","atitle":"summer","imgurl":"","saedate":"2025/6/1-2025/6/30",
+    "goods":[{"goods_id":"0","goods_num":"5"}]}}})";
+const Holdings kSummerGoods{{Gems, 5}};
 
 class HostResults : public support::PlayerTest {
 protected:
@@ -43,6 +48,21 @@ protected:
     static void installHandlers() {
         PaymentLogic::init();
         ADsLogic::init();
+    }
+
+    /// With no gems and no boosters, and ready for the store's answers.
+    void restartWithNothing() {
+        restartAfter(0);
+        user().setPrimaryCurrency(0);
+        user().clearUserProps();
+        installHandlers();
+    }
+    /// In a start of its own, in which this list comes.
+    void tapSpringPackAt(const char* list) {
+        restartAfter(0);
+        installHandlers();
+        packs().prasePayInfo(list);
+        packs().holdForPurchase(packs().packs().at(kSpringPack));
     }
 
     static void pay(PayType payId, PayStatus status = PayStatus::Paid) {
@@ -386,34 +406,23 @@ TEST_F(HostResults, TheBanksTapsInOneWindowAreOnePurchaseAndAnOlderVersionsHoldI
 /// likeliest one that it answers, also when that pack was tapped before too; an older season's is paid by a "paid" that
 /// comes with no newer one held.
 TEST_F(HostResults, EachSeasonsPackOfOneIdThatWasTappedIsPaidOnceTheLastTappedFirst) {
-    constexpr auto kSummerList =
-        R"({"data":{"a":{"cgid":"201","atitle":"summer","imgurl":"","saedate":"2025/6/1-2025/6/30",
-        "goods":[{"goods_id":"0","goods_num":"5"}]}}})";
-    const Holdings springGoods{{Gems, 50}, {Mallet, 2}};
-    const Holdings summerGoods{{Gems, 5}};
     const struct {
         const char* what;
         std::vector<const char*> listsAtTheTaps;
         Holdings firstPaid;
     } cases[] = {
-        {"spring tapped twice, as one purchase, then summer", {kPackList, kPackList, kSummerList}, summerGoods},
-        {"spring, summer, and spring again", {kPackList, kSummerList, kPackList}, springGoods},
+        {"spring tapped twice, as one purchase, then summer", {kPackList, kPackList, kSummerList}, kSummerGoods},
+        {"spring, summer, and spring again", {kPackList, kSummerList, kPackList}, kSpringGoods},
     };
     for (const auto& [what, listsAtTheTaps, firstPaid] : cases) {
         SCOPED_TRACE(what);
         // Before the start, which reads what was bought.
         for (const char* key : {"PackGoodsHeldForPurchase", "PAYINFOSAVE", "HeldPurchases"}) saveText(key, "");
         for (const char* list : listsAtTheTaps) {
-            restartAfter(0);
-            installHandlers();
-            packs().prasePayInfo(list);
-            packs().holdForPurchase(packs().packs().at(kSpringPack));
+            tapSpringPackAt(list);
             pay(kSpringPack, PayStatus::Cancelled);
         }
-        restartAfter(0);
-        user().setPrimaryCurrency(0);
-        user().clearUserProps();
-        installHandlers();
+        restartWithNothing();
         pay(kSpringPack);
         EXPECT_EQ(holdings(), firstPaid);
         pay(kSpringPack);
@@ -424,6 +433,55 @@ TEST_F(HostResults, EachSeasonsPackOfOneIdThatWasTappedIsPaidOnceTheLastTappedFi
         pay(kSpringPack);
         EXPECT_EQ(holdings(), (Holdings{{Gems, 55}, {Mallet, 2}})) << "a third paid waits for a list";
         EXPECT_EQ(savedText("HeldPurchases"), "201,");
+    }
+}
+
+/// A store may cancel one tap of an id and deliver another later. A "paid" goes to the last tapped that the store did
+/// not cancel, and only where it cancelled each, to the last tapped of all. The answers are kept across restarts.
+TEST_F(HostResults, ALatePaidGoesToTheLastTappedPackOfItsIdThatTheStoreDidNotCancel) {
+    using enum PayStatus;
+    struct Tap {
+        const char* list;
+        std::optional<PayStatus> answer;  ///< None: the game ended before the store answered.
+    };
+    const struct {
+        const char* what;
+        std::vector<Tap> taps;
+        Holdings paid;
+        const char* bought;
+    } cases[] = {
+        {"spring cancelled, summer not done, spring cancelled again",
+         {{kPackList, Cancelled}, {kSummerList, Failed}, {kPackList, Cancelled}},
+         kSummerGoods,
+         "summer201-true,"},
+        {"summer cancelled, spring not done, summer cancelled again",
+         {{kSummerList, Cancelled}, {kPackList, Failed}, {kSummerList, Cancelled}},
+         kSpringGoods,
+         "spring201-true,"},
+        {"spring cancelled, summer not done, spring tapped again and not answered",
+         {{kPackList, Cancelled}, {kSummerList, Failed}, {kPackList, std::nullopt}},
+         kSpringGoods,
+         "spring201-true,"},
+        {"spring not done, summer cancelled and then not done",
+         {{kPackList, Failed}, {kSummerList, Cancelled}, {kSummerList, Failed}},
+         kSummerGoods,
+         "summer201-true,"},
+        {"each cancelled", {{kSummerList, Cancelled}, {kPackList, Cancelled}}, kSpringGoods, "spring201-true,"},
+    };
+    for (const auto& [what, taps, paid, bought] : cases) {
+        SCOPED_TRACE(what);
+        // Before the start, which reads what was bought.
+        for (const char* key : {"PackGoodsHeldForPurchase", "PAYINFOSAVE", "HeldPurchases"}) saveText(key, "");
+        for (const auto& [list, answer] : taps) {
+            tapSpringPackAt(list);
+            if (answer) pay(kSpringPack, *answer);
+        }
+        restartWithNothing();
+        pay(kSpringPack);
+        EXPECT_EQ(holdings(), paid);
+        EXPECT_EQ(savedText("PAYINFOSAVE"), bought);
+        pay(kSpringPack);
+        EXPECT_EQ(holdings(), (Holdings{{Gems, 55}, {Mallet, 2}})) << "the other is paid by the next paid";
     }
 }
 

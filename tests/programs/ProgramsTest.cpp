@@ -211,28 +211,52 @@ TEST_F(GameWhoseSavesFail, ASignalEndsItAtOnce) {
     }
 }
 
-TEST_F(Programs, AGemPackPaidPastTheLimitOnFileSizesIsASaveThatFails) {
-    constexpr int kLimitBytes = 20'000;
-    const Result result =
-        shell(fmt::format(R"(
+/// Gem packs paid for in a driver that is put under a limit on file sizes once its start has made its files. Its
+/// answers are in `out`, and the gems that the next start finds, without the limit, in the file `next`.
+class GemsPaidUnderALimit : public Programs {
+protected:
+    static constexpr int kGemsInAPack = 10;
+
+    Result payPacks(int limitBytes, int packs) const {
+        return shell(fmt::format(R"(
         mkfifo commands
         thistledown-drive <commands 2> >(cat >game) >answers &
         drive=$!
         exec 3>commands
         echo "until cover" >&3
         until [ -s answers ]; do sleep 0.1; done
-        # The start has made its files, and the pack's save grows the journal past the limit.
         prlimit --pid $drive --fsize={}
-        printf 'host pr {} {}\nwait 600\nget UserDefault_PrimaryCurrency\n' >&3
+        for pack in $(seq {}); do printf 'host pr {} {}\nwait 2\n' >&3; done
+        printf 'wait 600\nget UserDefault_PrimaryCurrency\n' >&3
         exec 3>&-
         wait $drive; ended=$?; wait
+        printf 'until cover\nget UserDefault_PrimaryCurrency\n' | thistledown-drive 2>>game | tail -n 1 >next
         cat answers; exit $ended)",
-                          kLimitBytes, static_cast<int>(PayType::FirstGemPack), static_cast<int>(PayStatus::Paid)));
+                                 limitBytes, packs, static_cast<int>(PayType::FirstGemPack),
+                                 static_cast<int>(PayStatus::Paid)));
+    }
+    static std::string gemsText(int gems) { return fmt::format("{{\"value\":\"{}\"}}\n", gems); }
+};
+
+TEST_F(GemsPaidUnderALimit, PastTheSizeOfTheSavedFileAreASaveThatFails) {
+    // Below the size of the saved file itself, of two pages, so that no save fits, even with the log emptied.
+    constexpr int kLimitBytes = 4'096;
+    const Result result = payPacks(kLimitBytes, 1);
     EXPECT_EQ(result.status, 0) << folder.read("game");
-    EXPECT_THAT(result.out, testing::EndsWith("{\"value\":\"10\"}\n"));
+    EXPECT_THAT(result.out, testing::EndsWith(gemsText(kGemsInAPack)));
     const std::string log = folder.read("game");
     EXPECT_THAT(log, HasSubstr("cannot save the game"));
     EXPECT_THAT(log, HasSubstr("unsaved: the disk is full"));
+}
+
+/// Each commit grows the log by a page, and the limit is met again and again.
+TEST_F(GemsPaidUnderALimit, ThatTheLogReachesAreAllSaved) {
+    constexpr int kLimitBytes = 64 * 1024;
+    constexpr int kPacks = 40;
+    const Result result = payPacks(kLimitBytes, kPacks);
+    EXPECT_EQ(result.status, 0) << folder.read("game");
+    EXPECT_EQ(folder.read("next"), gemsText(kPacks * kGemsInAPack));
+    EXPECT_THAT(folder.read("game"), testing::Not(HasSubstr("cannot save")));
 }
 
 }  // namespace

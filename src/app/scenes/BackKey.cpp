@@ -31,8 +31,9 @@ struct Rule {
 
 // The first rule whose pop-up is open applies, so a pop-up comes before those that it may lie on.
 constexpr Rule kEverywhere[] = {
-    {"unsaved"}, {"loading_3"}, {"ad_double"}, {"free_gem"}, {"shop"},    {"item_shop"}, {"life_shop"},
-    {"bag"},     {"seasonal"},  {"fb_follow"}, {"rate_yes"}, {"rate_no"}, {"rate_us"},
+    {"unsaved"},   {"purchase_waits"}, {"loading_3"}, {"ad_double"}, {"free_gem"},
+    {"shop"},      {"item_shop"},      {"life_shop"}, {"bag"},       {"seasonal"},
+    {"fb_follow"}, {"rate_yes"},       {"rate_no"},   {"rate_us"},
 };
 constexpr Rule kOnMap[] = {{"basic_th_1"}, {"setting"}, {"standby", closeLevelStart}};
 constexpr Rule kInLevel[] = {{"standby", closeLevelStart}, {"pause", closeWithNoFollowUp}, {"more5"}};

@@ -160,6 +160,14 @@ bool Database::transaction(const std::function<bool()>& work) {
     return false;
 }
 
+bool Database::restartLog() {
+    if (!connection_) return false;
+    const int code =
+        sqlite3_wal_checkpoint_v2(connection_.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+    forgetNotes();
+    return code == SQLITE_OK;
+}
+
 std::string Database::quoteName(std::string_view name) {
     std::string quoted = "\"";
     for (const char c : name) quoted.append(c == '"' ? 2 : 1, c);

@@ -70,6 +70,11 @@ public:
     bool query(std::string_view sql, Parameters parameters, const RowHandler& onRow);
     /// Keeps all of the work if it returns true and can be committed, and none of it otherwise.
     bool transaction(const std::function<bool()>& work);
+    /// Copies what the log holds into the file, and empties the log, so that the next commit writes it from its start.
+    /// The log only grows until then: after a commit that a full disk or a limit on file sizes refused, the room it
+    /// holds may be all that the next one lacks. A failure leaves `error()` as it was, since the failure that called
+    /// for room is the one to tell.
+    bool restartLog();
 
     // About the most recent failure.
     const std::string& error() const { return error_; }

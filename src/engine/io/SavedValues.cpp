@@ -161,11 +161,8 @@ void SavedValues::whenSaved(std::function<void()> then) {
 bool SavedValues::writeChanges() {
     if (!file_ || changed_.empty()) return true;
 
-    Database& database = file_->database;
-    const auto store = [&](const std::string& key) {
-        return database.execute(savedTable::kStoreRow, {key, values_[key]});
-    };
-    const bool saved = database.transaction([&] { return std::ranges::all_of(changed_, store); });
+    // A commit that found no room may have filled it with the log, which a restart empties.
+    const bool saved = storeChanges() || (file_->database.restartLog() && storeChanges());
     if (saved) {
         changed_.clear();
         failure_.reset();
@@ -173,6 +170,14 @@ bool SavedValues::writeChanges() {
         noteFailure();
     }
     return saved;
+}
+
+bool SavedValues::storeChanges() {
+    Database& database = file_->database;
+    const auto store = [&](const std::string& key) {
+        return database.execute(savedTable::kStoreRow, {key, values_[key]});
+    };
+    return database.transaction([&] { return std::ranges::all_of(changed_, store); });
 }
 
 void SavedValues::noteFailure() {

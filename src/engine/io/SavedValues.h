@@ -75,6 +75,8 @@ private:
     struct File;
 
     bool writeChanges();
+    /// One transaction.
+    bool storeChanges();
     void noteFailure();
 
     std::map<std::string, std::string, std::less<>> values_;

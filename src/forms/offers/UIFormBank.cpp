@@ -69,10 +69,8 @@ void UIFormBank::showForSale() {
     for (const char* element : {kSalePanel, kSaleAmountLabel, kBuyButton}) showElement(element);
     setLabel(kSaleAmountLabel, amountText());
     GameData::instance().showLocalPrice(PayType::PiggyBank, find<cc::UILabelBase>(kPriceLabel));
-    onTap(kBuyButton, [] {
-        BankManager::instance().holdForPurchase();
-        hostRequest::purchase(PayType::PiggyBank);
-    });
+    onTap(kBuyButton,
+          [] { hostRequest::purchase(PayType::PiggyBank, [] { BankManager::instance().holdForPurchase(); }); });
 }
 
 void UIFormBank::keepPlaying() {

@@ -46,10 +46,8 @@ void UIFormExtraPayment::showPack(const ExtraManager::PayInfo& pack) {
     holder->addChild(picture);
     hideElement(kNoPictureNotice);
     showElement(kBuyButton);
-    onTap(kBuyButton, [pack] {
-        ExtraManager::instance().holdForPurchase(pack);
-        hostRequest::purchase(pack.id);
-    });
+    onTap(kBuyButton,
+          [pack] { hostRequest::purchase(pack.id, [pack] { ExtraManager::instance().holdForPurchase(pack); }); });
 }
 
 }  // namespace zun

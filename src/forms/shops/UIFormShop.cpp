@@ -9,7 +9,7 @@
 #include "component/ui/lists/UIListView.h"
 #include "engine/actions/Actions.h"
 #include "engine/base/Post.h"
-#include "host/KivoSDK.h"
+#include "forms/HostRequests.h"
 #include "player/GameData.h"
 #include "player/profile/UserManager.h"
 
@@ -68,7 +68,7 @@ std::vector<Row> addRows(cc::UIListView& list, const Shelf& shelf, const std::fu
         node->addToElement(shelf.iconHolder, cc::AniPlayer::create(item->icon));
         node->setLabel(kPriceLabel, dollars(item->price));
         GameData::instance().showLocalPrice(payId, node->find<cc::UILabelBase>(kPriceLabel));
-        node->onTap(kBuyButton, [payId] { KivoSDK::pay(payId); });
+        node->onTap(kBuyButton, [payId] { hostRequest::purchase(payId); });
         node->setVisible(false);
 
         const Row row{*node, *item};

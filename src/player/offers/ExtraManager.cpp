@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <span>
 
@@ -30,13 +31,20 @@ using PayInfo = ExtraManager::PayInfo;
 constexpr auto kListPath = "/api/Active/getActiveInfo";
 /// Holds "spring12-true,autumn13-true,".
 constexpr auto kBoughtKey = "PAYINFOSAVE";
-/// Holds the packs that were asked for and are not paid yet, by id, each id's in the order of their last taps:
-/// {"201":[{"key":"harvest201","goods":[[0,60]]},{"key":"winter201","goods":[[0,5]]}]}. Older versions held one pack
-/// an id, as the object itself: {"201":{"key":"harvest201","goods":[[0,60]]}}.
+/// Holds the packs that were asked for and are not paid yet, by id, each id's in the order of their last taps, with a
+/// mark on those whose last answer was "cancelled":
+/// {"201":[{"key":"harvest201","goods":[[0,60]],"cancelled":true},{"key":"winter201","goods":[[0,5]]}]}. Older
+/// versions held one pack an id, as the object itself, and marked none: {"201":{"key":"harvest201","goods":[[0,60]]}}.
 constexpr auto kHeldKey = "PackGoodsHeldForPurchase";
+constexpr auto kCancelledMark = "cancelled";
 
+struct HeldPack {
+    PayInfo pack;
+    /// The store's last answer to it was "cancelled". Until it answers a tap, it has given none.
+    bool cancelled = false;
+};
 /// In the order of their last taps.
-using HeldPacks = std::vector<PayInfo>;
+using HeldPacks = std::vector<HeldPack>;
 
 std::string savedForm(std::string_view key) {
     return webService::escape(key, "-,");
@@ -104,11 +112,14 @@ std::optional<std::vector<RewardInfo>> heldGoodsIn(const json::Value& held) {
     return goods;
 }
 
-std::optional<PayInfo> readHeldPack(int id, const json::Value& held) {
+std::optional<HeldPack> readHeldPack(int id, const json::Value& held) {
     const json::Value* key = json::find(held, "key");
     auto goods = heldGoodsIn(held);
     if (!key || !key->IsString() || !goods) return std::nullopt;
-    return PayInfo{.key = json::asString(*key), .id = static_cast<PayType>(id), .goods = std::move(*goods)};
+    const json::Value* cancelled = json::find(held, kCancelledMark);
+    return HeldPack{
+        .pack = PayInfo{.key = json::asString(*key), .id = static_cast<PayType>(id), .goods = std::move(*goods)},
+        .cancelled = cancelled && cancelled->IsBool() && cancelled->GetBool()};
 }
 
 /// The holds of one id: an array of them, or one alone as older versions saved it.
@@ -120,8 +131,8 @@ void readHeldPacksOf(const json::Value::Member& member, HeldPacks& packs) {
     const std::optional<int> id = engine::parseNumber<int>(json::asString(member.name));
     if (!id) return engine::logWarning("skipped a damaged entry of {}", kHeldKey);
     for (const json::Value& held : holdsIn(member)) {
-        if (auto pack = readHeldPack(*id, held)) {
-            packs.push_back(std::move(*pack));
+        if (auto hold = readHeldPack(*id, held)) {
+            packs.push_back(std::move(*hold));
         } else {
             engine::logWarning("skipped a damaged entry of {}", kHeldKey);
         }
@@ -141,15 +152,17 @@ HeldPacks readHeldPacks() {
     return packs;
 }
 
-std::string heldForm(const PayInfo& pack) {
+std::string heldForm(const HeldPack& held) {
     std::vector<std::string> goods;
-    for (const auto& [item, count] : pack.goods) goods.push_back(fmt::format("[{},{}]", static_cast<int>(item), count));
-    return fmt::format(R"({{"key":{},"goods":[{}]}})", json::quote(pack.key), fmt::join(goods, ","));
+    for (const auto& [item, count] : held.pack.goods)
+        goods.push_back(fmt::format("[{},{}]", static_cast<int>(item), count));
+    const std::string mark = held.cancelled ? fmt::format(R"(,"{}":true)", kCancelledMark) : "";
+    return fmt::format(R"({{"key":{},"goods":[{}]{}}})", json::quote(held.pack.key), fmt::join(goods, ","), mark);
 }
 
 void saveHeldPacks(const HeldPacks& packs) {
     std::map<PayType, std::vector<std::string>> byId;
-    for (const PayInfo& pack : packs) byId[pack.id].push_back(heldForm(pack));
+    for (const HeldPack& held : packs) byId[held.pack.id].push_back(heldForm(held));
     std::vector<std::string> entries;
     for (const auto& [id, holds] : byId)
         entries.push_back(fmt::format(R"("{}":[{}])", static_cast<int>(id), fmt::join(holds, ",")));
@@ -159,6 +172,13 @@ void saveHeldPacks(const HeldPacks& packs) {
 /// A pack tapped again before its "paid" is the same purchase.
 bool isSamePack(const PayInfo& one, const PayInfo& other) {
     return one.id == other.id && one.key == other.key && one.goods == other.goods;
+}
+
+/// The last tapped of an id's holds that `matches`, or nothing.
+HeldPack* newestHold(HeldPacks& held, PayType id, const std::function<bool(const HeldPack&)>& matches) {
+    const auto newest = std::find_if(held.rbegin(), held.rend(),
+                                     [&](const HeldPack& hold) { return hold.pack.id == id && matches(hold); });
+    return newest == held.rend() ? nullptr : &*newest;
 }
 
 }  // namespace
@@ -206,24 +226,34 @@ void ExtraManager::holdForPurchase(const PayInfo& pack) {
     // A pack tapped again is the same purchase, and now the newest of its id: the one that a "paid" most likely
     // answers, ahead of another season's pack tapped in between.
     HeldPacks held = readHeldPacks();
-    std::erase_if(held, [&](const PayInfo& heldPack) { return isSamePack(heldPack, pack); });
-    held.push_back(PayInfo{.key = pack.key, .id = pack.id, .goods = pack.goods});
+    std::erase_if(held, [&](const HeldPack& hold) { return isSamePack(hold.pack, pack); });
+    held.push_back({.pack = PayInfo{.key = pack.key, .id = pack.id, .goods = pack.goods}});
+    saveHeldPacks(held);
+}
+
+void ExtraManager::noteAnswer(PayType id, PayStatus status) {
+    HeldPacks held = readHeldPacks();
+    HeldPack* answered = newestHold(held, id, [](const HeldPack&) { return true; });
+    const bool cancelled = status == PayStatus::Cancelled;
+    if (!answered || answered->cancelled == cancelled) return;
+    answered->cancelled = cancelled;
     saveHeldPacks(held);
 }
 
 std::optional<PayInfo> ExtraManager::packPaidFor(PayType id) const {
-    // The newest first: a "paid" most likely answers the last tap. An older season's pack is paid by a "paid" that
-    // comes with no newer one of its id held.
-    const HeldPacks held = readHeldPacks();
-    const auto newest = std::find_if(held.rbegin(), held.rend(), [id](const PayInfo& pack) { return pack.id == id; });
-    if (newest != held.rend()) return *newest;
+    // The newest first: a "paid" most likely answers the last tap, unless the store cancelled that and another still
+    // waits on it. An older season's pack is paid by a "paid" that comes with no newer one of its id held.
+    HeldPacks held = readHeldPacks();
+    if (const HeldPack* waiting = newestHold(held, id, [](const HeldPack& hold) { return !hold.cancelled; }))
+        return waiting->pack;
+    if (const HeldPack* newest = newestHold(held, id, [](const HeldPack&) { return true; })) return newest->pack;
     if (const PayInfo* listed = zun::findValue(packs_, id)) return *listed;
     return std::nullopt;
 }
 
 void ExtraManager::releaseHold(const PayInfo& pack) {
     HeldPacks held = readHeldPacks();
-    const auto paid = std::ranges::find_if(held, [&](const PayInfo& heldPack) { return isSamePack(heldPack, pack); });
+    const auto paid = std::ranges::find_if(held, [&](const HeldPack& hold) { return isSamePack(hold.pack, pack); });
     if (paid == held.end()) return;
     held.erase(paid);
     saveHeldPacks(held);

@@ -9,6 +9,7 @@
 
 #include "common/tables/Goods.h"
 #include "component/SingletonT.h"
+#include "host/KivoSDK.h"
 #include "host/PayType.h"
 
 namespace engine {
@@ -52,9 +53,12 @@ public:
     /// purchase for each pack that was tapped under it, as for one id in two seasons; a pack tapped again is the
     /// same purchase, which becomes the last tapped of its id.
     void holdForPurchase(const PayInfo& pack);
-    /// What a purchase under this id pays for: the pack last tapped of those held under it, since the store names
-    /// only the id, or else the one of that id in the list. Nothing if neither is there. A held pack has only its
-    /// key, id and goods.
+    /// The store has answered a purchase under this id with something other than "paid". The store names only the id,
+    /// so the answer is taken as the last tap's.
+    void noteAnswer(PayType id, PayStatus status);
+    /// What a purchase under this id pays for, since the store names only the id: of the packs held under it, the
+    /// last tapped whose last answer was not "cancelled", or the last tapped of all where each was cancelled; or else
+    /// the one of that id in the list. Nothing if neither is there. A held pack has only its key, id and goods.
     std::optional<PayInfo> packPaidFor(PayType id) const;
     /// The pack has been paid for: its hold goes, if it has one.
     void releaseHold(const PayInfo& pack);

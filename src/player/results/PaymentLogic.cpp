@@ -83,10 +83,12 @@ void payOutBank() {
 }  // namespace
 
 void PaymentLogic::init() {
-    // An answer that is not "paid" changes nothing, and keeps what was held at the tap: a store may report a purchase
-    // that waits on the buyer as not done, and deliver it later.
+    // An answer that is not "paid" grants nothing, and keeps what was held at the tap: a store may report a purchase
+    // that waits on the buyer as not done, and deliver it later. A pack's hold notes it, so that a late "paid" goes to
+    // one that the store did not cancel.
     KivoSDK::instance().setPaymentResultCallback([](PayStatus status, PayType payId) {
-        if (status == PayStatus::Paid) onPaid(payId);
+        if (status == PayStatus::Paid) return onPaid(payId);
+        ExtraManager::instance().noteAnswer(payId, status);
     });
     ExtraManager::instance().onPacksArrived = grantHeldPurchases;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/io/Database.h"
 #include "support/engine/EngineTest.h"
+#include "support/files/FileSizeLimit.h"
 #include "support/files/FullDisk.h"
 #include "support/files/OrdinaryUser.h"
 #include "support/files/TempDir.h"
@@ -316,6 +317,25 @@ TEST_F(SavedValuesTest, AFullDiskIsReportedOnceAndTheChangesAreSavedWhenThereIsR
     tick();
     restart();
     EXPECT_EQ(values().getInt("coins"), 6);
+}
+
+TEST_F(SavedValuesTest, ALimitOnFileSizesThatTheLogReachesRefusesNoSaveThatFits) {
+    // The file is two pages; the log takes a page for each commit, and reaches the limit many times over.
+    constexpr rlim_t kLimitBytes = 64 * 1024;
+    constexpr int kCommits = 150;
+    restart();
+    {
+        const support::FileSizeLimit limit(kLimitBytes);
+        for (int coins = 1; coins <= kCommits; ++coins) {
+            values().setInt("coins", coins);
+            tick();
+        }
+        EXPECT_FALSE(values().failure());
+        // Nothing is left for the end to save.
+        restart();
+        EXPECT_EQ(values().getInt("coins"), kCommits);
+    }
+    EXPECT_THAT(problems(), IsEmpty());
 }
 
 TEST_F(SavedValuesTest, AGameThatEndsWithChangesUnsavedSaysSo) {
