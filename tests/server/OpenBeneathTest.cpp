@@ -1,9 +1,12 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -16,11 +19,21 @@ using engine::FileDescriptor;
 
 constexpr int kOpened = 0;
 constexpr int kReading = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+/// Far more folders than a walk keeps open.
+constexpr int kDepth = 150;
+
+std::string repeated(std::string_view part, int times) {
+    std::string whole;
+    for (int time = 0; time < times; ++time) whole += part;
+    return whole;
+}
 
 TEST(ServerOpenBeneath, OpensWhatIsBeneathTheFolderAndNothingThatALinkLeadsOutToEitherWay) {
     const support::TempDir data;
     data.write("folder/small.png", "png");
     data.write("folder/sub/deep.png", "png");
+    const std::string deep = repeated("d/", kDepth);
+    data.write("folder/" + deep + "deep.png", "png");
     data.write("outside.txt", "outside");
     const auto link = [&](const std::string& target, const std::string& name) {
         std::filesystem::create_symlink(target, data.path("folder/" + name));
@@ -66,6 +79,12 @@ TEST(ServerOpenBeneath, OpensWhatIsBeneathTheFolderAndNothingThatALinkLeadsOutTo
         {"sub/", kOpened},
         {"sub/..", kOpened},
         {"small.png/", ENOTDIR},
+        {"sub-link/", kOpened},
+        {deep + "deep.png", kOpened},
+        {deep + repeated("../", kDepth) + "small.png", kOpened},
+        {deep + repeated("../", kDepth / 2) + repeated("d/", kDepth / 2) + "deep.png", kOpened},
+        {deep + repeated("../", kDepth + 1) + "outside.txt", EXDEV},
+        {deep + repeated("../", kDepth) + "sub/", kOpened},
         {"loop.png", ELOOP},
         {"", ENOENT},
         {std::string(NAME_MAX + 1, 'a'), ENAMETOOLONG},
@@ -82,6 +101,43 @@ TEST(ServerOpenBeneath, OpensWhatIsBeneathTheFolderAndNothingThatALinkLeadsOutTo
             const FileDescriptor file = openIn(folder.get(), name, kReading);
             EXPECT_EQ(file ? kOpened : errno, error);
         }
+    }
+}
+
+/// Lets the process open only `spare` descriptors more, until it ends.
+class FewDescriptors {
+public:
+    explicit FewDescriptors(int spare) {
+        getrlimit(RLIMIT_NOFILE, &before_);
+        const int lowestFree = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+        close(lowestFree);
+        rlimit few = before_;
+        few.rlim_cur = static_cast<rlim_t>(lowestFree + spare);
+        setrlimit(RLIMIT_NOFILE, &few);
+    }
+    ~FewDescriptors() { setrlimit(RLIMIT_NOFILE, &before_); }
+    FewDescriptors(const FewDescriptors&) = delete;
+    FewDescriptors& operator=(const FewDescriptors&) = delete;
+
+private:
+    rlimit before_{};
+};
+
+TEST(ServerOpenBeneath, WalksANameOfAnyDepthWithAFewDescriptors) {
+    constexpr int kSpareDescriptors = 16;
+    const support::TempDir data;
+    const std::string deep = repeated("d/", kDepth);
+    data.write("folder/small.png", "png");
+    data.write("folder/" + deep + "deep.png", "png");
+    const FileDescriptor folder(open(data.path("folder").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_TRUE(folder);
+
+    const FewDescriptors few(kSpareDescriptors);
+    for (const std::string& name : {deep + "deep.png", deep + repeated("../", kDepth) + "small.png"}) {
+        SCOPED_TRACE(name.substr(0, 8));
+        errno = 0;
+        const FileDescriptor file = server::walkBeneath(folder.get(), name, kReading);
+        EXPECT_TRUE(file) << std::strerror(errno);
     }
 }
 

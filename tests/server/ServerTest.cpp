@@ -16,6 +16,7 @@
 #include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <thread>
@@ -173,6 +174,11 @@ struct PaddedSave {
     std::string form;
     std::string json;
 };
+
+/// The descriptor limit that leaves room for `connections` at once.
+int descriptorsFor(int connections) {
+    return server::Descriptors::kFewestToServe - 1 + connections;
+}
 
 class Server : public testing::Test {
 protected:
@@ -479,6 +485,31 @@ TEST_F(ServerBeneathItsFolders, ServesWhatIsInsideWithoutProcWhereTheSystemCanNo
     stockInsideAndOut(server.data());
     server.start({.openat2Error = ENOSYS, .withoutProc = true});
     expectServedOnlyFromInside();
+}
+
+TEST_F(ServerBeneathItsFolders, AnswersADeepPictureAndAFolderThatMayNotBeSearchedAsTheSystemResolvesThemWhenItWalks) {
+    // Far more folders than the descriptors that the server keeps for what its calls open.
+    constexpr int kDepth = 150;
+    namespace fs = std::filesystem;
+    const support::TempDir& data = server.data();
+    std::string deep = "pictures/";
+    for (int depth = 0; depth < kDepth; ++depth) deep += "d/";
+    data.write(deep + "deep.png", "png");
+    data.write("pictures/nox/a.png", "png");
+    fs::permissions(data.path("pictures/nox"), fs::perms::owner_read | fs::perms::owner_write);
+    const struct {
+        const char* way;
+        std::optional<int> openat2Error;
+    } ways[] = {{"resolved by the system", std::nullopt}, {"walked, where a sandbox refuses that", EPERM}};
+    for (const auto& [way, openat2Error] : ways) {
+        SCOPED_TRACE(way);
+        server.start({.descriptorLimit = descriptorsFor(1), .obeysFileModes = true, .openat2Error = openat2Error});
+        expectStatuses({
+            {"/" + deep + "deep.png", kOk},
+            {"/pictures/nox/", kNotFound},
+            {"/pictures/nox/a.png", kUnavailable},
+        });
+    }    fs::permissions(data.path("pictures/nox"), fs::perms::owner_all);
 }
 
 TEST_F(Server, ServesALinkThatStepsUpInsideItsFolderWhileFilesAreRenamedElsewhere) {
@@ -1021,11 +1052,6 @@ TEST_F(Server, ServesOrdinaryRequestsWhileIdleClientsHoldEveryDescriptor) {
         EXPECT_THAT(RawConnection::bodyOf(response), sent.says);
         EXPECT_LT(delay, kPatience);
     }
-}
-
-/// The descriptor limit that leaves room for `connections` at once.
-int descriptorsFor(int connections) {
-    return server::Descriptors::kFewestToServe - 1 + connections;
 }
 
 TEST_F(Server, RefusesAtTheStartADescriptorLimitThatLeavesNoRoomForAConnection) {
