@@ -1,8 +1,13 @@
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -509,7 +514,8 @@ TEST_F(ServerBeneathItsFolders, AnswersADeepPictureAndAFolderThatMayNotBeSearche
             {"/pictures/nox/", kNotFound},
             {"/pictures/nox/a.png", kUnavailable},
         });
-    }    fs::permissions(data.path("pictures/nox"), fs::perms::owner_all);
+    }
+    fs::permissions(data.path("pictures/nox"), fs::perms::owner_all);
 }
 
 TEST_F(Server, ServesALinkThatStepsUpInsideItsFolderWhileFilesAreRenamedElsewhere) {
@@ -1350,6 +1356,88 @@ TEST_F(Server, ServesASlowClient) {
         }
         EXPECT_THAT(connection.receive(), HasSubstr(kAccepted));
     }
+}
+
+/// A client on a slow link: it takes its answer at a pace of its own, through a small receive buffer.
+class PacedReader {
+public:
+    PacedReader(int port, std::string_view request) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        // Set before the connection, so that the window that it offers stays small.
+        const int receiveBuffer = kReceiveBuffer;
+        ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const bool isConnected =
+            ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+            ::send(socket_, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size());
+        EXPECT_TRUE(isConnected) << std::strerror(errno);
+    }
+    ~PacedReader() { ::close(socket_); }
+    PacedReader(const PacedReader&) = delete;
+    PacedReader& operator=(const PacedReader&) = delete;
+
+    /// Takes `bytesPerSecond`, until it has `total` bytes, or the answer ends or stalls for longer than a busy machine
+    /// explains.
+    void read(std::size_t total, std::size_t bytesPerSecond) {
+        const std::size_t perTick = bytesPerSecond * kTick / 1s;
+        auto nextTick = std::chrono::steady_clock::now();
+        std::vector<char> buffer(perTick);
+        while (!hasEnded_ && received_.size() < total) {
+            for (std::size_t taken = 0; taken < perTick && !hasEnded_ && received_.size() < total;) {
+                const std::size_t wanted = std::min(perTick - taken, total - received_.size());
+                pollfd readable{.fd = socket_, .events = POLLIN, .revents = 0};
+                const bool hasCome = ::poll(&readable, 1, static_cast<int>(kLongestStall / 1ms)) > 0;
+                const ssize_t count = hasCome ? ::recv(socket_, buffer.data(), wanted, 0) : 0;
+                hasEnded_ = count <= 0;
+                if (count > 0) received_.append(buffer.data(), static_cast<std::size_t>(count));
+                taken += std::max<ssize_t>(count, 0);
+            }
+            nextTick += kTick;
+            std::this_thread::sleep_until(nextTick);
+        }
+    }
+
+    const std::string& received() const { return received_; }
+    bool hasEnded() const { return hasEnded_; }
+
+private:
+    static constexpr int kReceiveBuffer = 16 * 1024;
+    static constexpr auto kTick = 50ms;
+    static constexpr auto kLongestStall = 20s;
+
+    int socket_;
+    std::string received_;
+    bool hasEnded_ = false;
+};
+
+TEST_F(Server, ServesALargeAnswerWholeToAClientThatTakesItSlowlyAndDropsItForOneThatStopsTakingIt) {
+    // Some 14 s at this pace: far longer than the 10 s that an answer may stall.
+    constexpr std::size_t kPictureSize = 3'500'000;
+    constexpr std::size_t kBytesPerSecond = 256'000;
+    constexpr std::size_t kBeforeItStops = 256'000;
+    constexpr auto kStopped = 13s;
+    server.data().write("pictures/large.png", std::string(kPictureSize, 'p'));
+    const std::string picture = get("/pictures/large.png");
+    const std::size_t whole = kPictureSize + kLargestHead;
+
+    auto stopping = std::async(std::launch::async, [&] {
+        PacedReader reader(server.port(), picture);
+        reader.read(kBeforeItStops, kBytesPerSecond);
+        std::this_thread::sleep_for(kStopped);
+        reader.read(whole, kPictureSize);
+        return std::pair(reader.received().size(), reader.hasEnded());
+    });
+    PacedReader slow(server.port(), picture);
+    slow.read(whole, kBytesPerSecond);
+    EXPECT_EQ(RawConnection::statusOf(slow.received()), kOk);
+    EXPECT_EQ(RawConnection::bodyOf(slow.received()).size(), kPictureSize);
+    EXPECT_TRUE(slow.hasEnded());
+
+    const auto [stoppedReceived, stoppedHasEnded] = stopping.get();
+    EXPECT_LT(stoppedReceived, kPictureSize);
+    EXPECT_TRUE(stoppedHasEnded);
 }
 
 TEST_F(Server, NamesTheMethodsThatAPathTakesWhenItRefusesAnother) {
