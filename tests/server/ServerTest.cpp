@@ -17,12 +17,14 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <set>
+#include <sstream>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -1401,6 +1403,12 @@ public:
 
     const std::string& received() const { return received_; }
     bool hasEnded() const { return hasEnded_; }
+    int localPort() const {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
+        return ntohs(address.sin_port);
+    }
 
 private:
     static constexpr int kReceiveBuffer = 16 * 1024;
@@ -1438,6 +1446,66 @@ TEST_F(Server, ServesALargeAnswerWholeToAClientThatTakesItSlowlyAndDropsItForOne
     const auto [stoppedReceived, stoppedHasEnded] = stopping.get();
     EXPECT_LT(stoppedReceived, kPictureSize);
     EXPECT_TRUE(stoppedHasEnded);
+}
+
+/// What the system holds in the send queue of the server's end of a connection, sent or not but not yet acknowledged,
+/// as it tells in its table of connections; nothing if it is not there.
+std::optional<std::size_t> serverSendQueue(int serverPort, int clientPort) {
+    std::ifstream table("/proc/net/tcp");
+    const std::string local = fmt::format(":{:04X}", serverPort);
+    const std::string remote = fmt::format(":{:04X}", clientPort);
+    std::string line;
+    std::getline(table, line);  // The heading.
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, localAddress, remoteAddress, state, queues;
+        fields >> slot >> localAddress >> remoteAddress >> state >> queues;
+        if (localAddress.ends_with(local) && remoteAddress.ends_with(remote))
+            return std::stoul(queues.substr(0, queues.find(':')), nullptr, 16);
+    }
+    return std::nullopt;
+}
+
+TEST_F(Server, GivesTheSystemLittleOfAFileForAClientThatDoesNotReadIt) {
+    constexpr std::size_t kPictureSize = std::size_t{16} << 20;
+    // Twice the 256 kB that the server lets the system hold, and more; left to itself, the system takes some 4 MB.
+    constexpr std::size_t kMostHeld = std::size_t{1} << 20;
+    constexpr auto kSettle = 1s;
+    server.data().write("pictures/large.png", std::string(kPictureSize, 'p'));
+    const PacedReader unread(server.port(), get("/pictures/large.png"));
+    std::this_thread::sleep_for(kSettle);
+    const auto held = serverSendQueue(server.port(), unread.localPort());
+    ASSERT_TRUE(held.has_value());
+    EXPECT_LT(*held, kMostHeld);
+}
+
+TEST_F(Server, LetsALingeringConnectionGiveWayFirstAtTheLimitAndStillSendsWhatIsLeftOfItsAnswer) {
+    // All of it with the system, on its way to a client that has not read it yet.
+    constexpr std::size_t kSmallPicture = 200 * 1024;
+    constexpr std::size_t kLargePicture = std::size_t{16} << 20;
+    constexpr std::size_t kBeforeThePause = std::size_t{1} << 20;
+    constexpr std::size_t kFast = std::size_t{100} << 20;
+    // Past the 250 ms after which an answer that the system can send no more of may give way; and the time for a
+    // small answer to go to the system, well within that.
+    constexpr auto kPause = 400ms;
+    constexpr auto kAnswered = 100ms;
+    server.data().write("pictures/small.png", std::string(kSmallPicture, 's'));
+    server.data().write("pictures/large.png", std::string(kLargePicture, 'l'));
+    // Room for the two downloads and the first one's file, which is taken first: a connection takes its file's
+    // descriptor from what connections may have, where there is no more room for them.
+    server.start({.descriptorLimit = descriptorsFor(3)});
+
+    PacedReader pausing(server.port(), get("/pictures/large.png"));
+    pausing.read(kBeforeThePause, kFast);
+    std::this_thread::sleep_for(kPause);
+    PacedReader lingering(server.port(), get("/pictures/small.png"));
+    std::this_thread::sleep_for(kAnswered);
+    EXPECT_THAT(exchange(post(kRegisterPath, "uid=newcomer&uinfo={}")), HasSubstr(kAccepted));
+
+    pausing.read(kLargePicture + kLargestHead, kFast);
+    EXPECT_EQ(RawConnection::bodyOf(pausing.received()).size(), kLargePicture) << "the paused download was cut off";
+    lingering.read(kSmallPicture + kLargestHead, kFast);
+    EXPECT_EQ(RawConnection::bodyOf(lingering.received()).size(), kSmallPicture) << "the answer was reset";
 }
 
 TEST_F(Server, NamesTheMethodsThatAPathTakesWhenItRefusesAnother) {
