@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -53,6 +54,13 @@ Pages pagesHolding(const void* start, std::size_t size) {
         if (mincore(reinterpret_cast<void*>(page), pageSize, &isResident) == 0 || errno != ENOMEM) ++pages.mapped;
     }
     return pages;
+}
+
+/// The page faults that this thread has taken so far, that needed no reading from a disk.
+long minorFaults() {
+    rusage usage{};
+    getrusage(RUSAGE_THREAD, &usage);
+    return usage.ru_minflt;
 }
 
 std::string saveForm(const std::string& uid, std::size_t size) {
@@ -146,8 +154,12 @@ TEST_F(ServerRoutes, GivesALargeAnswerAMappingOfItsOwnThatTheNextPullTakesAndTha
     const Pages whileShelved = pagesHolding(start, size);
     EXPECT_EQ(whileShelved.mapped, whileShelved.total) << "a freed answer went back to the system at once";
     {
+        // A fresh mapping may come at the same address, but its pages fault in as the answer fills them.
+        const long faultsBefore = minorFaults();
         const server::Answer again = routes.answer(pull, form, held);
+        const long faults = minorFaults() - faultsBefore;
         EXPECT_EQ(again.body.data(), start) << "the next pull mapped memory of its own";
+        EXPECT_LT(faults, static_cast<long>(whileShelved.total / 2)) << "the next pull filled memory of its own";
     }
     EXPECT_LE(server::mappedBlocks::shelved(), server::mappedBlocks::kShelfCapacity);
     server::Budget::giveFreedMemoryBack();
