@@ -5,16 +5,20 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <thread>
 
 #include "server/OpenBeneath.h"
 #include "support/files/TempDir.h"
 
 namespace {
 
+using namespace std::chrono_literals;
 using engine::FileDescriptor;
 
 constexpr int kOpened = 0;
@@ -102,6 +106,41 @@ TEST(ServerOpenBeneath, OpensWhatIsBeneathTheFolderAndNothingThatALinkLeadsOutTo
             EXPECT_EQ(file ? kOpened : errno, error);
         }
     }
+}
+
+TEST(ServerOpenBeneath, WalksBackUpPastTheFoldersThatItKeepsOpenNeverAboveTheFolderWhileTheyAreMovedOutOfIt) {
+    constexpr auto kSwapping = 1s;
+    // More folders than a walk keeps open, each gone back up through, and one step more, to the one that holds them.
+    constexpr int kDepth = 8;
+    const support::TempDir data;
+    data.write("folder/p/a/" + repeated("d/", kDepth) + "x.txt", "x");
+    data.write("folder/p/secret.txt", "inside");
+    data.write("outside/a/" + repeated("d/", kDepth) + "x.txt", "x");
+    data.write("outside/secret.txt", "outside");
+    const FileDescriptor folder(open(data.path("folder").c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    ASSERT_TRUE(folder);
+    const std::string name = "p/a/" + repeated("d/", kDepth) + repeated("../", kDepth + 1) + "secret.txt";
+
+    int opened = 0;
+    int outside = 0;
+    {
+        // The walk's `a` goes out of the folder, and another comes in its place, as fast as a loop can swap them.
+        const std::jthread swapping([&](const std::stop_token& stop) {
+            const std::string inside = data.path("folder/p/a");
+            const std::string out = data.path("outside/a");
+            for (bool isSwapped = false; !stop.stop_requested() || isSwapped; isSwapped = !isSwapped)
+                ASSERT_EQ(renameat2(AT_FDCWD, inside.c_str(), AT_FDCWD, out.c_str(), RENAME_EXCHANGE), 0);
+        });
+        for (const auto end = std::chrono::steady_clock::now() + kSwapping; std::chrono::steady_clock::now() < end;) {
+            const FileDescriptor file = server::walkBeneath(folder.get(), name, kReading);
+            if (!file) continue;
+            ++opened;
+            char text[16] = {};
+            if (read(file.get(), text, sizeof text - 1) > 0 && std::string_view(text) == "outside") ++outside;
+        }
+    }
+    EXPECT_GT(opened, 0);
+    EXPECT_EQ(outside, 0);
 }
 
 /// Lets the process open only `spare` descriptors more, until it ends.
