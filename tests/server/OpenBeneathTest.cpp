@@ -84,6 +84,7 @@ TEST(ServerOpenBeneath, OpensWhatIsBeneathTheFolderAndNothingThatALinkLeadsOutTo
         {"sub/..", kOpened},
         {"small.png/", ENOTDIR},
         {"sub-link/", kOpened},
+        {"alias.png/", ENOTDIR},
         {deep + "deep.png", kOpened},
         {deep + repeated("../", kDepth) + "small.png", kOpened},
         {deep + repeated("../", kDepth / 2) + repeated("d/", kDepth / 2) + "deep.png", kOpened},
