@@ -149,7 +149,8 @@ class FewDescriptors {
 public:
     explicit FewDescriptors(int spare) {
         getrlimit(RLIMIT_NOFILE, &before_);
-        const int lowestFree = fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+        // The system gives the lowest descriptor that is free.
+        const int lowestFree = ::open("/", O_PATH | O_CLOEXEC);
         close(lowestFree);
         rlimit few = before_;
         few.rlim_cur = static_cast<rlim_t>(lowestFree + spare);
