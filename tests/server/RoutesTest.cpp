@@ -2,10 +2,12 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 #include <sys/mman.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/io/Database.h"
@@ -53,6 +55,17 @@ Pages pagesHolding(const void* start, std::size_t size) {
         if (mincore(reinterpret_cast<void*>(page), pageSize, &isResident) == 0 || errno != ENOMEM) ++pages.mapped;
     }
     return pages;
+}
+
+/// The page faults that this thread takes for `work`, that need no reading from a disk.
+template <class Work>
+long faultsOf(const Work& work) {
+    rusage before{};
+    getrusage(RUSAGE_THREAD, &before);
+    work();
+    rusage after{};
+    getrusage(RUSAGE_THREAD, &after);
+    return after.ru_minflt - before.ru_minflt;
 }
 
 std::string saveForm(const std::string& uid, std::size_t size) {
@@ -128,6 +141,9 @@ TEST_F(ServerRoutes, GivesALargeAnswerAMappingOfItsOwnThatTheNextPullTakesAndTha
     const std::string form = "uid=large";
     // A first pull leaves the database's cache as warm as it will be.
     ASSERT_EQ(routes.answer(pull, form, held).status, kOk);
+    // What a pull costs in faults where its answer has a fresh mapping, whose pages fault in as the answer fills them.
+    server::mappedBlocks::clearShelf();
+    const long freshFaults = faultsOf([&] { ASSERT_EQ(routes.answer(pull, form, held).status, kOk); });
 
     const std::size_t heldBefore = allocatorHolds();
     const char* start = nullptr;
@@ -146,8 +162,12 @@ TEST_F(ServerRoutes, GivesALargeAnswerAMappingOfItsOwnThatTheNextPullTakesAndTha
     const Pages whileShelved = pagesHolding(start, size);
     EXPECT_EQ(whileShelved.mapped, whileShelved.total) << "a freed answer went back to the system at once";
     {
-        const server::Answer again = routes.answer(pull, form, held);
-        EXPECT_EQ(again.body.data(), start) << "the next pull mapped memory of its own";
+        // A fresh mapping may come at the same address, but not with the pages that the freed block has.
+        std::optional<server::Answer> again;
+        const long faults = faultsOf([&] { again = routes.answer(pull, form, held); });
+        EXPECT_EQ(again->body.data(), start) << "the next pull mapped memory of its own";
+        EXPECT_LT(faults + static_cast<long>(whileShelved.total / 2), freshFaults)
+            << "the next pull filled memory of its own";
     }
     EXPECT_LE(server::mappedBlocks::shelved(), server::mappedBlocks::kShelfCapacity);
     server::Budget::giveFreedMemoryBack();

@@ -1,8 +1,13 @@
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 #include <algorithm>
@@ -12,11 +17,14 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <future>
 #include <initializer_list>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
+#include <sstream>
 #include <string_view>
 #include <thread>
 #include <utility>
@@ -173,6 +181,11 @@ struct PaddedSave {
     std::string form;
     std::string json;
 };
+
+/// The descriptor limit that leaves room for `connections` at once.
+int descriptorsFor(int connections) {
+    return server::Descriptors::kFewestToServe - 1 + connections;
+}
 
 class Server : public testing::Test {
 protected:
@@ -479,6 +492,32 @@ TEST_F(ServerBeneathItsFolders, ServesWhatIsInsideWithoutProcWhereTheSystemCanNo
     stockInsideAndOut(server.data());
     server.start({.openat2Error = ENOSYS, .withoutProc = true});
     expectServedOnlyFromInside();
+}
+
+TEST_F(ServerBeneathItsFolders, AnswersADeepPictureAndAFolderThatMayNotBeSearchedAsTheSystemResolvesThemWhenItWalks) {
+    // Far more folders than the descriptors that the server keeps for what its calls open.
+    constexpr int kDepth = 150;
+    namespace fs = std::filesystem;
+    const support::TempDir& data = server.data();
+    std::string deep = "pictures/";
+    for (int depth = 0; depth < kDepth; ++depth) deep += "d/";
+    data.write(deep + "deep.png", "png");
+    data.write("pictures/nox/a.png", "png");
+    fs::permissions(data.path("pictures/nox"), fs::perms::owner_read | fs::perms::owner_write);
+    const struct {
+        const char* way;
+        std::optional<int> openat2Error;
+    } ways[] = {{"resolved by the system", std::nullopt}, {"walked, where a sandbox refuses that", EPERM}};
+    for (const auto& [way, openat2Error] : ways) {
+        SCOPED_TRACE(way);
+        server.start({.descriptorLimit = descriptorsFor(1), .obeysFileModes = true, .openat2Error = openat2Error});
+        expectStatuses({
+            {"/" + deep + "deep.png", kOk},
+            {"/pictures/nox/", kNotFound},
+            {"/pictures/nox/a.png", kUnavailable},
+        });
+    }
+    fs::permissions(data.path("pictures/nox"), fs::perms::owner_all);
 }
 
 TEST_F(Server, ServesALinkThatStepsUpInsideItsFolderWhileFilesAreRenamedElsewhere) {
@@ -1023,11 +1062,6 @@ TEST_F(Server, ServesOrdinaryRequestsWhileIdleClientsHoldEveryDescriptor) {
     }
 }
 
-/// The descriptor limit that leaves room for `connections` at once.
-int descriptorsFor(int connections) {
-    return server::Descriptors::kFewestToServe - 1 + connections;
-}
-
 TEST_F(Server, RefusesAtTheStartADescriptorLimitThatLeavesNoRoomForAConnection) {
     constexpr auto kPatience = 5s;
     const auto end = server.startAndAwaitEnd({.descriptorLimit = descriptorsFor(0)}, kPatience);
@@ -1324,6 +1358,154 @@ TEST_F(Server, ServesASlowClient) {
         }
         EXPECT_THAT(connection.receive(), HasSubstr(kAccepted));
     }
+}
+
+/// A client on a slow link: it takes its answer at a pace of its own, through a small receive buffer.
+class PacedReader {
+public:
+    PacedReader(int port, std::string_view request) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+        // Set before the connection, so that the window that it offers stays small.
+        const int receiveBuffer = kReceiveBuffer;
+        ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        const bool isConnected =
+            ::connect(socket_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+            ::send(socket_, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size());
+        EXPECT_TRUE(isConnected) << std::strerror(errno);
+    }
+    ~PacedReader() { ::close(socket_); }
+    PacedReader(const PacedReader&) = delete;
+    PacedReader& operator=(const PacedReader&) = delete;
+
+    /// Takes `bytesPerSecond`, until it has `total` bytes, or the answer ends or stalls for longer than a busy machine
+    /// explains.
+    void read(std::size_t total, std::size_t bytesPerSecond) {
+        const std::size_t perTick = bytesPerSecond * kTick / 1s;
+        auto nextTick = std::chrono::steady_clock::now();
+        std::vector<char> buffer(perTick);
+        while (!hasEnded_ && received_.size() < total) {
+            for (std::size_t taken = 0; taken < perTick && !hasEnded_ && received_.size() < total;) {
+                const std::size_t wanted = std::min(perTick - taken, total - received_.size());
+                pollfd readable{.fd = socket_, .events = POLLIN, .revents = 0};
+                const bool hasCome = ::poll(&readable, 1, static_cast<int>(kLongestStall / 1ms)) > 0;
+                const ssize_t count = hasCome ? ::recv(socket_, buffer.data(), wanted, 0) : 0;
+                hasEnded_ = count <= 0;
+                if (count > 0) received_.append(buffer.data(), static_cast<std::size_t>(count));
+                taken += std::max<ssize_t>(count, 0);
+            }
+            nextTick += kTick;
+            std::this_thread::sleep_until(nextTick);
+        }
+    }
+
+    const std::string& received() const { return received_; }
+    bool hasEnded() const { return hasEnded_; }
+    int localPort() const {
+        sockaddr_in address{};
+        socklen_t size = sizeof address;
+        ::getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size);
+        return ntohs(address.sin_port);
+    }
+
+private:
+    static constexpr int kReceiveBuffer = 16 * 1024;
+    static constexpr auto kTick = 50ms;
+    static constexpr auto kLongestStall = 20s;
+
+    int socket_;
+    std::string received_;
+    bool hasEnded_ = false;
+};
+
+TEST_F(Server, ServesALargeAnswerWholeToAClientThatTakesItSlowlyAndDropsItForOneThatStopsTakingIt) {
+    // Some 14 s at this pace: far longer than the 10 s that an answer may stall.
+    constexpr std::size_t kPictureSize = 3'500'000;
+    constexpr std::size_t kBytesPerSecond = 256'000;
+    constexpr std::size_t kBeforeItStops = 256'000;
+    constexpr auto kStopped = 13s;
+    server.data().write("pictures/large.png", std::string(kPictureSize, 'p'));
+    const std::string picture = get("/pictures/large.png");
+    const std::size_t whole = kPictureSize + kLargestHead;
+
+    auto stopping = std::async(std::launch::async, [&] {
+        PacedReader reader(server.port(), picture);
+        reader.read(kBeforeItStops, kBytesPerSecond);
+        std::this_thread::sleep_for(kStopped);
+        reader.read(whole, kPictureSize);
+        return std::pair(reader.received().size(), reader.hasEnded());
+    });
+    PacedReader slow(server.port(), picture);
+    slow.read(whole, kBytesPerSecond);
+    EXPECT_EQ(RawConnection::statusOf(slow.received()), kOk);
+    EXPECT_EQ(RawConnection::bodyOf(slow.received()).size(), kPictureSize);
+    EXPECT_TRUE(slow.hasEnded());
+
+    const auto [stoppedReceived, stoppedHasEnded] = stopping.get();
+    EXPECT_LT(stoppedReceived, kPictureSize);
+    EXPECT_TRUE(stoppedHasEnded);
+}
+
+/// What the system holds in the send queue of the server's end of a connection, sent or not but not yet acknowledged,
+/// as it tells in its table of connections; nothing if it is not there.
+std::optional<std::size_t> serverSendQueue(int serverPort, int clientPort) {
+    std::ifstream table("/proc/net/tcp");
+    const std::string local = fmt::format(":{:04X}", serverPort);
+    const std::string remote = fmt::format(":{:04X}", clientPort);
+    std::string line;
+    std::getline(table, line);  // The heading.
+    while (std::getline(table, line)) {
+        std::istringstream fields(line);
+        std::string slot, localAddress, remoteAddress, state, queues;
+        fields >> slot >> localAddress >> remoteAddress >> state >> queues;
+        if (localAddress.ends_with(local) && remoteAddress.ends_with(remote))
+            return std::stoul(queues.substr(0, queues.find(':')), nullptr, 16);
+    }
+    return std::nullopt;
+}
+
+TEST_F(Server, GivesTheSystemLittleOfAFileForAClientThatDoesNotReadIt) {
+    constexpr std::size_t kPictureSize = std::size_t{16} << 20;
+    // Twice the 256 kB that the server lets the system hold, and more; left to itself, the system takes some 4 MB.
+    constexpr std::size_t kMostHeld = std::size_t{1} << 20;
+    constexpr auto kSettle = 1s;
+    server.data().write("pictures/large.png", std::string(kPictureSize, 'p'));
+    const PacedReader unread(server.port(), get("/pictures/large.png"));
+    std::this_thread::sleep_for(kSettle);
+    const auto held = serverSendQueue(server.port(), unread.localPort());
+    ASSERT_TRUE(held.has_value());
+    EXPECT_LT(*held, kMostHeld);
+}
+
+TEST_F(Server, LetsALingeringConnectionGiveWayFirstAtTheLimitAndStillSendsWhatIsLeftOfItsAnswer) {
+    // All of it with the system, on its way to a client that has not read it yet.
+    constexpr std::size_t kSmallPicture = 200 * 1024;
+    constexpr std::size_t kLargePicture = std::size_t{16} << 20;
+    constexpr std::size_t kBeforeThePause = std::size_t{1} << 20;
+    constexpr std::size_t kFast = std::size_t{100} << 20;
+    // Past the 250 ms after which an answer that the system can send no more of may give way; and the time for a
+    // small answer to go to the system, well within that.
+    constexpr auto kPause = 400ms;
+    constexpr auto kAnswered = 100ms;
+    server.data().write("pictures/small.png", std::string(kSmallPicture, 's'));
+    server.data().write("pictures/large.png", std::string(kLargePicture, 'l'));
+    // Room for the two downloads and the first one's file, which is taken first: a connection takes its file's
+    // descriptor from what connections may have, where there is no more room for them.
+    server.start({.descriptorLimit = descriptorsFor(3)});
+
+    PacedReader pausing(server.port(), get("/pictures/large.png"));
+    pausing.read(kBeforeThePause, kFast);
+    std::this_thread::sleep_for(kPause);
+    PacedReader lingering(server.port(), get("/pictures/small.png"));
+    std::this_thread::sleep_for(kAnswered);
+    EXPECT_THAT(exchange(post(kRegisterPath, "uid=newcomer&uinfo={}")), HasSubstr(kAccepted));
+
+    pausing.read(kLargePicture + kLargestHead, kFast);
+    EXPECT_EQ(RawConnection::bodyOf(pausing.received()).size(), kLargePicture) << "the paused download was cut off";
+    lingering.read(kSmallPicture + kLargestHead, kFast);
+    EXPECT_EQ(RawConnection::bodyOf(lingering.received()).size(), kSmallPicture) << "the answer was reset";
 }
 
 TEST_F(Server, NamesTheMethodsThatAPathTakesWhenItRefusesAnother) {

@@ -48,8 +48,9 @@ constexpr auto kFirstByteWait = 2s;
 /// each at once; one that trickles bytes to keep its connection is cut off.
 constexpr auto kHeadDeadline = 3s;
 constexpr auto kBodyDeadline = 5s;
-/// For the answer to go out, up to the largest save.
-constexpr auto kAnswerDeadline = 10s;
+/// An answer of which the system can send nothing more for this long is dropped, with its connection. One that its
+/// client goes on taking lives as long as that takes, as a slow mobile link may take a large picture or save.
+constexpr auto kAnswerStall = 10s;
 /// What the client sends after its answer is read and dropped for so long. Closing on bytes that are left unread
 /// would reset the connection, and the client might lose the answer that is on its way.
 constexpr auto kLingerTime = 1s;
@@ -346,19 +347,26 @@ private:
         if (answer.status == httpStatus::kUnavailable) response.set(http::field::retry_after, kRetryAfter);
         response.keep_alive(false);
         response.prepare_payload();
-        stream_.expires_after(kAnswerDeadline);
         waitForClient(Stage::Answer);
-        const auto sent = [self = shared_from_this()](error_code error, std::size_t) {
-            if (error) return;
-            self->freeAnswer();
-            self->linger();
-        };
-        if (head_.method == kHeadMethod) {
-            auto serializer = std::make_shared<http::response_serializer<Body>>(response);
-            return http::async_write_header(
-                stream_, *serializer, [serializer, sent](error_code error, std::size_t count) { sent(error, count); });
-        }
-        http::async_write(stream_, response, sent);
+        auto serializer = std::make_shared<http::response_serializer<Body>>(response);
+        // A HEAD is answered with the head that a GET would have.
+        serializer->split(head_.method == kHeadMethod);
+        writeSome(std::move(serializer));
+    }
+
+    /// A piece of the answer, as much as the system takes now: each has the same time to go, so that the deadline is
+    /// on the client's pace, not on the whole answer.
+    template <class Body>
+    void writeSome(std::shared_ptr<http::response_serializer<Body>> serializer) {
+        stream_.expires_after(kAnswerStall);
+        http::async_write_some(
+            stream_, *serializer, [self = shared_from_this(), serializer](error_code error, std::size_t) {
+                if (error) return;
+                const bool isWhole = serializer->split() ? serializer->is_header_done() : serializer->is_done();
+                if (!isWhole) return self->writeSome(serializer);
+                self->freeAnswer();
+                self->linger();
+            });
     }
 
     /// Once the system has taken all of the answer, it sends the rest while the connection lingers. The body went

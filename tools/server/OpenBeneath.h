@@ -18,8 +18,10 @@ engine::FileDescriptor openBeneath(int folder, const std::string& name, int flag
 
 /// The same, by a walk of our own: each step of the name is opened beneath the folder that the last one reached,
 /// without following it, and a link's target is followed by the same walk, from the folder that holds the link. A
-/// step up goes back to the folder that the walk came down through, whatever is renamed meanwhile, and never above
-/// `folder`. It needs nothing but the descriptors, not even `/proc`.
+/// step up goes back to the folder that the walk came down through, and never above `folder`. It holds a few
+/// descriptors however deep the name goes: the deepest folders that it has passed stay open, whatever is renamed
+/// meanwhile, and a step up past those walks down to it again from `folder`, failing with EAGAIN where a folder on
+/// that way is no longer the one that it came through. It needs nothing but the descriptors, not even `/proc`.
 engine::FileDescriptor walkBeneath(int folder, const std::string& name, int flags);
 
 }  // namespace server
