@@ -122,6 +122,21 @@ TEST_F(Programs, TheGameOpensAWindowAndEndsCleanlyWhenTold) {
     EXPECT_THAT(result.out, HasSubstr("300x500"));
 }
 
+TEST_F(Programs, ARefusedStartSaysWhyInTheGamesWindowUntilReturnEndsIt) {
+    const support::VirtualDisplay display;
+    const Result result = shell(R"(
+        mkdir thistledown && mkfifo thistledown/saved.db-journal
+        SDL_AUDIODRIVER=dummy thistledown --size 360x640 & game=$!
+        timeout 120 xdotool search --sync --onlyvisible --name Thistledown >/dev/null && echo "a window"
+        xdotool search --name Thistledown windowfocus --sync %1 key --window 0 Return
+        for tenth in $(seq 100); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
+        kill -KILL $game 2>/dev/null && echo "it runs on"
+        wait $game
+        echo "ended with $?")");
+    EXPECT_EQ(result.out, "a window\nended with 1\n") << result.log;
+    EXPECT_EQ(countOf(result.log, "saved.db-journal is a FIFO"), 1) << result.log;
+}
+
 /// The game in a window of the virtual display, in the background across the test's scripts, with saves that fail
 /// from its first tap on Play: a limit of no bytes on the size of its files. Its log is in the file "game".
 class GameWhoseSavesFail : public Programs {
