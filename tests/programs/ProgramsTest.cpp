@@ -84,11 +84,13 @@ TEST_F(Programs, BadInputEndsTheRunWithOneLine) {
         const char* complaint;
     } cases[] = {
         {"thistledown --size 12", "expected WxH"},
-        {"thistledown --content nowhere", "content is not there"},
+        // A refused start shows its line in a window too, where a player could see one.
+        {"SDL_VIDEODRIVER=offscreen thistledown --content nowhere", "content is not there"},
         {"thistledown --content ''", "--content: expected a folder, not an empty name"},
         {"thistledown --home ''", "--home: expected a folder, not an empty name"},
         {"thistledown-drive --home '' </dev/null", "--home: expected a folder"},
-        {"ln -s nowhere home && thistledown --home home/saves", "home is a link to nowhere, which is not there"},
+        {"ln -s nowhere home && SDL_VIDEODRIVER=offscreen thistledown --home home/saves",
+         "home is a link to nowhere, which is not there"},
         {"thistledown --server ftp://example", "http or https"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER thistledown",
          "apt-get install xvfb, then xvfb-run -a ./run"},

@@ -45,7 +45,6 @@ constexpr Vec2 kButtonTextPlace{0, 6};
 constexpr Rgba kDusk{11, 32, 48, 166};
 constexpr Rgba kSky{127, 220, 255};
 constexpr Rgba kCream{251, 230, 187};
-constexpr Rgba kWood{165, 98, 44};
 constexpr Rgba kGo{63, 174, 43};
 constexpr Rgba kGoDark{29, 100, 32};
 constexpr Rgba kBerry{224, 47, 44};
