@@ -63,19 +63,24 @@ constexpr TextStyle kAdviceStyle{
 constexpr TextStyle kLineStyle{
     .fontSize = 24, .color = kSoftInk, .alignment = TextAlignment::Center, .maxLineWidth = kTextWidth};
 
-/// A picture of the game's, stretched to the size; a plate of the game's colour where the content lacks it.
-Node* plate(const char* picture, Insets insets, Size size, Rgba fallback) {
-    Node* node = nullptr;
-    if (SpriteFrameCache::instance().getSpriteFrameByName(picture)) {
-        auto* sprite = NineSliceSprite::create(picture);
-        sprite->setInsets(insets);
-        node = sprite;
-    } else {
-        node = ColorLayer::create(fallback);
-        node->setAnchorPoint({0.5f, 0.5f});
-    }
-    node->setContentSize(size);
-    return node;
+bool hasPicture(const char* picture) {
+    return SpriteFrameCache::instance().getSpriteFrameByName(picture) != nullptr;
+}
+
+/// Where the content lacks a picture: a plate of the game's colour, anchored at its middle as a picture is.
+Node* createPlate(Size size, Rgba color) {
+    Node* plate = ColorLayer::create(color, size);
+    plate->setAnchorPoint({0.5f, 0.5f});
+    return plate;
+}
+
+/// A picture of the game's, stretched to the size, or a plate.
+Node* createStretched(const char* picture, Insets insets, Size size, Rgba fallback) {
+    if (!hasPicture(picture)) return createPlate(size, fallback);
+    auto* sprite = NineSliceSprite::create(picture);
+    sprite->setInsets(insets);
+    sprite->setContentSize(size);
+    return sprite;
 }
 
 /// The title's meadow, covering the screen, or its sky.
@@ -89,9 +94,8 @@ Node* createBackground(Rect screen) {
 }
 
 Node* createRibbon() {
-    Node* ribbon = SpriteFrameCache::instance().getSpriteFrameByName(kRibbon)
-                       ? static_cast<Node*>(Sprite::createWithSpriteFrameName(kRibbon))
-                       : plate(kRibbon, {}, {kCardSize.width, kButtonSize.height}, kBerry);
+    Node* ribbon = hasPicture(kRibbon) ? Sprite::createWithSpriteFrameName(kRibbon)
+                                       : createPlate({kCardSize.width, kButtonSize.height}, kBerry);
     Label* title = Label::create(kTitle, "", kRibbonStyle);
     title->setPosition(Vec2{ribbon->getContentSize().width / 2, ribbon->getContentSize().height / 2} +
                        kRibbonTextPlace);
@@ -100,7 +104,7 @@ Node* createRibbon() {
 }
 
 Node* createOkButton() {
-    Node* button = plate(kButton, kButtonInsets, kButtonSize, kGo);
+    Node* button = createStretched(kButton, kButtonInsets, kButtonSize, kGo);
     button->setName(kOkButton);
     Label* label = Label::create(kOk, "", kButtonStyle);
     label->setPosition(Vec2{kButtonSize.width / 2, kButtonSize.height / 2} + kButtonTextPlace);
@@ -127,7 +131,7 @@ void addTexts(Node& card, const Refusal& refusal) {
 }
 
 Node* createCard(const Refusal& refusal) {
-    Node* card = plate(kPanel, kPanelInsets, kCardSize, kCream);
+    Node* card = createStretched(kPanel, kPanelInsets, kCardSize, kCream);
     card->setName(kCardName);
     Node* ribbon = createRibbon();
     ribbon->setPosition({kCardSize.width / 2, kCardSize.height + kRibbonRise});
@@ -163,7 +167,7 @@ Wording wordingFor(RefusalKind kind) {
     switch (kind) {
         case RefusalKind::NoRoom: return {"The disk is full", "Free some space on it, then start the game again."};
         case RefusalKind::DiskFailing:
-            return {"The disk could not be read", "Check the disk: it may be failing. Then start the game again."};
+            return {"The disk could not be used", "Check the disk: it may be failing. Then start the game again."};
         case RefusalKind::InUse:
             return {"The game is already running", "Close the other one, then start the game again."};
         case RefusalKind::InTheWay:
