@@ -7,6 +7,7 @@
 #include "app/scenes/MeadowBars.h"
 #include "app/scenes/SaveFailureNotice.h"
 #include "app/startup/PreloadScene.h"
+#include "app/startup/RefusalScreen.h"
 #include "component/resources/FileEncryptManager.h"
 #include "component/resources/StartupConfig.h"
 #include "component/web/WebSettings.h"
@@ -53,13 +54,15 @@ std::string defaultContent() {
     return std::filesystem::read_symlink("/proc/self/exe", ignored).parent_path().parent_path() / "content";
 }
 
-bool openContent(const std::string& folder) {
+/// Nothing where the content is there. A refusal is logged.
+std::optional<Refusal> openContent(const std::string& folder) {
     FileSystem::instance().setContentRoot(folder);
     cc::FileEncryptManager::active();
     inventory::check();
-    if (FileSystem::instance().read(PreloadScene::kPreloadList)) return true;
-    logError("{}: the game's content is not there", folder);
-    return false;
+    if (FileSystem::instance().read(PreloadScene::kPreloadList)) return std::nullopt;
+    Refusal refusal{RefusalKind::Other, folder + ": the game's content is not there"};
+    logError("{}", refusal.line);
+    return refusal;
 }
 
 /// The files of the home that the game replaces whole, through drafts that a kill may leave behind.
@@ -67,14 +70,29 @@ bool isWrittenWhole(std::string_view file) {
     return file == UserTagModel::kFileName || webService::isPictureFile(file);
 }
 
-bool openSaves(const std::string& folder) {
-    if (!FileSystem::instance().setHome(folder)) return false;
+/// Nothing where the saves are open. A refusal is logged where it is found.
+std::optional<Refusal> openSaves(const std::string& folder) {
+    if (!FileSystem::instance().setHome(folder))
+        return Refusal{RefusalKind::Other, FileSystem::instance().homeRefusal()};
     const std::string& home = FileSystem::instance().home();
     const auto result = SavedValues::instance().open(home);
     const bool isOurs = result != SavedValues::OpenResult::InUse && result != SavedValues::OpenResult::Failed;
+    if (!isOurs) return SavedValues::instance().refusal().value_or(Refusal{});
     // Only once the home is ours: another running game's draft, in the middle of its write, looks the same.
-    if (isOurs) removeDrafts(home, isWrittenWhole);
-    return isOurs;
+    removeDrafts(home, isWrittenWhole);
+    return std::nullopt;
+}
+
+/// The design's size on the frame, for the game and for a refusal alike.
+void fitTheDesign() {
+    auto& config = StartupConfig::instance();
+    // A frame too wide to be any of the shapes keeps this one, which shows the design's whole height.
+    config.setResolutionType(ResolutonType::Tablet4By3);
+    config.init();
+    Viewport& viewport = Viewport::instance();
+    viewport.setDesignResolution(kDesignSize,
+                                 config.fitsHeight() ? Viewport::Fit::FixedHeight : Viewport::Fit::FixedWidth);
+    viewport.setLargestVisibleSize(kLargestVisibleSize);
 }
 
 void useServer(const std::string& url) {
@@ -92,29 +110,30 @@ Application::~Application() {
 }
 
 bool Application::open(const GameOptions& options) {
-    if (!openContent(options.content.empty() ? defaultContent() : options.content)) return false;
+    // Before anything that may refuse, whose window has this size too.
+    Viewport::instance().setFrameSize(options.size ? options.size->toSize()
+                                                   : StartupConfig::instance().getDesktopFrameSize());
+    refusal_ = openContent(options.content.empty() ? defaultContent() : options.content);
+    if (refusal_) return false;
     // A limit on the size of files is then a save that fails, which the player is told of, not a silent end.
     signals::failWritesPastTheSizeLimit();
-    if (!openSaves(options.home.empty() ? defaultHome() : options.home)) return false;
+    refusal_ = openSaves(options.home.empty() ? defaultHome() : options.home);
+    if (refusal_) return false;
     useServer(options.server);
     host_ = std::make_shared<DesktopHost>(DesktopHost::Settings{.serverRoot = cc::WebSettings::instance().serverRoot,
                                                                 .version = THISTLEDOWN_VERSION,
                                                                 .priceList = PaymentLogic::priceList});
     KivoSDK::setHost(host_);
-    Viewport::instance().setFrameSize(options.size ? options.size->toSize()
-                                                   : StartupConfig::instance().getDesktopFrameSize());
     return true;
 }
 
+void Application::showRefusal() const {
+    fitTheDesign();
+    refusalScreen::open(refusal_.value_or(Refusal{}));
+}
+
 void Application::launch() {
-    auto& config = StartupConfig::instance();
-    // A frame too wide to be any of the shapes keeps this one, which shows the design's whole height.
-    config.setResolutionType(ResolutonType::Tablet4By3);
-    config.init();
-    Viewport& viewport = Viewport::instance();
-    viewport.setDesignResolution(kDesignSize,
-                                 config.fitsHeight() ? Viewport::Fit::FixedHeight : Viewport::Fit::FixedWidth);
-    viewport.setLargestVisibleSize(kLargestVisibleSize);
+    fitTheDesign();
     Director::instance().setBars(make<MeadowBars>());
     saveFailureNotice::watch();
     Director::instance().replaceScene(PreloadScene::create());

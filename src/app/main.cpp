@@ -27,6 +27,17 @@ Window* openWindow() {
     return window;
 }
 
+/// A refused start has said why on standard error. A player who started the game from a desktop reads no such thing,
+/// so it says so in the game's window too, until they answer.
+int refuse(const zun::Application& application) {
+    if (!Window::wouldBeSeen()) return EXIT_FAILURE;
+    Window* window = openWindow();
+    if (!window) return EXIT_FAILURE;
+    application.showRefusal();
+    MainLoop::instance().run(*window);
+    return EXIT_FAILURE;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,7 +49,7 @@ int main(int argc, char** argv) {
     // A signal that comes while the game starts is answered as soon as its loop runs.
     signals::listenForEnd();
     zun::Application application;
-    if (!application.open(options)) return EXIT_FAILURE;
+    if (!application.open(options)) return refuse(application);
     Window* window = openWindow();
     if (!window) return EXIT_FAILURE;
 

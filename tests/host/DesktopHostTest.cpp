@@ -1,5 +1,7 @@
 #include "host/desktop/DesktopHost.h"
 
+#include <memory>
+
 #include "engine/input/Listener.h"
 #include "engine/io/SavedValues.h"
 #include "engine/platform/MainLoop.h"
@@ -163,6 +165,39 @@ TEST_F(DesktopWithSaves, ALeaveAnsweredToSavedProgressAsksAgainOnceSavesFail) {
     }
     EXPECT_FALSE(MainLoop::instance().isQuitting());
     EXPECT_THAT(askedAgain, HasSubstr("If you leave now, it is lost."));
+}
+
+TEST_F(DesktopWithSaves, TheQuestionAboutLeavingFollowsTheSavesHoweverOftenTheyFailAndWorkAgain) {
+    constexpr auto kLoss = "If you leave now, it is lost.";
+    const auto failingAgain = [this] {
+        auto full = std::make_unique<support::FullDisk>();
+        play();
+        tick();
+        return full;
+    };
+    auto full = failingAgain();
+    KivoSDK::onQuit();
+    tick(2);
+    EXPECT_THAT(shownMessage(), HasSubstr(kLoss));
+    full.reset();
+    tick();
+    EXPECT_EQ(shownMessage(), kAllSaved);
+
+    full = failingAgain();
+    tick();
+    EXPECT_THAT(shownMessage(), HasSubstr(kLoss));
+    EXPECT_THAT(host->lastQuestion().message, HasSubstr(kLoss));
+    full.reset();
+    tick();
+    EXPECT_EQ(shownMessage(), kAllSaved);
+
+    // Leave is pressed in the tick after saves fail once more, in answer to a frame that said that all was saved.
+    full = failingAgain();
+    press(Prompt::kYesButton);
+    EXPECT_FALSE(MainLoop::instance().isQuitting());
+    EXPECT_THAT(shownMessage(), HasSubstr(kLoss));
+    press(Prompt::kYesButton);
+    EXPECT_TRUE(MainLoop::instance().isQuitting());
 }
 
 }  // namespace

@@ -84,11 +84,13 @@ TEST_F(Programs, BadInputEndsTheRunWithOneLine) {
         const char* complaint;
     } cases[] = {
         {"thistledown --size 12", "expected WxH"},
-        {"thistledown --content nowhere", "content is not there"},
+        // A refused start shows its line in a window too, where a player could see one.
+        {"SDL_VIDEODRIVER=offscreen thistledown --content nowhere", "content is not there"},
         {"thistledown --content ''", "--content: expected a folder, not an empty name"},
         {"thistledown --home ''", "--home: expected a folder, not an empty name"},
         {"thistledown-drive --home '' </dev/null", "--home: expected a folder"},
-        {"ln -s nowhere home && thistledown --home home/saves", "home is a link to nowhere, which is not there"},
+        {"ln -s nowhere home && SDL_VIDEODRIVER=offscreen thistledown --home home/saves",
+         "home is a link to nowhere, which is not there"},
         {"thistledown --server ftp://example", "http or https"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER thistledown",
          "apt-get install xvfb, then xvfb-run -a ./run"},
@@ -120,6 +122,21 @@ TEST_F(Programs, TheGameOpensAWindowAndEndsCleanlyWhenTold) {
         wait $!)");
     EXPECT_EQ(result.status, 0) << result.log;
     EXPECT_THAT(result.out, HasSubstr("300x500"));
+}
+
+TEST_F(Programs, ARefusedStartSaysWhyInTheGamesWindowUntilReturnEndsIt) {
+    const support::VirtualDisplay display;
+    const Result result = shell(R"(
+        mkdir thistledown && mkfifo thistledown/saved.db-journal
+        SDL_AUDIODRIVER=dummy thistledown --size 360x640 & game=$!
+        timeout 120 xdotool search --sync --onlyvisible --name Thistledown >/dev/null && echo "a window"
+        xdotool search --name Thistledown windowfocus --sync %1 key --window 0 Return
+        for tenth in $(seq 100); do kill -0 $game 2>/dev/null || break; sleep 0.1; done
+        kill -KILL $game 2>/dev/null && echo "it runs on"
+        wait $game
+        echo "ended with $?")");
+    EXPECT_EQ(result.out, "a window\nended with 1\n") << result.log;
+    EXPECT_EQ(countOf(result.log, "saved.db-journal is a FIFO"), 1) << result.log;
 }
 
 /// The game in a window of the virtual display, in the background across the test's scripts, with saves that fail

@@ -186,8 +186,9 @@ TEST_F(Saves, ASecondGameOnTheSameHomeIsRefusedAndTheFirstPlaysOn) {
         drive::Driver game(options());
         game.untilStarted();
         const support::TempDir folder;
-        const auto command = fmt::format("'{}' --home '{}' 2>'{}'", support::buildPath("bin/thistledown"), home.path(),
-                                         folder.path("log"));
+        // The refusal's window is for a player at a display; this reads its line.
+        const auto command = fmt::format("SDL_VIDEODRIVER=offscreen '{}' --home '{}' 2>'{}'",
+                                         support::buildPath("bin/thistledown"), home.path(), folder.path("log"));
         EXPECT_EQ(WEXITSTATUS(std::system(command.c_str())), EXIT_FAILURE);
         EXPECT_THAT(folder.read("log"), HasSubstr("is in use by another running game"));
         buyBundle(game);

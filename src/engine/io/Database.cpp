@@ -46,6 +46,7 @@ Database::Cause causeOfSystemError(int error) {
         case EACCES:
         case EPERM:
         case EROFS: return Database::Cause::NotWritable;
+        case EIO: return Database::Cause::DiskFailing;
         default: return Database::Cause::Unknown;
     }
 }
@@ -182,14 +183,14 @@ bool Database::fail(int code) {
     // A name that the layer refused says more than any error of the system.
     if (std::string refusal = regularFilesOnly::takeRefusal(); !refusal.empty()) {
         error_ = std::move(refusal);
-        cause_ = Cause::Unknown;
+        cause_ = Cause::NotARegularFile;
         return false;
     }
     error_ = connection_ ? sqlite3_errmsg(connection_.get()) : sqlite3_errstr(code);
     if (const int readError = regularFilesOnly::takeFailedRead(); readError != 0) {
         error_ = "a read failed: " + std::system_category().message(readError);
         fault_ = Fault::Other;
-        cause_ = Cause::Unknown;
+        cause_ = readError == EIO ? Cause::DiskFailing : Cause::Unknown;
         return false;
     }
     const int systemError = isSystemFailure(code) ? systemErrorOf(connection_.get(), errorNow) : 0;

@@ -51,8 +51,10 @@ public:
     /// What lies under a fault of the kind Other, where SQLite or the system says.
     enum class Cause {
         Unknown,
-        NoRoom,       ///< The disk, or the room that this process may fill, is full.
-        NotWritable,  ///< The file, its folder or the disk may only be read.
+        NoRoom,           ///< The disk, or the room that this process may fill, is full.
+        NotWritable,      ///< The file, its folder or the disk may only be read.
+        DiskFailing,      ///< The disk failed a read or a write (EIO).
+        NotARegularFile,  ///< Something other than a regular file lies at the file's name or a journal's.
     };
 
     static constexpr auto kInMemory = ":memory:";

@@ -53,18 +53,20 @@ void FileSystem::addSearchPath(std::string_view folder) {
 }
 
 bool FileSystem::setHome(std::string_view folder) {
+    const auto refuse = [this](std::string line) {
+        logError("{}", line);
+        homeRefusal_ = std::move(line);
+        return false;
+    };
     if (const auto link = findDanglingLink(folder)) {
         std::error_code ignored;
-        logError("cannot make the folder {}: {} is a link to {}, which is not there", folder, link->string(),
-                 fs::read_symlink(*link, ignored).string());
-        return false;
+        return refuse(fmt::format("cannot make the folder {}: {} is a link to {}, which is not there", folder,
+                                  link->string(), fs::read_symlink(*link, ignored).string()));
     }
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) {
-        logError("cannot make the folder {}: {}", folder, error.message());
-        return false;
-    }
+    if (error) return refuse(fmt::format("cannot make the folder {}: {}", folder, error.message()));
+    homeRefusal_.clear();
     home_ = absoluteFolder(folder);
     return true;
 }

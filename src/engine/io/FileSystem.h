@@ -26,8 +26,9 @@ public:
     /// A folder, absolute or below the content root, to look in for content that the root itself does not have.
     void addSearchPath(std::string_view folder);
 
-    /// Makes the folder if need be. False, with a log line, if it can't be made.
+    /// Makes the folder if need be. False, with a log line, if it can't be made; `homeRefusal` then gives that line.
     bool setHome(std::string_view folder);
+    const std::string& homeRefusal() const { return homeRefusal_; }
     /// Absolute, with a closing slash. Empty until set, and nothing can be written until then.
     const std::string& home() const { return home_; }
 
@@ -57,6 +58,7 @@ private:
     std::string contentRoot_;
     std::vector<std::string> searchPaths_;
     std::string home_;
+    std::string homeRefusal_;
     Reader reader_;
     std::size_t readCount_ = 0;
 };

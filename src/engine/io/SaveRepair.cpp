@@ -148,6 +148,7 @@ struct Salvage {
     bool rejectedAny = false;
     /// Why the system stopped the reading, which then says nothing of the rows that it did not get to.
     std::optional<std::string> cantReadNow;
+    RefusalKind cantReadNowKind = RefusalKind::Other;
 
     bool isWhole() const { return readToTheEnd && !rejectedAny && rowCount == std::ssize(rows); }
     /// Nothing where the file does not say how many rows it held.
@@ -241,7 +242,10 @@ Salvage salvageRows(const std::string& path) {
     const bool hadJournals = hasJournals(path);
     Database damaged;
     const auto noteFailure = [&](bool succeeded) {
-        if (!succeeded && failedForTheSystem(damaged) && !salvage.cantReadNow) salvage.cantReadNow = damaged.error();
+        if (!succeeded && failedForTheSystem(damaged) && !salvage.cantReadNow) {
+            salvage.cantReadNow = damaged.error();
+            salvage.cantReadNowKind = refusalKindOf(damaged);
+        }
         return succeeded;
     };
     if (noteFailure(damaged.openToRead(path))) {
@@ -356,7 +360,7 @@ SavedValues::OpenResult SaveRepair::open(SavedRows& rows) {
     const Condition condition = readSaved(database_, path_, rows);
     switch (condition) {
         case Condition::Sound: leaveNewSaveBesideSoundFile(newSaveKind); return Opened;
-        case Condition::Unavailable: failure_ = database_.error(); return Failed;
+        case Condition::Unavailable: noteFailureOf(database_); return Failed;
         case Condition::Unreadable:
         case Condition::WithoutTable: break;
     }
@@ -421,6 +425,7 @@ void SaveRepair::leaveNewSaveBesideSoundFile(FileKind newSaveKind) {
 }
 
 SavedValues::OpenResult SaveRepair::refuseKind(const std::string& path, FileKind kind) {
+    failureKind_ = kind == FileKind::Unknown ? refusalKindOfError(errno) : RefusalKind::InTheWay;
     failure_ = kind == FileKind::Unknown ? fmt::format("cannot look at {}: {}", path, std::strerror(errno))
                                          : notARegularFile(path, kind);
     return SavedValues::OpenResult::Failed;
@@ -437,6 +442,7 @@ SavedValues::OpenResult SaveRepair::repair(Keeping keeping, SavedRows& rows) {
     const Salvage salvage = readsAtAll ? salvageRows(path_) : Salvage{};
     if (salvage.cantReadNow) {
         failure_ = *salvage.cantReadNow;
+        failureKind_ = salvage.cantReadNowKind;
         return Failed;
     }
     if (!makeNewSave(salvage.rows)) return Failed;
@@ -474,7 +480,7 @@ bool SaveRepair::foldJournals(const std::string& path) {
     if (!settling.open(path)) {
         // A file that is damaged is no whole save, which the check that follows tells.
         if (!failedForTheSystem(settling)) return true;
-        failure_ = settling.error();
+        noteFailureOf(settling);
         return false;
     }
     settling.close();
@@ -483,6 +489,7 @@ bool SaveRepair::foldJournals(const std::string& path) {
     if (kindAt(path + kRollbackJournalSuffix) == FileKind::Regular) calls_.remove(path + kRollbackJournalSuffix);
     if (!hasJournals(path)) return true;
     failure_ = fmt::format("the journals of {} could not be folded into it", path);
+    failureKind_ = RefusalKind::Other;
     return false;
 }
 
@@ -494,6 +501,7 @@ SaveRepair::NewSave SaveRepair::judgeNewSave() {
     const Salvage salvage = salvageRows(newPath_);
     if (salvage.cantReadNow) {
         failure_ = *salvage.cantReadNow;
+        failureKind_ = salvage.cantReadNowKind;
         return NewSave::CantTell;
     }
     return salvage.isWhole() ? NewSave::Whole : NewSave::NotWhole;
@@ -510,10 +518,13 @@ bool SaveRepair::makeNewSave(const SavedRows& rows) {
                database_.execute(kSetVersion);
     };
     const bool made = database_.open(newPath_) && database_.transaction(fill);
-    if (!made) failure_ = database_.error();
+    if (!made) noteFailureOf(database_);
     database_.close();
     if (made && !hasJournals(newPath_)) return true;
-    if (made) failure_ = "the new save's journal could not be folded into it";
+    if (made) {
+        failure_ = "the new save's journal could not be folded into it";
+        failureKind_ = RefusalKind::Other;
+    }
     removeNewSave();
     return false;
 }
@@ -571,7 +582,7 @@ bool SaveRepair::removeNewSave() {
 
 bool SaveRepair::readPlacedSave(SavedRows& rows) {
     if (readSaved(database_, path_, rows) == Condition::Sound) return true;
-    failure_ = database_.error();
+    noteFailureOf(database_);
     return false;
 }
 
@@ -583,8 +594,14 @@ void SaveRepair::syncFolder() {
 }
 
 bool SaveRepair::noteRefusal(std::string_view what, const std::string& path) {
+    failureKind_ = refusalKindOfError(errno);
     failure_ = fmt::format("{} {}: {}", what, path, std::strerror(errno));
     return false;
+}
+
+void SaveRepair::noteFailureOf(const Database& database) {
+    failure_ = database.error();
+    failureKind_ = refusalKindOf(database);
 }
 
 }  // namespace engine

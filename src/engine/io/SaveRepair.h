@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "engine/io/FileKind.h"
+#include "engine/io/Refusal.h"
 #include "engine/io/SavedValues.h"
 
 namespace engine {
@@ -51,6 +52,8 @@ public:
     SavedValues::OpenResult open(SavedRows& rows);
     /// Why `open` failed, for the log.
     const std::string& failure() const { return failure_; }
+    /// What a player can do about it.
+    RefusalKind failureKind() const { return failureKind_; }
 
 private:
     std::optional<SavedValues::OpenResult> finishOrClearNewSave(FileKind newSaveKind, SavedRows& rows);
@@ -75,6 +78,8 @@ private:
     bool readPlacedSave(SavedRows& rows);
     /// Keeps why the system refused a call, for `failure()`, and gives false.
     bool noteRefusal(std::string_view what, const std::string& path);
+    /// Keeps the database's last failure, for `failure()`.
+    void noteFailureOf(const Database& database);
     /// Only a file's own sync that fails stops a repair: one of the folder is logged once, and the repair goes on.
     void syncFolder();
 
@@ -83,6 +88,7 @@ private:
     const std::string newPath_;
     FileCalls& calls_;
     std::string failure_;
+    RefusalKind failureKind_ = RefusalKind::Other;
     bool saidFolderCantBeSynced_ = false;
 };
 

@@ -28,6 +28,8 @@ std::string reasonFor(const Database& database) {
     switch (database.cause()) {
         case Database::Cause::NoRoom: return kNoRoom;
         case Database::Cause::NotWritable: return kNotWritable;
+        case Database::Cause::DiskFailing:
+        case Database::Cause::NotARegularFile:
         case Database::Cause::Unknown: break;
     }
     return database.error();
@@ -46,25 +48,19 @@ FileKind kindOf(const FileDescriptor& file) {
 
 /// The system drops the lock when the process ends, however it ends, so a lock file that stays is never a stale lock.
 /// Only a file will do: a folder that can be written but not read, such as one of mode 0300, can't be opened to lock.
-SavedValues::OpenResult lockFolder(const std::string& folder, FileDescriptor& lock) {
-    using enum SavedValues::OpenResult;
+/// Nothing where the folder is locked.
+std::optional<Refusal> lockFolder(const std::string& folder, FileDescriptor& lock) {
     const std::string path = pathIn(folder, SavedValues::kLockFileName);
     // Reading is enough for a lock, and works on a lock file that another user's game made. Without O_NONBLOCK, a
     // FIFO in its place would hold the start until something wrote to it, and a link is refused as ELOOP.
     lock =
         FileDescriptor(::open(path.c_str(), O_RDONLY | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC, kLockFileMode));
     const FileKind kind = lock ? kindOf(lock) : errno == ELOOP ? FileKind::Link : FileKind::Regular;
-    if (kind != FileKind::Regular) {
-        logError("cannot lock: {}", notARegularFile(path, kind));
-        return Failed;
-    }
-    if (lock && ::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) return Opened;
-    if (lock && errno == EWOULDBLOCK) {
-        logError("{} is in use by another running game", folder);
-        return InUse;
-    }
-    logError("cannot lock {}: {}", path, std::strerror(errno));
-    return Failed;
+    if (kind != FileKind::Regular) return Refusal{RefusalKind::InTheWay, "cannot lock: " + notARegularFile(path, kind)};
+    if (lock && ::flock(lock.get(), LOCK_EX | LOCK_NB) == 0) return std::nullopt;
+    if (lock && errno == EWOULDBLOCK) return Refusal{RefusalKind::InUse, folder + " is in use by another running game"};
+    const int error = errno;
+    return Refusal{refusalKindOfError(error), fmt::format("cannot lock {}: {}", path, std::strerror(error))};
 }
 
 }  // namespace
@@ -86,8 +82,13 @@ SavedValues::OpenResult SavedValues::open(const std::string& folder) {
     commit();
     file_.reset();
 
+    refusal_.reset();
     auto file = std::make_unique<File>();
-    if (const OpenResult locked = lockFolder(folder, file->lock); locked != OpenResult::Opened) return locked;
+    if (auto refusal = lockFolder(folder, file->lock)) {
+        const bool inUse = refusal->kind == RefusalKind::InUse;
+        refuse(std::move(*refusal));
+        return inUse ? OpenResult::InUse : OpenResult::Failed;
+    }
 
     const std::string path = pathIn(folder, kFileName);
     SavedRows loaded;
@@ -95,7 +96,7 @@ SavedValues::OpenResult SavedValues::open(const std::string& folder) {
     SaveRepair repair(file->database, path, calls);
     const OpenResult result = repair.open(loaded);
     if (result == OpenResult::Failed) {
-        logError("cannot save to {}: {}", path, repair.failure());
+        refuse({repair.failureKind(), fmt::format("cannot save to {}: {}", path, repair.failure())});
         return result;
     }
 
@@ -178,6 +179,11 @@ bool SavedValues::storeChanges() {
         return database.execute(savedTable::kStoreRow, {key, values_[key]});
     };
     return database.transaction([&] { return std::ranges::all_of(changed_, store); });
+}
+
+void SavedValues::refuse(Refusal refusal) {
+    logError("{}", refusal.line);
+    refusal_ = std::move(refusal);
 }
 
 void SavedValues::noteFailure() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "engine/base/Service.h"
+#include "engine/io/Refusal.h"
 
 namespace engine {
 
@@ -39,6 +40,8 @@ public:
 
     /// Loads what is saved in an existing folder; values set beforehand win over it. Any result but Opened is logged.
     OpenResult open(const std::string& folder);
+    /// Why the last `open` gave InUse or Failed, in the line that it logged.
+    const std::optional<Refusal>& refusal() const { return refusal_; }
 
     std::optional<std::string> find(std::string_view key) const;
     // The fallback stands in for a value that is absent, or is not of the type asked for.
@@ -77,6 +80,7 @@ private:
     bool writeChanges();
     /// One transaction.
     bool storeChanges();
+    void refuse(Refusal refusal);
     void noteFailure();
 
     std::map<std::string, std::string, std::less<>> values_;
@@ -84,6 +88,7 @@ private:
     std::unique_ptr<File> file_;
     std::vector<std::function<void()>> waitingForCommit_;
     std::optional<Failure> failure_;
+    std::optional<Refusal> refusal_;
     std::function<void()> onFailing_;
 };
 

@@ -12,7 +12,6 @@ namespace engine {
 
 void MainLoop::run(Window& window) {
     using std::chrono::steady_clock;
-    signals::listenForEnd();
     TickPacer pacer(steady_clock::now());
     while (!quitting_) {
         std::this_thread::sleep_until(pacer.nextTick());

@@ -13,8 +13,9 @@ class Window;
 class MainLoop : public Service<MainLoop> {
 public:
     /// Returns when the window is closed (see `onAskedToClose`), `quit` is called, or the system tells the process to
-    /// end by SIGTERM, SIGINT or SIGHUP. Nobody is there to answer a signal, so it ends the run whatever the game
-    /// shows.
+    /// end by SIGTERM, SIGINT or SIGHUP, once the program listens for those (`signals::listenForEnd`, which a program
+    /// calls once, before its start, since a second call would undo what the first signal did). Nobody is there to
+    /// answer a signal, so it ends the run whatever the game shows.
     void run(Window& window);
 
     /// Ends `run` after this tick. Whoever ticks the Director by hand can ask whether the game wants to end.

@@ -11,7 +11,8 @@
 namespace engine::signals {
 
 /// From here on, SIGTERM, SIGINT and SIGHUP are noted for `endRequest` in place of ending the process. One that the
-/// process was started to ignore, as nohup starts it for SIGHUP, stays ignored.
+/// process was started to ignore, as nohup starts it for SIGHUP, stays ignored. Called once, before the start: a second
+/// call would put back the handler that a first signal gave way to.
 void listenForEnd();
 /// The signal that asked the game to end, or 0 while none has.
 int endRequest();

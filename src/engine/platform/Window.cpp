@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/SdlContext.h"
 #include "engine/render/Renderer.h"
@@ -12,6 +14,8 @@ namespace {
 
 constexpr int kSmallestSide = 160;
 constexpr int kIdleMilliseconds = 200;
+constexpr std::string_view kOffscreenDriver = "offscreen";
+constexpr std::string_view kDummyDriver = "dummy";
 
 Key keyOf(SDL_Keycode code) {
     switch (code) {
@@ -42,6 +46,12 @@ RenderTarget visibleAreaWithin(PixelSize window) {
 }
 
 }  // namespace
+
+bool Window::wouldBeSeen() {
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    const bool isUnseen = driver && (std::string_view(driver) == kOffscreenDriver || driver == kDummyDriver);
+    return !isUnseen && (SDL_getenv("DISPLAY") || SDL_getenv("WAYLAND_DISPLAY"));
+}
 
 Window* Window::open(const std::string& title, PixelSize frame) {
     auto context = SdlContext::open(SdlContext::Kind::Desktop, title, frame);

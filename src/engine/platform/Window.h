@@ -23,6 +23,9 @@ public:
     /// Opens the window, sets the Viewport's frame and hands the window to the Renderer, which closes it when the
     /// engine shuts down. Null, with one line in the log, if there is no display or no GL.
     static Window* open(const std::string& title, PixelSize frame);
+    /// Whether a window opened now would be on a display that a player sees: not where there is none, nor under the
+    /// offscreen or dummy driver that tests and scripts choose.
+    static bool wouldBeSeen();
 
     explicit Window(std::unique_ptr<SdlContext> context);
     ~Window() override;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <random>
+#include <utility>
 
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -10,6 +11,7 @@
 #include "engine/io/Json.h"
 #include "engine/io/SavedValues.h"
 #include "engine/platform/MainLoop.h"
+#include "engine/scene/Director.h"
 #include "host/KivoSDK.h"
 #include "host/ProgramSettings.h"
 
@@ -32,6 +34,11 @@ std::string userId() {
         values.setString(DesktopHost::kUserIdKey, fmt::format("{:08x}{:08x}", random(), random()));
     }
     return values.getString(DesktopHost::kUserIdKey);
+}
+
+/// What the director draws after this, in a tick of its own: the prompt that a question puts, or what a commit changed.
+std::uint64_t nextFrame() {
+    return engine::Director::instance().getTickCount() + 1;
 }
 
 std::string priceText(float dollars) {
@@ -74,19 +81,43 @@ void DesktopHost::postEmail(const std::string& address, const std::string& subje
 void DesktopHost::onQuit() {
     note("quit");
     isAskingToQuit_ = true;
-    const bool warnsOfLoss = SavedValues::instance().failure().has_value();
-    ask({kLeaveTitle, unsavedProgress(), "Leave", "Stay"}, [this, warnsOfLoss](bool yes) {
+    leaveWarnsFrom_.reset();
+    ask({kLeaveTitle, unsavedProgress(), "Leave", "Stay"}, [this](bool yes) {
         isAskingToQuit_ = false;
         if (!yes) return;
-        // Saving began to fail after the question said that everything was saved, so the answer was to another one.
-        if (!warnsOfLoss && SavedValues::instance().failure()) return onQuit();
+        if (!hasSeenWhatLeavingLoses()) return onQuit();
         engine::MainLoop::instance().quit();
     });
-    if (warnsOfLoss) SavedValues::instance().whenSaved(liveness_.guard([this] { retellWhatLeavingLoses(); }));
+    // The prompt is drawn from the next tick on.
+    retellWhatLeavingLoses(nextFrame());
+    if (!std::exchange(isFollowingSaves_, true)) {
+        engine::post(liveness_.guard([this] { followSavesWhileAskingToQuit(); }));
+    }
 }
 
-void DesktopHost::retellWhatLeavingLoses() {
+bool DesktopHost::hasSeenWhatLeavingLoses() const {
+    if (!SavedValues::instance().failure()) return true;
+    // The frames before the press began are those that the player answered.
+    return leaveWarnsFrom_ && *leaveWarnsFrom_ < answerPressBegan_;
+}
+
+/// At the start of each tick, so after the last one's commit, and before the frame of this one is drawn. A commit that
+/// succeeds says so at once.
+void DesktopHost::followSavesWhileAskingToQuit() {
+    isFollowingSaves_ = isAskingToQuit_;
+    if (!isFollowingSaves_) return;
+    retellWhatLeavingLoses(engine::Director::instance().getTickCount());
+    engine::post(liveness_.guard([this] { followSavesWhileAskingToQuit(); }));
+}
+
+void DesktopHost::retellWhatLeavingLoses(std::uint64_t shownFrom) {
     if (!isAskingToQuit_) return;
+    if (!SavedValues::instance().failure()) {
+        leaveWarnsFrom_.reset();
+    } else if (!leaveWarnsFrom_) {
+        leaveWarnsFrom_ = shownFrom;
+        SavedValues::instance().whenSaved(liveness_.guard([this] { retellWhatLeavingLoses(nextFrame()); }));
+    }
     const std::string message = unsavedProgress();
     if (lastQuestion_.title == kLeaveTitle) lastQuestion_.message = message;
     for (Question& question : questions_) {
@@ -95,7 +126,8 @@ void DesktopHost::retellWhatLeavingLoses() {
     // The first of the queue is the one on the screen, whose label changes now; the others take their text from the
     // queue when their turn comes.
     Prompt* prompt = Prompt::shown();
-    if (prompt && !questions_.empty() && questions_.front().texts.title == kLeaveTitle) prompt->setMessage(message);
+    const bool showsLeaving = prompt && !questions_.empty() && questions_.front().texts.title == kLeaveTitle;
+    if (showsLeaving && prompt->message() != message) prompt->setMessage(message);
 }
 
 void DesktopHost::onWindowClosing() {
@@ -167,18 +199,23 @@ void DesktopHost::ask(Prompt::Texts texts, Reply reply) {
     if (answer_ != Answer::AskPlayer) engine::logInfo("host: a script answers \"{}\" {}", texts.title, texts.message);
     if (answer_ == Answer::Silence) return;
     if (answer_ != Answer::AskPlayer) {
-        return engine::post(liveness_.guard([reply, yes = answer_ == Answer::Yes] { reply(yes); }));
+        return engine::post(liveness_.guard([this, reply, yes = answer_ == Answer::Yes] {
+            // A script answers the question as it was put.
+            answerPressBegan_ = kNoPress;
+            reply(yes);
+        }));
     }
     questions_.push_back({std::move(texts), std::move(reply)});
     if (questions_.size() == 1) showNextQuestion();
 }
 
 void DesktopHost::showNextQuestion() {
-    const auto onAnswer = [this](bool yes) {
+    const auto onAnswer = [this](Prompt::Answer answer) {
         const Reply reply = std::move(questions_.front().reply);
         questions_.pop_front();
         if (!questions_.empty()) showNextQuestion();
-        reply(yes);
+        answerPressBegan_ = answer.pressBegan;
+        reply(answer.yes);
     };
     engine::post(liveness_.guard([=, this] { Prompt::show(questions_.front().texts, liveness_.guard(onAnswer)); }));
 }

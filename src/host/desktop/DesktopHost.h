@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <functional>
+#include <limits>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,7 +44,9 @@ public:
     void trackEvent(const std::string& name) override;
     void rateUs() override;
     void postEmail(const std::string& address, const std::string& subject) override;
-    /// Asks whether to leave, and says what leaving would lose. Once saves work again, the question says so.
+    /// Asks whether to leave, and says what leaving would lose. While it is open, its text follows whether saves work,
+    /// however often that changes. Leave quits, unless saves fail now and the question, as the player last saw it,
+    /// said that everything was saved: then it stays, and says what leaving loses.
     void onQuit() override;
     /// The window's close button. It leaves at once while everything is saved; while progress can't be saved it asks
     /// as `onQuit` does, unless that is being asked already. The system's signals end the game without asking.
@@ -69,6 +74,8 @@ public:
 
 private:
     using Reply = std::function<void(bool yes)>;
+    /// For an answer that no press gave, which answers the question as it was put.
+    static constexpr std::uint64_t kNoPress = std::numeric_limits<std::uint64_t>::max();
     struct Question {
         Prompt::Texts texts;
         Reply reply;
@@ -77,13 +84,21 @@ private:
     void note(std::string request);
     void ask(Prompt::Texts texts, Reply reply);
     void showNextQuestion();
-    void retellWhatLeavingLoses();
+    bool hasSeenWhatLeavingLoses() const;
+    void followSavesWhileAskingToQuit();
+    /// Puts what leaving loses now in the quit question, which the frames from the tick `shownFrom` show.
+    void retellWhatLeavingLoses(std::uint64_t shownFrom);
     std::map<PayType, float> prices() const;
 
     Settings settings_;
     Answer answer_ = Answer::AskPlayer;
     bool hasVideos_ = true;
     bool isAskingToQuit_ = false;
+    bool isFollowingSaves_ = false;
+    /// The first tick whose frame shows the quit question's warning, while it warns.
+    std::optional<std::uint64_t> leaveWarnsFrom_;
+    /// The tick in which the press that gave the last answer began.
+    std::uint64_t answerPressBegan_ = 0;
     std::deque<Question> questions_;  ///< The first is on the screen, or about to be.
     std::vector<std::string> requests_;
     Prompt::Texts lastQuestion_;

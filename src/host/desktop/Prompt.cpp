@@ -69,7 +69,7 @@ Node* createButton(const char* name, const std::string& text, Rgba color) {
 
 }  // namespace
 
-void Prompt::show(const Texts& texts, std::function<void(bool)> onAnswer) {
+void Prompt::show(const Texts& texts, OnAnswer onAnswer) {
     Director::instance().getOverlay().addChild(make<Prompt>(texts, std::move(onAnswer)));
 }
 
@@ -77,7 +77,7 @@ Prompt* Prompt::shown() {
     return dynamic_cast<Prompt*>(Director::instance().getOverlay().getChildByName(kName));
 }
 
-Prompt::Prompt(const Texts& texts, std::function<void(bool)> onAnswer) : onAnswer_(std::move(onAnswer)) {
+Prompt::Prompt(const Texts& texts, OnAnswer onAnswer) : onAnswer_(std::move(onAnswer)) {
     const auto add = [this](Node* node, Vec2 place) {
         node->setPosition(Viewport::instance().getVisibleRect().centre() + place);
         addChild(node);
@@ -115,7 +115,10 @@ void Prompt::setMessage(std::string message) {
 void Prompt::takeTouches(const Node* yesButton, const Node* noButton) {
     auto* listener = make<TouchListener>();
     listener->swallowsTouches = true;
-    listener->onBegan = [](Touch&) { return true; };
+    listener->onBegan = [this](Touch&) {
+        notePressBegan();
+        return true;
+    };
     listener->onEnded = [=, this](Touch& touch) {
         const auto hits = [&](const Node* button) {
             return button->containsWorldPoint(touch.startLocation) && button->containsWorldPoint(touch.location);
@@ -131,16 +134,24 @@ void Prompt::takeKeys() {
     listener->onPressed = [this](KeyEvent& event) {
         event.stopPropagation();
         hasHeardPress_ = true;
+        // A key held down repeats its press.
+        if (std::exchange(heldKey_, event.key) != event.key) notePressBegan();
     };
     listener->onReleased = [this](KeyEvent& event) {
         event.stopPropagation();
+        heldKey_ = Key::None;
         if (hasHeardPress_ && (event.key == Key::Enter || event.key == Key::Back)) answer(event.key == Key::Enter);
     };
     addListener(listener);
 }
 
+void Prompt::notePressBegan() {
+    pressBegan_ = Director::instance().getTickCount();
+}
+
 void Prompt::answer(bool yes) {
     const auto onAnswer = std::exchange(onAnswer_, {});
+    const Answer answer{.yes = yes, .pressBegan = pressBegan_};
     removeFromParent();
-    if (onAnswer) onAnswer(yes);
+    if (onAnswer) onAnswer(answer);
 }

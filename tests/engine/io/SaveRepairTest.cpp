@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -657,6 +658,54 @@ TEST_F(SaveRepairTest, AnEmptyJournalBesideAWholeNewSaveIsNoReasonToRefuseTheSta
         EXPECT_FALSE(home.has("saved.db.new-journal"));
         shutDown();
         EXPECT_EQ(values().open(home.path()), Opened);
+    }
+}
+
+TEST_F(SaveRepairTest, ARefusedStartSaysWhatKindOfRefusalItIs) {
+    using Arrangement = std::function<std::shared_ptr<void>(const support::TempDir& home)>;
+    const auto fifoAt = [](const char* name) {
+        return [name](const support::TempDir& home) -> std::shared_ptr<void> {
+            ::mkfifo(home.path(name).c_str(), 0600);
+            return nullptr;
+        };
+    };
+    const struct {
+        const char* what;
+        Arrangement arrange;
+        RefusalKind kind;
+    } cases[] = {
+        {"reads of the save that fail with EIO",
+         [](const support::TempDir& home) {
+             saveProfile(home.path(), kLevel, kGems);
+             return std::make_shared<ReadsFail>(home.path(SavedValues::kFileName), 1);
+         },
+         RefusalKind::DiskFailing},
+        {"no room on a first start", [](const support::TempDir&) { return std::make_shared<support::FullDisk>(); },
+         RefusalKind::NoRoom},
+        {"another game on the home",
+         [](const support::TempDir& home) {
+             auto other = std::make_shared<SavedValues>();
+             other->open(home.path());
+             return other;
+         },
+         RefusalKind::InUse},
+        {"a FIFO at the journal", fifoAt("saved.db-journal"), RefusalKind::InTheWay},
+        {"a FIFO at the lock", fifoAt(SavedValues::kLockFileName), RefusalKind::InTheWay},
+    };
+    for (const auto& [what, arrange, kind] : cases) {
+        SCOPED_TRACE(what);
+        shutDown();
+        std::filesystem::remove_all(home.path());
+        std::filesystem::create_directories(home.path());
+        {
+            const std::shared_ptr<void> arranged = arrange(home);
+            EXPECT_THAT(values().open(home.path()), AnyOf(Failed, InUse));
+        }
+        const auto& refusal = values().refusal();
+        ASSERT_TRUE(refusal);
+        EXPECT_EQ(refusal->kind, kind) << refusal->line;
+        ASSERT_FALSE(problems().empty());
+        EXPECT_THAT(problems().back(), HasSubstr(refusal->line)) << "the line that the log gives";
     }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/nodes/ColorLayer.h"
 #include "engine/platform/MainLoop.h"
 #include "engine/platform/MessageBox.h"
+#include "engine/platform/Signals.h"
 #include "engine/platform/TickPacer.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/Director.h"
@@ -29,6 +30,8 @@ using testing::ElementsAre;
 class RealWindow : support::VirtualDisplay, public support::EngineTest {
 public:
     void SetUp() override {
+        // As the game does before its start.
+        signals::listenForEnd();
         window = Window::open("Window test", {200, 400});
         ASSERT_TRUE(window);
         Viewport::instance().setDesignResolution({100, 200}, Viewport::Fit::FixedWidth);
@@ -111,6 +114,14 @@ TEST_F(RealWindow, DrawsUprightAndRunsUntilSigterm) {
     EXPECT_EQ(closeRequests, 0) << "the system's signal is no question for the game to answer";
     EXPECT_FALSE(window->wasAskedToClose());
     EXPECT_GT(std::chrono::steady_clock::now() - start, 200ms);
+}
+
+TEST_F(RealWindow, ASignalDuringTheStartEndsTheRunAndTheSameOneAgainEndsTheProcessAtOnce) {
+    std::raise(SIGTERM);
+    MainLoop::instance().run(*window);
+    struct sigaction now {};
+    ASSERT_EQ(sigaction(SIGTERM, nullptr, &now), 0);
+    EXPECT_EQ(now.sa_handler, SIG_DFL) << "the run listens again, so a second SIGTERM would only be noted";
 }
 
 TEST_F(RealWindow, ACloseThatTheGameAnswersEndsTheRunOnlyWhenItQuits) {
