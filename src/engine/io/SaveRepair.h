@@ -23,6 +23,8 @@ public:
     /// For a file system that has no links: a copy of the bytes, on the disk once this returns, made under a name of
     /// its own and then renamed, so that a copy cut short never has this name.
     virtual bool copy(const std::string& from, const std::string& to);
+    /// All of the file's bytes, not through a link.
+    virtual bool read(const std::string& path, std::string& bytes);
     virtual bool rename(const std::string& from, const std::string& to);
     /// True if there is no such file afterwards, whether or not there was one.
     virtual bool remove(const std::string& path);
@@ -49,19 +51,21 @@ public:
 
     /// The database is left open on the file, and `rows` holds what it holds. Results are as SavedValues::open's.
     SavedValues::OpenResult open(SavedRows& rows);
-    /// Why `open` failed, for the log.
+    /// Why `open` failed, in one line for the log that names the file and the call that failed, with its error.
     const std::string& failure() const { return failure_; }
 
 private:
+    bool removeSecondNameOfTheFile();
     std::optional<SavedValues::OpenResult> finishOrClearNewSave(FileKind newSaveKind, SavedRows& rows);
     void leaveNewSaveBesideSoundFile(FileKind newSaveKind);
-    SavedValues::OpenResult refuseKind(const std::string& path, FileKind kind);
+    /// Keeps the line that says why, for `failure()`.
+    SavedValues::OpenResult refuse(std::string why);
     SavedValues::OpenResult finishRepairCutShort(SavedRows& rows);
     SavedValues::OpenResult beginAfresh(SavedRows& rows);
     SavedValues::OpenResult beginAfreshInPlaceOfAnEmptyFile(SavedRows& rows);
-    /// What a damaged file holds that a repair can keep.
-    enum class Keeping { TheRowsThatRead, Nothing };
-    SavedValues::OpenResult repair(Keeping keeping, SavedRows& rows);
+    /// What a damaged file was found to hold: a table of ours that SQLite finds damaged, or none that it can see.
+    enum class Holding { ATable, NoTable };
+    SavedValues::OpenResult repair(Holding holding, SavedRows& rows);
 
     /// What a new save found at the start is.
     enum class NewSave { Whole, NotWhole, CantTell };
@@ -70,10 +74,12 @@ private:
     bool makeNewSave(const SavedRows& rows);
     bool putNewSaveInPlace();
     std::optional<std::string> keepDamagedFileAside();
+    bool keepAs(const std::string& from, const std::string& to);
     bool removeUnfinishedCopies(const std::string& keptAs);
+    bool removeJournalsThatHoldNothing(const std::string& keptAs);
     bool removeNewSave();
     bool readPlacedSave(SavedRows& rows);
-    /// Keeps why the system refused a call, for `failure()`, and gives false.
+    /// Keeps why the system refused a call, as "<what> <path>: <the system's error>", for `failure()`, and gives false.
     bool noteRefusal(std::string_view what, const std::string& path);
     /// Only a file's own sync that fails stops a repair: one of the folder is logged once, and the repair goes on.
     void syncFolder();

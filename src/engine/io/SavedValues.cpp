@@ -95,7 +95,7 @@ SavedValues::OpenResult SavedValues::open(const std::string& folder) {
     SaveRepair repair(file->database, path, calls);
     const OpenResult result = repair.open(loaded);
     if (result == OpenResult::Failed) {
-        logError("cannot save to {}: {}", path, repair.failure());
+        logError("{}", repair.failure());
         return result;
     }
 
