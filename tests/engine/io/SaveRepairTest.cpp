@@ -64,6 +64,9 @@ public:
         if (fault_ == Fault::KillInTheCopy) killAtAWritePast(kPartOfTheFile);
         return reached("copy", to) && FileCalls::copy(from, to);
     }
+    bool read(const std::string& path, std::string& bytes) override {
+        return reached("read", path) && FileCalls::read(path, bytes);
+    }
     bool rename(const std::string& from, const std::string& to) override {
         return reached("rename", from) && FileCalls::rename(from, to);
     }
@@ -324,27 +327,34 @@ TEST_F(SaveRepairTest, AKillOrAFailureAtAnyStepOfARepairLeavesTheProfileForTheNe
         {Fault::Fail, "failed"},
         {Fault::FillTheDisk, "the disk full from"},
     };
-    const std::string damagedFile = makeDamagedProfile();
-    for (const bool hasLinks : {true, false}) {
-        startOver(damagedFile);
-        FaultyFileCalls counting(Fault::None, FaultyFileCalls::kNowhere, hasLinks);
-        ASSERT_EQ(repairWith(counting), Recovered);
-        const std::vector<std::string> calls = counting.calls();
+    constexpr std::size_t kReadVersion = 19;
+    // The second is read through a copy whose first page is put back.
+    const std::pair<std::string, const char*> kDamagedFiles[] = {
+        {makeDamagedProfile(), "damage that SQLite reads past"},
+        {makeProfileWithByte(kReadVersion, 3), "a damaged header"},
+    };
+    for (const auto& [damagedFile, damage] : kDamagedFiles) {
+        for (const bool hasLinks : {true, false}) {
+            startOver(damagedFile);
+            FaultyFileCalls counting(Fault::None, FaultyFileCalls::kNowhere, hasLinks);
+            ASSERT_EQ(repairWith(counting), Recovered);
+            const std::vector<std::string> calls = counting.calls();
 
-        for (int at = 0; at < std::ssize(calls); ++at) {
-            for (const auto& [fault, name] : kFaults) {
-                SCOPED_TRACE(
-                    fmt::format("{} at {} ({}), {}", name, calls[at], at, hasLinks ? "with links" : "without links"));
-                startOver(damagedFile);
-                if (fault == Fault::Kill) {
-                    EXPECT_EXIT(repairWith(fault, at, hasLinks), testing::KilledBySignal(SIGKILL), "");
-                } else if (fault == Fault::Fail) {
-                    EXPECT_EQ(repairWith(fault, at, hasLinks), isFolderSync(calls[at]) ? Recovered : Failed);
-                } else {
-                    // Whether the repair still finishes depends on what comes after.
-                    repairWith(fault, at, hasLinks);
+            for (int at = 0; at < std::ssize(calls); ++at) {
+                for (const auto& [fault, name] : kFaults) {
+                    SCOPED_TRACE(fmt::format("{} at {} ({}), {}, {}", name, calls[at], at,
+                                             hasLinks ? "with links" : "without links", damage));
+                    startOver(damagedFile);
+                    if (fault == Fault::Kill) {
+                        EXPECT_EXIT(repairWith(fault, at, hasLinks), testing::KilledBySignal(SIGKILL), "");
+                    } else if (fault == Fault::Fail) {
+                        EXPECT_EQ(repairWith(fault, at, hasLinks), isFolderSync(calls[at]) ? Recovered : Failed);
+                    } else {
+                        // Whether the repair still finishes depends on what comes after.
+                        repairWith(fault, at, hasLinks);
+                    }
+                    expectTheNextStartHasTheProfile(damagedFile);
                 }
-                expectTheNextStartHasTheProfile(damagedFile);
             }
         }
     }
