@@ -144,7 +144,10 @@ bool Database::openCopy(std::string_view bytes) {
     const auto size = static_cast<sqlite3_int64>(bytes.size());
     const int loaded = sqlite3_deserialize(connection, "main", copy, size, size,
                                            SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
-    return loaded == SQLITE_OK || failToOpen(loaded);
+    if (loaded == SQLITE_OK) return true;
+    // Where an allocation fails, it gives a plain error, and the connection's own code says which.
+    const int reason = sqlite3_errcode(connection);
+    return failToOpen(reason != SQLITE_OK ? reason : loaded);
 }
 
 std::optional<std::string> Database::bytes() {

@@ -35,8 +35,11 @@ constexpr auto kCountRows = "SELECT count(*) FROM saved";
 
 /// The files that SQLite keeps beside a database: those of WAL mode, and the journal of a rollback, which a new file
 /// has until it takes that mode, so a game killed as it made one may leave it there for the next start to roll back.
+constexpr auto kLogSuffix = "-wal";
+/// The index of the log, which SQLite makes again from the log where it is missing.
+constexpr auto kLogIndexSuffix = "-shm";
 constexpr auto kRollbackJournalSuffix = "-journal";
-constexpr std::array kJournalSuffixes = {"-wal", "-shm", kRollbackJournalSuffix};
+constexpr std::array kJournalSuffixes = {kLogSuffix, kLogIndexSuffix, kRollbackJournalSuffix};
 /// The database's own name, then its journals'.
 constexpr std::array kFileAndJournalSuffixes = {"", kJournalSuffixes[0], kJournalSuffixes[1], kJournalSuffixes[2]};
 /// A new save is made whole under this name beside the file, and then renamed to it.
@@ -95,18 +98,20 @@ std::vector<std::string> unfinishedCopyNames(const std::string& to) {
     return names;
 }
 
-/// Whether the two names are one file, as a hard link makes them.
-bool isSameFile(const std::string& one, const std::string& other) {
-    struct stat first {};
-    struct stat second {};
-    return ::lstat(one.c_str(), &first) == 0 && ::lstat(other.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-           first.st_ino == second.st_ino;
+bool isSameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
 }
 
-/// What SQLite's opens leave beside a file hold nothing of it: the index of its log, which SQLite makes again from the
-/// log, and a log or a journal of no bytes. A repair's own open leaves them where it fails.
+/// Whether the two names are one file, as a hard link makes them.
+bool isSameFile(const std::string& one, const std::string& other) {
+    const std::optional<struct stat> first = statusOf(one);
+    const std::optional<struct stat> second = statusOf(other);
+    return first && second && isSameFile(*first, *second);
+}
+
+/// What SQLite's opens leave beside a file hold nothing of it: the index of its log, and a log or a journal of no
+/// bytes. A repair's own open leaves them where it fails.
 bool holdsNothing(const std::string& journal) {
-    constexpr std::string_view kLogIndexSuffix = "-shm";
     if (journal.ends_with(kLogIndexSuffix)) return true;
     const std::optional<struct stat> status = statusOf(journal);
     return status && status->st_size == 0;
@@ -339,15 +344,23 @@ void writeNumber(std::string& bytes, std::size_t at, std::size_t width, std::siz
 }
 
 /// The first page of a new save of no rows, as this SQLite makes it: its header, whose fixed fields every save of the
-/// game's has, and the schema of the one table, whose b-tree is the page after it. Nothing where it can't be made now.
-std::optional<std::string> firstPageOfANewSave() {
+/// game's has, and the schema of the one table, whose b-tree is the page after it. Nothing where it can't be made now,
+/// and `why` then says why.
+std::optional<std::string> firstPageOfANewSave(std::string& why) {
     Database fresh;
-    if (!fresh.open(Database::kInMemory) || !fresh.execute(savedTable::kCreate)) return std::nullopt;
+    if (!fresh.open(Database::kInMemory) || !fresh.execute(savedTable::kCreate)) {
+        why = fmt::format("cannot make a new save in memory: {}", fresh.error());
+        return std::nullopt;
+    }
     std::optional<std::string> bytes = fresh.bytes();
-    if (!bytes || bytes->size() < kPageSizeAt + kPageSizeBytes) return std::nullopt;
+    // The memory running out is all that stops SQLite giving the bytes of a database that it holds.
+    if (!bytes) {
+        why = "cannot copy a new save in memory: out of memory";
+        return std::nullopt;
+    }
+    // Its header is whole, since the table's b-tree follows it on a page of its own.
     std::size_t pageSize = readNumber(*bytes, kPageSizeAt, kPageSizeBytes);
     if (pageSize == 1) pageSize = kLargestPageSize;
-    if (bytes->size() < pageSize) return std::nullopt;
     bytes->resize(pageSize);
     return bytes;
 }
@@ -375,7 +388,7 @@ std::optional<std::string> nameKeptAside(const std::string& path) {
     for (const fs::directory_entry& entry : fs::directory_iterator(folderPath(path), error)) {
         if (!entry.path().filename().string().starts_with(keptAsidePrefix)) continue;
         const std::optional<struct stat> other = statusOf(entry.path().string());
-        if (other && other->st_dev == file->st_dev && other->st_ino == file->st_ino) return entry.path().string();
+        if (other && isSameFile(*other, *file)) return entry.path().string();
     }
     return std::nullopt;
 }
@@ -435,8 +448,9 @@ Salvage rescueRows(const std::string& path, FileCalls& calls) {
     std::string bytes;
     if (!calls.read(path, bytes))
         return Salvage{.cantReadNow = fmt::format("cannot read {}: {}", path, std::strerror(errno))};
-    const std::optional<std::string> firstPage = firstPageOfANewSave();
-    if (!firstPage) return Salvage{.cantReadNow = fmt::format("cannot make a first page to read {} with", path)};
+    std::string why;
+    const std::optional<std::string> firstPage = firstPageOfANewSave(why);
+    if (!firstPage) return Salvage{.cantReadNow = why};
     const std::optional<std::string> mended = mendedCopy(std::move(bytes), *firstPage);
     if (!mended) return fromTheFile;
     Database copy;

@@ -304,6 +304,13 @@ struct SaveRepairTest : support::EngineTest {
         return repairWith(calls);
     }
 
+    /// Profiles whose every row reads, though SQLite finds the file damaged: in a page of the table, or in the header,
+    /// where the rows are read through a copy whose first page is put back.
+    std::vector<std::string> damagedFiles() {
+        constexpr std::size_t kReadVersion = 19;
+        return {makeDamagedProfile(), makeProfileWithByte(kReadVersion, 3)};
+    }
+
     /// What the next start finds, as the game opens it.
     void expectTheNextStartHasTheProfile(const std::string& damagedFile) {
         shutDown();
@@ -327,13 +334,9 @@ TEST_F(SaveRepairTest, AKillOrAFailureAtAnyStepOfARepairLeavesTheProfileForTheNe
         {Fault::Fail, "failed"},
         {Fault::FillTheDisk, "the disk full from"},
     };
-    constexpr std::size_t kReadVersion = 19;
-    // The second is read through a copy whose first page is put back.
-    const std::pair<std::string, const char*> kDamagedFiles[] = {
-        {makeDamagedProfile(), "damage that SQLite reads past"},
-        {makeProfileWithByte(kReadVersion, 3), "a damaged header"},
-    };
-    for (const auto& [damagedFile, damage] : kDamagedFiles) {
+    const std::vector<std::string> files = damagedFiles();
+    for (const std::string& damagedFile : files) {
+        const char* damage = &damagedFile == &files.front() ? "damage that SQLite reads past" : "a damaged header";
         for (const bool hasLinks : {true, false}) {
             startOver(damagedFile);
             FaultyFileCalls counting(Fault::None, FaultyFileCalls::kNowhere, hasLinks);
@@ -403,26 +406,27 @@ TEST_F(SaveRepairTest, AFolderThatCantBeSyncedIsLoggedOnceAndTheRepairGoesOn) {
 }
 
 TEST_F(SaveRepairTest, ADamagedFileThatCantBeReadNowIsLeftForTheNextStart) {
-    const std::string damagedFile = makeDamagedProfile();
-    startOver(damagedFile);
-    std::int64_t allocations = 0;
-    {
-        const MemoryRunsOut counting(MemoryRunsOut::kNever);
-        FileCalls calls;
-        ASSERT_EQ(repairWith(calls), Recovered);
-        allocations = MemoryRunsOut::allocations();
-    }
-    for (std::int64_t failing = 0; failing < allocations; ++failing) {
-        SCOPED_TRACE(fmt::format("out of memory at allocation {} of {}", failing, allocations));
+    for (const std::string& damagedFile : damagedFiles()) {
         startOver(damagedFile);
-        SavedValues::OpenResult result{};
+        std::int64_t allocations = 0;
         {
-            const MemoryRunsOut runsOut(failing);
+            const MemoryRunsOut counting(MemoryRunsOut::kNever);
             FileCalls calls;
-            result = repairWith(calls);
+            ASSERT_EQ(repairWith(calls), Recovered);
+            allocations = MemoryRunsOut::allocations();
         }
-        EXPECT_THAT(result, AnyOf(Failed, Recovered));
-        expectTheNextStartHasTheProfile(damagedFile);
+        for (std::int64_t failing = 0; failing < allocations; ++failing) {
+            SCOPED_TRACE(fmt::format("out of memory at allocation {} of {}", failing, allocations));
+            startOver(damagedFile);
+            SavedValues::OpenResult result{};
+            {
+                const MemoryRunsOut runsOut(failing);
+                FileCalls calls;
+                result = repairWith(calls);
+            }
+            EXPECT_THAT(result, AnyOf(Failed, Recovered));
+            expectTheNextStartHasTheProfile(damagedFile);
+        }
     }
 }
 
