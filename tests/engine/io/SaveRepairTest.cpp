@@ -311,6 +311,13 @@ struct SaveRepairTest : support::EngineTest {
         return {makeDamagedProfile(), makeProfileWithByte(kReadVersion, 3)};
     }
 
+    /// How many reads of the save a start makes that opens it soundly.
+    std::int64_t readsOfASoundStart() {
+        const ReadsFail counting(home.path(SavedValues::kFileName), ReadsFail::kNever);
+        EXPECT_EQ(values().open(home.path()), Opened);
+        return ReadsFail::reads();
+    }
+
     /// What the next start finds, as the game opens it.
     void expectTheNextStartHasTheProfile(const std::string& damagedFile) {
         shutDown();
@@ -652,12 +659,7 @@ TEST_F(SaveRepairTest, AReadThatFailsOnceNeverLetsAnOlderNewSaveTakeTheSoundSave
         home.write("saved.db.new", older);
     };
     lay();
-    std::int64_t reads = 0;
-    {
-        const ReadsFail counting(home.path(SavedValues::kFileName), ReadsFail::kNever);
-        ASSERT_EQ(values().open(home.path()), Opened);
-        reads = ReadsFail::reads();
-    }
+    const std::int64_t reads = readsOfASoundStart();
     for (std::int64_t which = 1; which <= reads; ++which) {
         SCOPED_TRACE(fmt::format("EIO at read {} of {}", which, reads));
         lay();
@@ -753,12 +755,7 @@ TEST_F(SaveRepairTest, ARefusedStartNamesTheFileAndTheCallThatFailedWithThatCall
 
 TEST_F(SaveRepairTest, AReadThatFailsWithNoErrorLeftIsTheDisksFailureAndNotDamage) {
     saveProfile(home.path(), kLevel, kGems);
-    std::int64_t reads = 0;
-    {
-        const ReadsFail counting(home.path(SavedValues::kFileName), ReadsFail::kNever);
-        ASSERT_EQ(values().open(home.path()), Opened);
-        reads = ReadsFail::reads();
-    }
+    const std::int64_t reads = readsOfASoundStart();
     for (std::int64_t which = 1; which <= reads; ++which) {
         SCOPED_TRACE(fmt::format("no error at read {} of {}", which, reads));
         shutDown();
