@@ -185,8 +185,9 @@ Reading readSaved(Database& database, const std::string& path, SavedRows& rows) 
     rows.clear();
     if (!database.open(path)) return afterFailure(database, kOpen, path);
     if (!database.query("PRAGMA quick_check", {}, noteVerdict)) return afterFailure(database, kRead, path);
-    if (!verdict.empty())
+    if (!verdict.empty()) {
         return notSound(database, Condition::Unreadable, fmt::format("{} is damaged: {}", path, verdict));
+    }
     if (!database.query(kFindTable, {}, noteTable)) return afterFailure(database, kRead, path);
     if (!hasTable) return notSound(database, Condition::WithoutTable, fmt::format("{} holds no saved values", path));
     if (!database.transaction(read)) {
@@ -332,15 +333,21 @@ constexpr std::size_t kPageCountBytes = 4;
 /// A page size of 1 stands for 65,536, which two bytes can't hold.
 constexpr std::size_t kLargestPageSize = 65536;
 
+constexpr unsigned kBitsInAByte = 8;
+constexpr unsigned kLowestByte = 0xFF;
+
 std::size_t readNumber(std::string_view bytes, std::size_t at, std::size_t width) {
     std::size_t number = 0;
-    for (std::size_t place = at; place < at + width; ++place)
-        number = number << 8U | static_cast<unsigned char>(bytes[place]);
+    for (std::size_t place = at; place < at + width; ++place) {
+        number = number << kBitsInAByte | static_cast<unsigned char>(bytes[place]);
+    }
     return number;
 }
 
 void writeNumber(std::string& bytes, std::size_t at, std::size_t width, std::size_t number) {
-    for (std::size_t place = at + width; place-- > at; number >>= 8U) bytes[place] = static_cast<char>(number & 0xFFU);
+    for (std::size_t place = at + width; place-- > at; number >>= kBitsInAByte) {
+        bytes[place] = static_cast<char>(number & kLowestByte);
+    }
 }
 
 /// The first page of a new save of no rows, as this SQLite makes it: its header, whose fixed fields every save of the
@@ -446,8 +453,9 @@ Salvage rescueRows(const std::string& path, FileCalls& calls) {
     Salvage fromTheFile = salvageRows(path);
     if (fromTheFile.cantReadNow || fromTheFile.isWhole()) return fromTheFile;
     std::string bytes;
-    if (!calls.read(path, bytes))
+    if (!calls.read(path, bytes)) {
         return Salvage{.cantReadNow = fmt::format("cannot read {}: {}", path, std::strerror(errno))};
+    }
     std::string why;
     const std::optional<std::string> firstPage = firstPageOfANewSave(why);
     if (!firstPage) return Salvage{.cantReadNow = why};
@@ -719,7 +727,8 @@ std::optional<std::string> SaveRepair::keepDamagedFileAside() {
     for (const char* suffix : kFileAndJournalSuffixes) {
         const std::string from = path_ + suffix;
         const std::string to = keptAs + suffix;
-        if (!exists(from) || (keptBefore && exists(to)) || (*suffix && holdsNothing(from))) continue;
+        const bool isJournal = !std::string_view(suffix).empty();
+        if (!exists(from) || (keptBefore && exists(to)) || (isJournal && holdsNothing(from))) continue;
         if (!keepAs(from, to)) return std::nullopt;
     }
     for (const char* suffix : kJournalSuffixes) {
