@@ -48,7 +48,7 @@ TEST_F(RefusedStart, AFileInTheWayIsNamedAndOnlyReturnOrOkEndsTheGame) {
         tick();
         EXPECT_EQ(textOf(screen::kHeadingLabel), "A file is in the way");
         EXPECT_THAT(textOf(screen::kAdviceLabel), testing::HasSubstr("Remove or rename the file"));
-        EXPECT_THAT(textOf(screen::kLineLabel), testing::HasSubstr("saved.db-journal is a FIFO"));
+        EXPECT_THAT(textOf(screen::kLineLabel), testing::HasSubstr("saved.db-journal: it is a FIFO"));
 
         tap(card().convertToWorldSpace({card().getContentSize().width / 2, card().getContentSize().height / 2}));
         pressKey(Key::Left);

@@ -136,7 +136,7 @@ TEST_F(Programs, ARefusedStartSaysWhyInTheGamesWindowUntilReturnEndsIt) {
         wait $game
         echo "ended with $?")");
     EXPECT_EQ(result.out, "a window\nended with 1\n") << result.log;
-    EXPECT_EQ(countOf(result.log, "saved.db-journal is a FIFO"), 1) << result.log;
+    EXPECT_EQ(countOf(result.log, "saved.db-journal: it is a FIFO"), 1) << result.log;
 }
 
 /// The game in a window of the virtual display, in the background across the test's scripts, with saves that fail

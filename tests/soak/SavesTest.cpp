@@ -23,6 +23,7 @@
 
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -177,7 +178,8 @@ TEST_F(Saves, AFullDiskIsReportedAndDamagesNoEarlierSave) {
     EXPECT_THAT(problems.lines(), Contains(HasSubstr("cannot save the game")));
 
     EXPECT_THROW((support::FullDisk(), drive::Driver(options())), drive::Failure);
-    EXPECT_THAT(problems.lines().back(), HasSubstr("cannot save to"));
+    // The refusal names the save and the system's own reason, a limit on file sizes being how the disk is full here.
+    EXPECT_THAT(problems.lines().back(), AllOf(HasSubstr(home.path("saved.db") + ": "), HasSubstr("File too large")));
     EXPECT_EQ(bundlesAtNextStart(), 1);
 }
 

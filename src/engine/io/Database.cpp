@@ -3,9 +3,10 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <cstring>
 #include <system_error>
 
-#include "engine/io/RegularFilesOnly.h"
+#include "engine/io/DatabaseFileLayer.h"
 
 namespace engine {
 namespace {
@@ -74,8 +75,8 @@ int systemErrorOf(sqlite3* connection, int errorNow) {
 
 /// What the layer noted in an earlier call is no part of this one's failure.
 void forgetNotes() {
-    regularFilesOnly::takeRefusal();
-    regularFilesOnly::takeFailedRead();
+    databaseFileLayer::takeRefusal();
+    databaseFileLayer::takeFailedRead();
 }
 
 }  // namespace
@@ -105,7 +106,7 @@ bool Database::open(const std::string& path) {
     forgetNotes();
     sqlite3* connection = nullptr;
     const int code = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                                     regularFilesOnly::layerName());
+                                     databaseFileLayer::name());
     connection_.reset(connection);
 
     // In WAL mode, NORMAL survives a crash without waiting for the disk at every commit.
@@ -118,12 +119,45 @@ bool Database::open(const std::string& path) {
 bool Database::openToRead(const std::string& path) {
     forgetNotes();
     sqlite3* connection = nullptr;
-    const int code = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READONLY, regularFilesOnly::layerName());
+    const int code = sqlite3_open_v2(path.c_str(), &connection, SQLITE_OPEN_READONLY, databaseFileLayer::name());
     connection_.reset(connection);
     if (code == SQLITE_OK) return true;
     fail(code);
     close();
     return false;
+}
+
+bool Database::openCopy(std::string_view bytes) {
+    forgetNotes();
+    const auto failToOpen = [&](int code) {
+        fail(code);
+        close();
+        return false;
+    };
+    sqlite3* connection = nullptr;
+    const int code = sqlite3_open_v2(kInMemory, &connection, SQLITE_OPEN_READWRITE, nullptr);
+    connection_.reset(connection);
+    if (code != SQLITE_OK) return failToOpen(code);
+    auto* copy = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+    if (!copy) return failToOpen(SQLITE_NOMEM);
+    std::memcpy(copy, bytes.data(), bytes.size());
+    // SQLite frees the copy with the connection, or at once where it can't take it.
+    const auto size = static_cast<sqlite3_int64>(bytes.size());
+    const int loaded = sqlite3_deserialize(connection, "main", copy, size, size,
+                                           SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_READONLY);
+    if (loaded == SQLITE_OK) return true;
+    // Where an allocation fails, it gives a plain error, and the connection's own code says which.
+    const int reason = sqlite3_errcode(connection);
+    return failToOpen(reason != SQLITE_OK ? reason : loaded);
+}
+
+std::optional<std::string> Database::bytes() {
+    sqlite3_int64 size = 0;
+    unsigned char* image = connection_ ? sqlite3_serialize(connection_.get(), "main", &size, 0) : nullptr;
+    if (!image) return std::nullopt;
+    std::string copy(reinterpret_cast<const char*>(image), static_cast<std::size_t>(size));
+    sqlite3_free(image);
+    return copy;
 }
 
 bool Database::execute(std::string_view sql, Parameters parameters) {
@@ -149,7 +183,7 @@ bool Database::query(std::string_view sql, Parameters parameters, const RowHandl
     }
     // Some statements give a read that the system failed as a row of their results, not as an error: a check of the
     // file says "unable to get the page". What they gave is then no verdict on the file.
-    if (code == SQLITE_DONE && regularFilesOnly::hasFailedRead()) code = SQLITE_IOERR;
+    if (code == SQLITE_DONE && databaseFileLayer::hasFailedRead()) code = SQLITE_IOERR;
     return code == SQLITE_DONE || fail(code);
 }
 
@@ -181,21 +215,25 @@ bool Database::fail(int code) {
     code &= kPrimaryCode;
     fault_ = faultOf(code);
     // A name that the layer refused says more than any error of the system.
-    if (std::string refusal = regularFilesOnly::takeRefusal(); !refusal.empty()) {
-        error_ = std::move(refusal);
-        cause_ = Cause::NotARegularFile;
-        return false;
+    if (std::string refusal = databaseFileLayer::takeRefusal(); !refusal.empty()) {
+        return failAtAFile(std::move(refusal), Cause::NotARegularFile);
     }
-    error_ = connection_ ? sqlite3_errmsg(connection_.get()) : sqlite3_errstr(code);
-    if (const int readError = regularFilesOnly::takeFailedRead(); readError != 0) {
-        error_ = "a read failed: " + std::system_category().message(readError);
+    if (databaseFileLayer::FailedRead failedRead = databaseFileLayer::takeFailedRead(); !failedRead.line.empty()) {
         fault_ = Fault::Other;
-        cause_ = readError == EIO ? Cause::DiskFailing : Cause::Unknown;
-        return false;
+        return failAtAFile(std::move(failedRead.line), causeOfSystemError(failedRead.error));
     }
+    errorNamesItsFile_ = false;
+    error_ = connection_ ? sqlite3_errmsg(connection_.get()) : sqlite3_errstr(code);
     const int systemError = isSystemFailure(code) ? systemErrorOf(connection_.get(), errorNow) : 0;
     if (systemError != 0) error_ += ": " + std::system_category().message(systemError);
     cause_ = causeOf(code, systemError);
+    return false;
+}
+
+bool Database::failAtAFile(std::string line, Cause cause) {
+    error_ = std::move(line);
+    errorNamesItsFile_ = true;
+    cause_ = cause;
     return false;
 }
 

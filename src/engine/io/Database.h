@@ -4,6 +4,7 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -64,6 +65,10 @@ public:
     bool open(const std::string& path);
     /// Opens a file only to read it: nothing is written to it, though one in WAL mode gets the journals it lacks.
     bool openToRead(const std::string& path);
+    /// Opens, only to read, a copy in memory of a database's bytes, which is never written anywhere.
+    bool openCopy(std::string_view bytes);
+    /// The bytes of the open database, as its file holds them or would; nothing where they can't be had.
+    std::optional<std::string> bytes();
     void close() { connection_.reset(); }
     bool isOpen() const { return connection_ != nullptr; }
 
@@ -80,6 +85,9 @@ public:
 
     // About the most recent failure.
     const std::string& error() const { return error_; }
+    /// Whether `error()` is a line that names the file and the call that failed, as the layer that SQLite reaches its
+    /// files through tells a refused open or a read that the system failed, rather than SQLite's reason alone.
+    bool errorNamesItsFile() const { return errorNamesItsFile_; }
     Fault fault() const { return fault_; }
     Cause cause() const { return cause_; }
 
@@ -92,9 +100,11 @@ private:
     };
 
     bool fail(int code);
+    bool failAtAFile(std::string line, Cause cause);
 
     std::unique_ptr<sqlite3, Closer> connection_;
     std::string error_;
+    bool errorNamesItsFile_ = false;
     Fault fault_ = Fault::None;
     Cause cause_ = Cause::Unknown;
 };

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include <fmt/format.h>
 
@@ -17,10 +18,15 @@ FileKind kindOfMode(unsigned mode) {
     return FileKind::Device;
 }
 
-FileKind kindAt(const std::string& path) {
+FileLook lookAt(const std::string& path) {
     struct stat status {};
-    if (::lstat(path.c_str(), &status) == 0) return kindOfMode(status.st_mode);
-    return errno == ENOENT ? FileKind::Missing : FileKind::Unknown;
+    if (::lstat(path.c_str(), &status) == 0) return {.kind = kindOfMode(status.st_mode)};
+    const int error = errno;
+    return error == ENOENT ? FileLook{} : FileLook{.kind = FileKind::Unknown, .error = error};
+}
+
+FileKind kindAt(const std::string& path) {
+    return lookAt(path).kind;
 }
 
 const char* describe(FileKind kind) {
@@ -39,6 +45,11 @@ const char* describe(FileKind kind) {
 
 std::string notARegularFile(const std::string& path, FileKind kind) {
     return fmt::format("{} is {}, not a regular file", path, describe(kind));
+}
+
+std::string refusedOpen(const std::string& path, const FileLook& look) {
+    if (look.kind == FileKind::Unknown) return fmt::format("cannot look at {}: {}", path, std::strerror(look.error));
+    return fmt::format("cannot open {}: it is {}, not a regular file", path, describe(look.kind));
 }
 
 }  // namespace engine

@@ -24,6 +24,8 @@ public:
     /// For a file system that has no links: a copy of the bytes, on the disk once this returns, made under a name of
     /// its own and then renamed, so that a copy cut short never has this name.
     virtual bool copy(const std::string& from, const std::string& to);
+    /// All of the file's bytes, not through a link.
+    virtual bool read(const std::string& path, std::string& bytes);
     virtual bool rename(const std::string& from, const std::string& to);
     /// True if there is no such file afterwards, whether or not there was one.
     virtual bool remove(const std::string& path);
@@ -50,21 +52,23 @@ public:
 
     /// The database is left open on the file, and `rows` holds what it holds. Results are as SavedValues::open's.
     SavedValues::OpenResult open(SavedRows& rows);
-    /// Why `open` failed, for the log.
-    const std::string& failure() const { return failure_; }
+    /// Why `open` failed, in one line for the log that names the file and the call that failed, with its error.
+    const std::string& failure() const { return failure_.line; }
     /// What a player can do about it.
-    RefusalKind failureKind() const { return failureKind_; }
+    RefusalKind failureKind() const { return failure_.kind; }
 
 private:
+    bool removeSecondNameOfTheFile();
     std::optional<SavedValues::OpenResult> finishOrClearNewSave(FileKind newSaveKind, SavedRows& rows);
     void leaveNewSaveBesideSoundFile(FileKind newSaveKind);
-    SavedValues::OpenResult refuseKind(const std::string& path, FileKind kind);
+    /// Keeps why, for `failure()`.
+    SavedValues::OpenResult refuse(Refusal why);
     SavedValues::OpenResult finishRepairCutShort(SavedRows& rows);
     SavedValues::OpenResult beginAfresh(SavedRows& rows);
     SavedValues::OpenResult beginAfreshInPlaceOfAnEmptyFile(SavedRows& rows);
-    /// What a damaged file holds that a repair can keep.
-    enum class Keeping { TheRowsThatRead, Nothing };
-    SavedValues::OpenResult repair(Keeping keeping, SavedRows& rows);
+    /// What a damaged file was found to hold: a table of ours that SQLite finds damaged, or none that it can see.
+    enum class Holding { ATable, NoTable };
+    SavedValues::OpenResult repair(Holding holding, SavedRows& rows);
 
     /// What a new save found at the start is.
     enum class NewSave { Whole, NotWhole, CantTell };
@@ -73,13 +77,13 @@ private:
     bool makeNewSave(const SavedRows& rows);
     bool putNewSaveInPlace();
     std::optional<std::string> keepDamagedFileAside();
+    bool keepAs(const std::string& from, const std::string& to);
     bool removeUnfinishedCopies(const std::string& keptAs);
+    bool removeJournalsThatHoldNothing(const std::string& keptAs);
     bool removeNewSave();
     bool readPlacedSave(SavedRows& rows);
-    /// Keeps why the system refused a call, for `failure()`, and gives false.
+    /// Keeps why the system refused a call, as "<what> <path>: <the system's error>", for `failure()`, and gives false.
     bool noteRefusal(std::string_view what, const std::string& path);
-    /// Keeps the database's last failure, for `failure()`.
-    void noteFailureOf(const Database& database);
     /// Only a file's own sync that fails stops a repair: one of the folder is logged once, and the repair goes on.
     void syncFolder();
 
@@ -87,8 +91,7 @@ private:
     const std::string path_;
     const std::string newPath_;
     FileCalls& calls_;
-    std::string failure_;
-    RefusalKind failureKind_ = RefusalKind::Other;
+    Refusal failure_;
     bool saidFolderCantBeSynced_ = false;
 };
 

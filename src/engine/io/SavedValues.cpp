@@ -96,7 +96,7 @@ SavedValues::OpenResult SavedValues::open(const std::string& folder) {
     SaveRepair repair(file->database, path, calls);
     const OpenResult result = repair.open(loaded);
     if (result == OpenResult::Failed) {
-        refuse({repair.failureKind(), fmt::format("cannot save to {}: {}", path, repair.failure())});
+        refuse({repair.failureKind(), repair.failure()});
         return result;
     }
 

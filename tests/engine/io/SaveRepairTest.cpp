@@ -1,5 +1,6 @@
 #include "engine/io/SaveRepair.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
@@ -62,6 +63,9 @@ public:
     bool copy(const std::string& from, const std::string& to) override {
         if (fault_ == Fault::KillInTheCopy) killAtAWritePast(kPartOfTheFile);
         return reached("copy", to) && FileCalls::copy(from, to);
+    }
+    bool read(const std::string& path, std::string& bytes) override {
+        return reached("read", path) && FileCalls::read(path, bytes);
     }
     bool rename(const std::string& from, const std::string& to) override {
         return reached("rename", from) && FileCalls::rename(from, to);
@@ -155,16 +159,18 @@ private:
 
 /// While it lives, SQLite's reads of one file fail with EIO from the given one on, counting from 1, as on a disk that
 /// has begun to fail, or up to another one only, as on a disk that failed for a moment. Every read of it is counted.
+/// A failed read may also leave no error of the system's at all, as some drivers do.
 class ReadsFail {
 public:
     static constexpr std::int64_t kNever = std::numeric_limits<std::int64_t>::max();
 
-    ReadsFail(const std::string& path, std::int64_t from, std::int64_t until = kNever) {
+    ReadsFail(const std::string& path, std::int64_t from, std::int64_t until = kNever, int error = EIO) {
         struct stat status {};
         ::stat(path.c_str(), &status);
         file = status.st_ino;
         firstToFail = from;
         lastToFail = until;
+        failedWith = error;
         count = 0;
         for (const char* call : kReadCalls) {
             systemLayer()->xSetSystemCall(systemLayer(), call, reinterpret_cast<sqlite3_syscall_ptr>(&failingRead));
@@ -188,7 +194,7 @@ private:
         struct stat status {};
         if (::fstat(descriptor, &status) == 0 && status.st_ino == file && ++count >= firstToFail &&
             count <= lastToFail) {
-            errno = EIO;
+            errno = failedWith;
             return -1;
         }
         return ::pread(descriptor, bytes, size, offset);
@@ -197,7 +203,26 @@ private:
     static inline ino_t file = 0;
     static inline std::int64_t firstToFail = kNever;
     static inline std::int64_t lastToFail = kNever;
+    static inline int failedWith = EIO;
     static inline std::int64_t count = 0;
+};
+
+/// While it lives, the system's look at one name, without following a link, fails with EIO, as on a disk that has
+/// begun to fail; every other name is looked at as usual. The `lstat` of this program stands in for the system's.
+class LookFails {
+public:
+    explicit LookFails(const std::string& path) { failing() = path; }
+    ~LookFails() { failing().clear(); }
+    LookFails(const LookFails&) = delete;
+    LookFails& operator=(const LookFails&) = delete;
+
+    static bool fails(const char* path) { return !failing().empty() && failing() == path; }
+
+private:
+    static std::string& failing() {
+        static std::string path;
+        return path;
+    }
 };
 
 /// The one call that fails without stopping a repair.
@@ -248,10 +273,25 @@ struct SaveRepairTest : support::EngineTest {
         return file;
     }
 
-    void startOver(const std::string& savedFile) {
+    /// A home with nothing in it, as a first start finds it.
+    void emptyHome() {
         shutDown();
         std::filesystem::remove_all(home.path());
+        std::filesystem::create_directories(home.path());
+    }
+
+    void startOver(const std::string& savedFile) {
+        emptyHome();
         home.write(SavedValues::kFileName, savedFile);
+    }
+
+    /// A sound profile whose file then has one byte set to another value.
+    std::string makeProfileWithByte(std::size_t at, char value) {
+        emptyHome();
+        saveProfile(home.path(), kLevel, kGems);
+        std::string file = home.read(SavedValues::kFileName);
+        file.at(at) = value;
+        return file;
     }
 
     SavedValues::OpenResult repairWith(FileCalls& calls) {
@@ -262,6 +302,20 @@ struct SaveRepairTest : support::EngineTest {
     SavedValues::OpenResult repairWith(FaultyFileCalls::Fault fault, int at, bool hasLinks) {
         FaultyFileCalls calls(fault, at, hasLinks);
         return repairWith(calls);
+    }
+
+    /// Profiles whose every row reads, though SQLite finds the file damaged: in a page of the table, or in the header,
+    /// where the rows are read through a copy whose first page is put back.
+    std::vector<std::string> damagedFiles() {
+        constexpr std::size_t kReadVersion = 19;
+        return {makeDamagedProfile(), makeProfileWithByte(kReadVersion, 3)};
+    }
+
+    /// How many reads of the save a start makes that opens it soundly.
+    std::int64_t readsOfASoundStart() {
+        const ReadsFail counting(home.path(SavedValues::kFileName), ReadsFail::kNever);
+        EXPECT_EQ(values().open(home.path()), Opened);
+        return ReadsFail::reads();
     }
 
     /// What the next start finds, as the game opens it.
@@ -287,27 +341,30 @@ TEST_F(SaveRepairTest, AKillOrAFailureAtAnyStepOfARepairLeavesTheProfileForTheNe
         {Fault::Fail, "failed"},
         {Fault::FillTheDisk, "the disk full from"},
     };
-    const std::string damagedFile = makeDamagedProfile();
-    for (const bool hasLinks : {true, false}) {
-        startOver(damagedFile);
-        FaultyFileCalls counting(Fault::None, FaultyFileCalls::kNowhere, hasLinks);
-        ASSERT_EQ(repairWith(counting), Recovered);
-        const std::vector<std::string> calls = counting.calls();
+    const std::vector<std::string> files = damagedFiles();
+    for (const std::string& damagedFile : files) {
+        const char* damage = &damagedFile == &files.front() ? "damage that SQLite reads past" : "a damaged header";
+        for (const bool hasLinks : {true, false}) {
+            startOver(damagedFile);
+            FaultyFileCalls counting(Fault::None, FaultyFileCalls::kNowhere, hasLinks);
+            ASSERT_EQ(repairWith(counting), Recovered);
+            const std::vector<std::string> calls = counting.calls();
 
-        for (int at = 0; at < std::ssize(calls); ++at) {
-            for (const auto& [fault, name] : kFaults) {
-                SCOPED_TRACE(
-                    fmt::format("{} at {} ({}), {}", name, calls[at], at, hasLinks ? "with links" : "without links"));
-                startOver(damagedFile);
-                if (fault == Fault::Kill) {
-                    EXPECT_EXIT(repairWith(fault, at, hasLinks), testing::KilledBySignal(SIGKILL), "");
-                } else if (fault == Fault::Fail) {
-                    EXPECT_EQ(repairWith(fault, at, hasLinks), isFolderSync(calls[at]) ? Recovered : Failed);
-                } else {
-                    // Whether the repair still finishes depends on what comes after.
-                    repairWith(fault, at, hasLinks);
+            for (int at = 0; at < std::ssize(calls); ++at) {
+                for (const auto& [fault, name] : kFaults) {
+                    SCOPED_TRACE(fmt::format("{} at {} ({}), {}, {}", name, calls[at], at,
+                                             hasLinks ? "with links" : "without links", damage));
+                    startOver(damagedFile);
+                    if (fault == Fault::Kill) {
+                        EXPECT_EXIT(repairWith(fault, at, hasLinks), testing::KilledBySignal(SIGKILL), "");
+                    } else if (fault == Fault::Fail) {
+                        EXPECT_EQ(repairWith(fault, at, hasLinks), isFolderSync(calls[at]) ? Recovered : Failed);
+                    } else {
+                        // Whether the repair still finishes depends on what comes after.
+                        repairWith(fault, at, hasLinks);
+                    }
+                    expectTheNextStartHasTheProfile(damagedFile);
                 }
-                expectTheNextStartHasTheProfile(damagedFile);
             }
         }
     }
@@ -356,26 +413,27 @@ TEST_F(SaveRepairTest, AFolderThatCantBeSyncedIsLoggedOnceAndTheRepairGoesOn) {
 }
 
 TEST_F(SaveRepairTest, ADamagedFileThatCantBeReadNowIsLeftForTheNextStart) {
-    const std::string damagedFile = makeDamagedProfile();
-    startOver(damagedFile);
-    std::int64_t allocations = 0;
-    {
-        const MemoryRunsOut counting(MemoryRunsOut::kNever);
-        FileCalls calls;
-        ASSERT_EQ(repairWith(calls), Recovered);
-        allocations = MemoryRunsOut::allocations();
-    }
-    for (std::int64_t failing = 0; failing < allocations; ++failing) {
-        SCOPED_TRACE(fmt::format("out of memory at allocation {} of {}", failing, allocations));
+    for (const std::string& damagedFile : damagedFiles()) {
         startOver(damagedFile);
-        SavedValues::OpenResult result{};
+        std::int64_t allocations = 0;
         {
-            const MemoryRunsOut runsOut(failing);
+            const MemoryRunsOut counting(MemoryRunsOut::kNever);
             FileCalls calls;
-            result = repairWith(calls);
+            ASSERT_EQ(repairWith(calls), Recovered);
+            allocations = MemoryRunsOut::allocations();
         }
-        EXPECT_THAT(result, AnyOf(Failed, Recovered));
-        expectTheNextStartHasTheProfile(damagedFile);
+        for (std::int64_t failing = 0; failing < allocations; ++failing) {
+            SCOPED_TRACE(fmt::format("out of memory at allocation {} of {}", failing, allocations));
+            startOver(damagedFile);
+            SavedValues::OpenResult result{};
+            {
+                const MemoryRunsOut runsOut(failing);
+                FileCalls calls;
+                result = repairWith(calls);
+            }
+            EXPECT_THAT(result, AnyOf(Failed, Recovered));
+            expectTheNextStartHasTheProfile(damagedFile);
+        }
     }
 }
 
@@ -464,9 +522,7 @@ TEST_F(SaveRepairTest, ANewSaveThatAKillLeftInTheMiddleOfItsTransactionIsRolledB
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.beside);
-        shutDown();
-        std::filesystem::remove_all(home.path());
-        std::filesystem::create_directories(home.path());
+        emptyHome();
         if (test.withProfile) saveProfile(home.path(), kLevel, kGems);
         leaveSaveCutShortInItsTransaction(home.path("saved.db.new"));
 
@@ -495,7 +551,7 @@ TEST_F(SaveRepairTest, NothingOddBesideASoundSaveHoldsTheStartOrTakesItsPlace) {
         const char* odd;
         std::function<void()> place;
         SavedValues::OpenResult result;
-        const char* logged;
+        std::string logged;
         /// Where the new save is kept, if it is whole.
         const char* setAsideAs = nullptr;
         /// What the player takes away when the start refuses it.
@@ -503,10 +559,11 @@ TEST_F(SaveRepairTest, NothingOddBesideASoundSaveHoldsTheStartOrTakesItsPlace) {
     };
     const Case cases[] = {
         {"a FIFO at the new save", fifoAt("saved.db.new"), Opened, "saved.db.new is a FIFO, not a regular file"},
-        {"a FIFO at the journal", fifoAt("saved.db-journal"), Failed, "saved.db-journal is a FIFO, not a regular file",
-         nullptr, "saved.db-journal"},
-        {"a FIFO at the write-ahead log", fifoAt("saved.db-wal"), Failed, "saved.db-wal is a FIFO, not a regular file",
-         nullptr, "saved.db-wal"},
+        {"a FIFO at the journal", fifoAt("saved.db-journal"), Failed,
+         "cannot open " + home.path("saved.db-journal") + ": it is a FIFO, not a regular file", nullptr,
+         "saved.db-journal"},
+        {"a FIFO at the write-ahead log", fifoAt("saved.db-wal"), Failed,
+         "cannot open " + home.path("saved.db-wal") + ": it is a FIFO, not a regular file", nullptr, "saved.db-wal"},
         {"an older whole save as the new save",
          [&] {
              saveProfile(elsewhere.path(), kOlderLevel, kOlderGems);
@@ -541,9 +598,7 @@ TEST_F(SaveRepairTest, NothingOddBesideASoundSaveHoldsTheStartOrTakesItsPlace) {
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.odd);
-        shutDown();
-        std::filesystem::remove_all(home.path());
-        std::filesystem::create_directory(home.path());
+        emptyHome();
         saveProfile(home.path(), kLevel, kGems);
         test.place();
 
@@ -567,23 +622,21 @@ TEST_F(SaveRepairTest, AnythingButAFileAtTheNamesOfANewSavesJournalsStaysAndRefu
     struct Case {
         const char* name;
         std::function<void(const std::string& path)> place;
-        const char* logged;
+        std::string logged;
     };
     const Case cases[] = {
         {"saved.db.new-journal", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); },
-         "saved.db.new-journal is a FIFO, not a regular file"},
+         "cannot open " + home.path("saved.db.new-journal") + ": it is a FIFO, not a regular file"},
         {"saved.db.new-wal",
          [&](const std::string& path) {
              elsewhere.write("other", "bytes");
              std::filesystem::create_symlink(elsewhere.path("other"), path);
          },
-         "saved.db.new-wal is a symbolic link, not a regular file"},
+         "cannot open " + home.path("saved.db.new-wal") + ": it is a symbolic link, not a regular file"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
-        shutDown();
-        std::filesystem::remove_all(home.path());
-        std::filesystem::create_directory(home.path());
+        emptyHome();
         test.place(home.path(test.name));
 
         EXPECT_EQ(values().open(home.path()), Failed);
@@ -602,18 +655,11 @@ TEST_F(SaveRepairTest, AReadThatFailsOnceNeverLetsAnOlderNewSaveTakeTheSoundSave
     saveProfile(home.path(), kLevel, kGems);
     const std::string sound = home.read(SavedValues::kFileName);
     const auto lay = [&] {
-        shutDown();
-        std::filesystem::remove_all(home.path());
-        home.write(SavedValues::kFileName, sound);
+        startOver(sound);
         home.write("saved.db.new", older);
     };
     lay();
-    std::int64_t reads = 0;
-    {
-        const ReadsFail counting(home.path(SavedValues::kFileName), ReadsFail::kNever);
-        ASSERT_EQ(values().open(home.path()), Opened);
-        reads = ReadsFail::reads();
-    }
+    const std::int64_t reads = readsOfASoundStart();
     for (std::int64_t which = 1; which <= reads; ++which) {
         SCOPED_TRACE(fmt::format("EIO at read {} of {}", which, reads));
         lay();
@@ -647,9 +693,7 @@ TEST_F(SaveRepairTest, AnEmptyJournalBesideAWholeNewSaveIsNoReasonToRefuseTheSta
     constexpr std::size_t kZeroedJournal = 512;
     for (const std::string& journal : {std::string(), std::string(kZeroedJournal, '\0')}) {
         SCOPED_TRACE(fmt::format("a journal of {} bytes", journal.size()));
-        shutDown();
-        std::filesystem::remove_all(home.path());
-        std::filesystem::create_directories(home.path());
+        emptyHome();
         saveProfile(home.path(), kLevel, kGems);
         std::filesystem::rename(home.path(SavedValues::kFileName), home.path("saved.db.new"));
         home.write("saved.db.new-journal", journal);
@@ -694,9 +738,7 @@ TEST_F(SaveRepairTest, ARefusedStartSaysWhatKindOfRefusalItIs) {
     };
     for (const auto& [what, arrange, kind] : cases) {
         SCOPED_TRACE(what);
-        shutDown();
-        std::filesystem::remove_all(home.path());
-        std::filesystem::create_directories(home.path());
+        emptyHome();
         {
             const std::shared_ptr<void> arranged = arrange(home);
             EXPECT_THAT(values().open(home.path()), AnyOf(Failed, InUse));
@@ -709,5 +751,213 @@ TEST_F(SaveRepairTest, ARefusedStartSaysWhatKindOfRefusalItIs) {
     }
 }
 
+TEST_F(SaveRepairTest, ARefusedStartNamesTheFileAndTheCallThatFailedWithThatCallsOwnError) {
+    struct Case {
+        const char* road;
+        std::function<void()> lay;
+        /// What fails while the start runs, for as long as it is held.
+        std::function<std::shared_ptr<void>()> fail;
+        const char* file;
+        const char* said;
+    };
+    const std::string sound = [&] {
+        emptyHome();
+        saveProfile(home.path(), kLevel, kGems);
+        return home.read(SavedValues::kFileName);
+    }();
+    const Case cases[] = {
+        {"a read of the save that fails", [&] { startOver(sound); },
+         [&] { return std::make_shared<ReadsFail>(home.path("saved.db"), 1); }, "saved.db",
+         "cannot read {}: Input/output error"},
+        {"a FIFO at the save's journal",
+         [&] {
+             startOver(sound);
+             ASSERT_EQ(::mkfifo(home.path("saved.db-journal").c_str(), 0644), 0);
+         },
+         [] { return std::shared_ptr<void>(); }, "saved.db-journal",
+         "cannot open {}: it is a FIFO, not a regular file"},
+        {"the new save as the only copy, whose reads fail",
+         [&] {
+             emptyHome();
+             home.write("saved.db.new", sound);
+         },
+         [&] { return std::make_shared<ReadsFail>(home.path("saved.db.new"), 1); }, "saved.db.new",
+         "cannot read {}: Input/output error"},
+        {"a look at the save that fails", [&] { startOver(sound); },
+         [&] { return std::make_shared<LookFails>(home.path("saved.db")); }, "saved.db",
+         "cannot look at {}: Input/output error"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.road);
+        test.lay();
+        {
+            const std::shared_ptr<void> failing = test.fail();
+            EXPECT_EQ(values().open(home.path()), Failed);
+        }
+        ASSERT_FALSE(problems().empty());
+        EXPECT_EQ(problems().back(), fmt::format(fmt::runtime(test.said), home.path(test.file)));
+    }
+}
+
+TEST_F(SaveRepairTest, AReadThatFailsWithNoErrorLeftIsTheDisksFailureAndNotDamage) {
+    saveProfile(home.path(), kLevel, kGems);
+    const std::int64_t reads = readsOfASoundStart();
+    for (std::int64_t which = 1; which <= reads; ++which) {
+        SCOPED_TRACE(fmt::format("no error at read {} of {}", which, reads));
+        shutDown();
+        SavedValues::OpenResult result{};
+        {
+            const ReadsFail failing(home.path(SavedValues::kFileName), which, which, 0);
+            result = values().open(home.path());
+        }
+        if (result == Failed) {
+            EXPECT_THAT(problems().back(), HasSubstr(": Input/output error"));
+        }
+        EXPECT_FALSE(home.has("saved.db.unreadable")) << "a sound save is never repaired";
+        shutDown();
+        EXPECT_EQ(values().open(home.path()), Opened);
+        EXPECT_EQ(values().getInt(kGemsKey), kGems);
+    }
+}
+
+TEST_F(SaveRepairTest, ANewSaveThatIsASecondNameOfTheSaveIsNoNewSave) {
+    const std::string damagedFile = makeDamagedProfile();
+    for (const bool damaged : {true, false}) {
+        SCOPED_TRACE(damaged ? "beside a damaged save whose rows all read" : "beside a sound save");
+        if (damaged) {
+            startOver(damagedFile);
+        } else {
+            emptyHome();
+            saveProfile(home.path(), kLevel, kGems);
+        }
+        ASSERT_EQ(::link(home.path(SavedValues::kFileName).c_str(), home.path("saved.db.new").c_str()), 0);
+        EXPECT_EQ(values().open(home.path()), damaged ? Recovered : Opened);
+        EXPECT_EQ(values().getInt(kLevelKey), kLevel);
+        EXPECT_EQ(values().getInt(kGemsKey), kGems);
+        EXPECT_FALSE(home.has("saved.db.new"));
+        EXPECT_FALSE(home.has("saved.db.new.set-aside"));
+        shutDown();
+        EXPECT_EQ(values().open(home.path()), Opened);
+    }
+}
+
+/// Renames nothing, and says that it did, as a rename of a file over another name of itself does.
+class RenamesInPlace : public FileCalls {
+public:
+    bool rename(const std::string&, const std::string&) override { return true; }
+};
+
+TEST_F(SaveRepairTest, APlacedSaveThatFailsItsCheckSaysWhy) {
+    startOver(makeDamagedProfile());
+    Database database;
+    SavedRows rows;
+    RenamesInPlace calls;
+    SaveRepair repair(database, home.path(SavedValues::kFileName), calls);
+    EXPECT_EQ(repair.open(rows), Failed);
+    EXPECT_THAT(repair.failure(), HasSubstr(home.path(SavedValues::kFileName) + " is damaged: "));
+}
+
+TEST_F(SaveRepairTest, AnOddThingAtTheNameOfAnUnfinishedCopyIsLeftAndAnotherNameTaken) {
+    const support::TempDir elsewhere;
+    const std::string copying = home.path("saved.db.unreadable.copying");
+    struct Case {
+        const char* odd;
+        std::function<void()> place;
+    };
+    const Case cases[] = {
+        {"a folder", [&] { std::filesystem::create_directory(copying); }},
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(copying.c_str(), 0644), 0); }},
+        {"a link to nothing elsewhere",
+         [&] { std::filesystem::create_symlink(elsewhere.path("made-through-the-link"), copying); }},
+    };
+    const std::string damagedFile = makeDamagedProfile();
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.odd);
+        startOver(damagedFile);
+        test.place();
+        const FileKind odd = kindAt(copying);
+        EXPECT_EQ(repairWith(FaultyFileCalls::Fault::None, FaultyFileCalls::kNowhere, false), Recovered);
+        EXPECT_EQ(kindAt(copying), odd) << "it is left as it is";
+        EXPECT_FALSE(elsewhere.has("made-through-the-link"));
+        EXPECT_FALSE(home.has("saved.db.unreadable.copying-2"));
+        std::filesystem::remove(copying);
+        expectTheNextStartHasTheProfile(damagedFile);
+    }
+}
+
+TEST_F(SaveRepairTest, ARepairLeavesNoJournalThatHoldsNothingBesideTheFileThatItKeepsAside) {
+    // As the open of a failed repair leaves them beside a file that SQLite can't read: a log of no bytes, and its
+    // index.
+    const auto leaveOpensJournals = [&](const std::string& file) {
+        home.write(file + "-wal", "");
+        home.write(file + "-shm", std::string(kFreeFragmentCount, '\0'));
+    };
+    constexpr std::size_t kReadVersion = 19;
+    const std::string damagedFile = makeProfileWithByte(kReadVersion, 3);
+    struct Case {
+        const char* left;
+        std::function<void()> lay;
+    };
+    const Case cases[] = {
+        {"beside the damaged file", [&] { leaveOpensJournals(home.path(SavedValues::kFileName)); }},
+        {"beside the file that a repair cut short kept aside",
+         [&] {
+             std::filesystem::create_hard_link(home.path(SavedValues::kFileName), home.path("saved.db.unreadable"));
+             leaveOpensJournals(home.path("saved.db.unreadable"));
+         }},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.left);
+        startOver(damagedFile);
+        test.lay();
+        expectTheNextStartHasTheProfile(damagedFile);
+        for (const char* journal : {"saved.db.unreadable-wal", "saved.db.unreadable-shm"}) {
+            EXPECT_FALSE(home.has(journal)) << journal;
+        }
+    }
+}
+
+TEST_F(SaveRepairTest, DamageToTheFirstPageCostsNoRow) {
+    struct Case {
+        const char* damage;
+        std::size_t at;
+        char value;
+    };
+    // Where every save of the game's has the same bytes, or the count of its pages.
+    const Case cases[] = {
+        {"the header's name", 0, 'Q'},
+        {"the page size", 16, 0x7F},
+        {"the read version", 19, 3},
+        {"a payload fraction", 21, 0},
+        {"the count of pages", 31, 9},
+        {"the schema's format", 47, 9},
+        {"the text encoding", 59, 7},
+        {"the first page's kind of b-tree", 100, 0},
+        {"the pointer to the schema's row", 108, 0},
+        {"the schema's text", 4050, 'X'},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.damage);
+        const std::string damagedFile = makeProfileWithByte(test.at, test.value);
+        startOver(damagedFile);
+        EXPECT_EQ(values().open(home.path()), Recovered);
+        EXPECT_EQ(values().getInt(kLevelKey), kLevel);
+        EXPECT_EQ(values().getInt(kGemsKey), kGems);
+        EXPECT_TRUE(home.read("saved.db.unreadable") == damagedFile) << "the damaged file is kept aside whole";
+        shutDown();
+        EXPECT_EQ(values().open(home.path()), Opened);
+        EXPECT_EQ(values().getInt(kGemsKey), kGems);
+    }
+}
+
 }  // namespace
 }  // namespace engine
+
+/// The test's own look at a name, without following a link, which LookFails fails for one name.
+extern "C" int lstat(const char* path, struct stat* status) noexcept {
+    if (engine::LookFails::fails(path)) {
+        errno = EIO;
+        return -1;
+    }
+    return ::fstatat(AT_FDCWD, path, status, AT_SYMLINK_NOFOLLOW);
+}

@@ -1,4 +1,4 @@
-#include "engine/io/RegularFilesOnly.h"
+#include "engine/io/DatabaseFileLayer.h"
 
 #include <sqlite3.h>
 
@@ -13,7 +13,7 @@
 
 #include "engine/io/FileKind.h"
 
-namespace engine::regularFilesOnly {
+namespace engine::databaseFileLayer {
 namespace {
 
 constexpr auto kLayerName = "regular-files-only";
@@ -25,12 +25,14 @@ constexpr int kNewestCallsVersion = 3;
 sqlite3_vfs* systemLayer = nullptr;
 sqlite3_vfs layer{};
 thread_local std::string refusal;
-thread_local int failedReadError = 0;
+thread_local FailedRead failedRead;
 
 /// A file of ours is the system's own, which follows it in the same block, behind a table of calls that hand each call
 /// on to it.
 struct LayerFile {
     sqlite3_file base;
+    /// SQLite keeps the name that it opened the file by until it closes it; null for a temporary file of its own.
+    const char* name;
 
     sqlite3_file* systemFile() { return reinterpret_cast<sqlite3_file*>(this + 1); }
     static sqlite3_file* systemFileOf(sqlite3_file* file) { return reinterpret_cast<LayerFile*>(file)->systemFile(); }
@@ -40,12 +42,22 @@ const sqlite3_io_methods& systemCalls(sqlite3_file* file) {
     return *LayerFile::systemFileOf(file)->pMethods;
 }
 
+/// A read that fails with no error of the system's left to say why is still the disk's failure, not damage.
+void noteFailedRead(sqlite3_file* file, int error) {
+    const char* name = reinterpret_cast<LayerFile*>(file)->name;
+    const int systemError = error ? error : EIO;
+    failedRead = {.line = fmt::format("cannot read {}: {}", name ? name : "a temporary file", std::strerror(systemError)),
+                  .error = systemError};
+}
+
 /// SQLite reports a read that the system failed with EIO as a damaged file, which it is not: it can't be read now.
 int readNoting(sqlite3_file* file, void* bytes, int amount, sqlite3_int64 offset) {
     const int code = systemCalls(file).xRead(LayerFile::systemFileOf(file), bytes, amount, offset);
+    // Before anything else can change it.
+    const int error = errno;
     constexpr int kPrimaryCode = 0xff;
     // A short read is how a file that a power cut has cut short reads, with its end as zeros.
-    if ((code & kPrimaryCode) == SQLITE_IOERR && code != SQLITE_IOERR_SHORT_READ) failedReadError = errno ? errno : EIO;
+    if ((code & kPrimaryCode) == SQLITE_IOERR && code != SQLITE_IOERR_SHORT_READ) noteFailedRead(file, error);
     return code;
 }
 
@@ -96,15 +108,15 @@ sqlite3_io_methods callsOfVersion(int version) {
 
 /// Where the name holds something else than a regular file, or the system won't say what it holds.
 bool refuses(const std::string& path) {
-    const FileKind kind = kindAt(path);
-    if (kind == FileKind::Missing || kind == FileKind::Regular) return false;
-    refusal = kind == FileKind::Unknown ? fmt::format("cannot look at {}: {}", path, std::strerror(errno))
-                                        : notARegularFile(path, kind);
+    const FileLook look = lookAt(path);
+    if (look.kind == FileKind::Missing || look.kind == FileKind::Regular) return false;
+    refusal = refusedOpen(path, look);
     return true;
 }
 
 int openRegularFile(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
     file->pMethods = nullptr;
+    reinterpret_cast<LayerFile*>(file)->name = name;
     const bool isDatabase = (flags & SQLITE_OPEN_MAIN_DB) != 0;
     // A name of null is a temporary file of SQLite's own, which has no name to look at.
     if (name && (refuses(name) || (isDatabase && refuses(std::string(name) + kSharedMemorySuffix)))) {
@@ -132,7 +144,7 @@ void setUp() {
 
 }  // namespace
 
-const char* layerName() {
+const char* name() {
     static std::once_flag once;
     std::call_once(once, setUp);
     return kLayerName;
@@ -142,12 +154,12 @@ std::string takeRefusal() {
     return std::exchange(refusal, {});
 }
 
-int takeFailedRead() {
-    return std::exchange(failedReadError, 0);
+FailedRead takeFailedRead() {
+    return std::exchange(failedRead, {});
 }
 
 bool hasFailedRead() {
-    return failedReadError != 0;
+    return !failedRead.line.empty();
 }
 
-}  // namespace engine::regularFilesOnly
+}  // namespace engine::databaseFileLayer
