@@ -46,8 +46,9 @@ const sqlite3_io_methods& systemCalls(sqlite3_file* file) {
 void noteFailedRead(sqlite3_file* file, int error) {
     const char* name = reinterpret_cast<LayerFile*>(file)->name;
     const int systemError = error ? error : EIO;
-    failedRead = {.line = fmt::format("cannot read {}: {}", name ? name : "a temporary file", std::strerror(systemError)),
-                  .error = systemError};
+    failedRead = {
+        .line = fmt::format("cannot read {}: {}", name ? name : "a temporary file", std::strerror(systemError)),
+        .error = systemError};
 }
 
 /// SQLite reports a read that the system failed with EIO as a damaged file, which it is not: it can't be read now.
