@@ -1,17 +1,14 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/io/Database.h"
 #include "server/Accounts.h"
 #include "server/Budget.h"
-#include "server/MappedBlocks.h"
 #include "server/Routes.h"
 #include "server/Shelf.h"
 #include "support/files/TempDir.h"
@@ -28,37 +25,13 @@ constexpr auto kFormType = "application/x-www-form-urlencoded";
 constexpr std::size_t kAmpleForAnswer = 256;
 /// A save whose answer is a large block, as a player's is after many levels.
 constexpr std::size_t kLargeSave = std::size_t{1} << 20;
+/// What a pull holds of the budget before its client has taken anything: a piece, far less than a large save.
+constexpr std::size_t kFirstPieceRoom = 64 * 1024;
 
-/// What the allocator holds for the program: in its heaps, and in the blocks that it maps for itself.
-std::size_t allocatorHolds() {
-    const struct mallinfo2 figures = mallinfo2();
-    return figures.uordblks + figures.hblkhd;
-}
-
-/// Of the pages that hold [`start`, `start` + `size`), how many there are and how many the process has mapped, as the
-/// system tells.
-struct Pages {
-    std::size_t total = 0;
-    std::size_t mapped = 0;
-};
-
-Pages pagesHolding(const void* start, std::size_t size) {
-    const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto end = reinterpret_cast<std::uintptr_t>(start) + size;
-    Pages pages;
-    for (std::uintptr_t page = reinterpret_cast<std::uintptr_t>(start) / pageSize * pageSize; page < end;
-         page += pageSize) {
-        unsigned char isResident = 0;
-        ++pages.total;
-        if (mincore(reinterpret_cast<void*>(page), pageSize, &isResident) == 0 || errno != ENOMEM) ++pages.mapped;
-    }
-    return pages;
-}
-
-std::string saveForm(const std::string& uid, std::size_t size) {
+std::string saveForm(const std::string& uid, std::size_t size, char pad = 'a') {
     const std::string start = fmt::format(R"(uid={}&udata={{"pad":")", uid);
     const std::string end = R"("})";
-    return start + std::string(size - start.size() - end.size(), 'a') + end;
+    return start + std::string(size - start.size() - end.size(), pad) + end;
 }
 
 class ServerRoutes : public testing::Test {
@@ -117,42 +90,76 @@ TEST_F(ServerRoutes, AnswersBusyOnlyForACallThatStoredNothing) {
     }
 }
 
-TEST_F(ServerRoutes, GivesALargeAnswerAMappingOfItsOwnThatTheNextPullTakesAndThatGoesBackOnceTheLoadIsOver) {
-    // An answer lives until its client reads it. In the heap, one that a client never reads would hold the heap up
-    // around the short-lived blocks of the calls made meanwhile.
-    server::Budget::giveFreedMemoryBack();
-    server::Budget budget;
-    server::Budget::Share held(budget);
-    ASSERT_EQ(routes.answer({"POST", kPushPath, kFormType}, saveForm("large", kLargeSave), held).status, kOk);
-    const server::Head pull{"POST", kPullPath, kFormType};
-    const std::string form = "uid=large";
-    // A first pull leaves the database's cache as warm as it will be.
-    ASSERT_EQ(routes.answer(pull, form, held).status, kOk);
+/// The whole body of an answer, its pieces one after another as a connection takes them; nothing if one could not be
+/// made.
+std::optional<std::string> bodyOf(const server::Answer& answer) {
+    if (!answer.pieces) return answer.body.c_str();
+    std::string body;
+    while (answer.pieces->hasMore()) {
+        const auto piece = answer.pieces->next();
+        if (!piece) return std::nullopt;
+        body += *piece;
+    }
+    return body;
+}
 
-    const std::size_t heldBefore = allocatorHolds();
-    const char* start = nullptr;
-    std::size_t size = 0;
-    {
-        const server::Answer answer = routes.answer(pull, form, held);
-        ASSERT_EQ(answer.status, kOk);
-        ASSERT_GT(answer.body.size(), kLargeSave);
-        start = answer.body.data();
-        size = answer.body.size();
-        EXPECT_LT(allocatorHolds(), heldBefore + kLargeSave / 2) << "the allocator holds the answer";
-        const Pages whileHeld = pagesHolding(start, size);
-        EXPECT_EQ(whileHeld.mapped, whileHeld.total);
+std::string pulledReply(std::string_view json) {
+    return fmt::format(R"({{"status":1,"error":"","data":{}}})", json);
+}
+
+TEST_F(ServerRoutes, PullsASaveWholeInPiecesThatTakeTheBudgetOnlyAsTheClientTakesThem) {
+    // Forms whose replies end about the first piece's end, at 64 kB, up to the largest save.
+    const std::size_t sizes[] = {100, 65'500, 65'520, 65'530, 65'540, 65'560, kLargeSave, server::kLargestRequest};
+    // A budget that has not room for the save, and one that has ample.
+    const std::size_t budgets[] = {kLargeSave / 4, server::Budget::kTotal};
+    for (const std::size_t size : sizes) {
+        const std::string uid = fmt::format("sized{}", size);
+        const std::string form = saveForm(uid, size);
+        const std::string json = form.substr(form.find('{'));
+        server::Budget pushes;
+        server::Budget::Share forPush(pushes);
+        ASSERT_EQ(routes.answer({"POST", kPushPath, kFormType}, form, forPush).status, kOk);
+        for (const std::size_t total : budgets) {
+            SCOPED_TRACE(fmt::format("a save of {} bytes, a budget of {}", json.size(), total));
+            server::Budget budget(total);
+            server::Budget::Share held(budget);
+            const server::Answer answer = routes.answer({"POST", kPullPath, kFormType}, "uid=" + uid, held);
+            ASSERT_EQ(answer.status, kOk);
+            // A client that reads nothing holds the first piece's room alone, not the save's.
+            EXPECT_LE(held.held(), kFirstPieceRoom);
+            EXPECT_EQ(bodyOf(answer), pulledReply(json));
+        }
     }
-    // Freed, it waits for the next pull of the same save, which takes it as it is instead of new memory.
-    const Pages whileShelved = pagesHolding(start, size);
-    EXPECT_EQ(whileShelved.mapped, whileShelved.total) << "a freed answer went back to the system at once";
-    {
-        const server::Answer again = routes.answer(pull, form, held);
-        EXPECT_EQ(again.body.data(), start) << "the next pull mapped memory of its own";
+}
+
+TEST_F(ServerRoutes, EndsAPullOfASaveThatIsReplacedBeforeItIsWholeRatherThanMixTwo) {
+    const struct {
+        const char* what;
+        const char* pushedMeanwhile;
+        bool isWhole;
+    } cases[] = {
+        {"its own save, replaced by another", "pulled", false},
+        {"another player's save", "other", true},
+    };
+    for (const auto& [what, pushedMeanwhile, isWhole] : cases) {
+        SCOPED_TRACE(what);
+        server::Budget budget;
+        server::Budget::Share held(budget);
+        const std::string save = saveForm("pulled", kLargeSave);
+        ASSERT_EQ(routes.answer({"POST", kPushPath, kFormType}, save, held).status, kOk);
+        const server::Answer answer = routes.answer({"POST", kPullPath, kFormType}, "uid=pulled", held);
+        ASSERT_TRUE(answer.pieces);
+        const auto first = answer.pieces->next();
+        ASSERT_TRUE(first);
+        std::string body(*first);
+        const std::string pushed = saveForm(pushedMeanwhile, kLargeSave, 'b');
+        ASSERT_EQ(routes.answer({"POST", kPushPath, kFormType}, pushed, held).status, kOk);
+        const std::optional<std::string> rest = bodyOf(answer);
+        EXPECT_EQ(rest.has_value(), isWhole);
+        if (rest) {
+            EXPECT_EQ(body + *rest, pulledReply(save.substr(save.find('{'))));
+        }
     }
-    EXPECT_LE(server::mappedBlocks::shelved(), server::mappedBlocks::kShelfCapacity);
-    server::Budget::giveFreedMemoryBack();
-    EXPECT_EQ(server::mappedBlocks::shelved(), 0);
-    EXPECT_EQ(pagesHolding(start, size).mapped, 0) << "the answer's memory was not given back once the load was over";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/thread_pool.hpp>
+#include <boost/asio/write.hpp>
 #include <boost/beast/core/basic_stream.hpp>
 #include <boost/beast/core/error.hpp>
 #include <boost/beast/core/file.hpp>
@@ -162,12 +163,16 @@ private:
     /// descriptor has gone to another. One that lingers closes as it would have at the end of its linger: the system
     /// sends what is left of its answer.
     void giveWay() {
-        if (stage_ == Stage::Answer) {
-            error_code ignored;
-            stream_.socket().set_option(asio::socket_base::linger(true, 0), ignored);
-        } else if (stage_ == Stage::Lingering) {
-            discardWhatCame();
-        }
+        if (stage_ == Stage::Answer) return reset();
+        if (stage_ == Stage::Lingering) discardWhatCame();
+        stream_.close();
+    }
+
+    /// Closes at once, dropping what the system holds of the answer: the client sees the connection reset, never an
+    /// answer cut short that could pass for a whole one.
+    void reset() {
+        error_code ignored;
+        stream_.socket().set_option(asio::socket_base::linger(true, 0), ignored);
         stream_.close();
     }
 
@@ -316,8 +321,37 @@ private:
         // than linger with the connection.
         dropBody();
         if (!answer.file.empty()) return sendFile(answer);
+        if (answer.pieces) return sendPieces(answer);
         response_.body() = std::move(answer.body);
         write(response_, answer);
+    }
+
+    /// The head, and then each piece, made on the workers once the system has taken the last.
+    void sendPieces(Answer& answer) {
+        pieces_ = std::move(answer.pieces);
+        startAnswer(piecesHead_, answer);
+        piecesHead_.content_length(pieces_->size());
+        http::async_write(stream_, piecesHead_, [self = shared_from_this()](error_code error, std::size_t) {
+            if (!error) self->makePiece();
+        });
+    }
+
+    void makePiece() {
+        if (!pieces_->hasMore()) {
+            freeAnswer();
+            return linger();
+        }
+        asio::post(serving_.largeAnswers, [self = shared_from_this()] {
+            const auto piece = self->pieces_->next();
+            asio::post(self->stream_.get_executor(), [self, piece] { self->sendPiece(piece); });
+        });
+    }
+
+    void sendPiece(std::optional<std::string_view> piece) {
+        if (!piece) return reset();
+        asio::async_write(stream_, asio::buffer(*piece), [self = shared_from_this()](error_code error, std::size_t) {
+            if (!error) self->makePiece();
+        });
     }
 
     /// From the file, a piece at a time as the client takes it.
@@ -338,7 +372,7 @@ private:
     }
 
     template <class Body>
-    void write(http::response<Body>& response, const Answer& answer) {
+    void startAnswer(http::response<Body>& response, const Answer& answer) {
         response.result(static_cast<unsigned>(answer.status));
         response.version(kHttpVersion);
         if (!answer.contentType.empty()) response.set(http::field::content_type, answer.contentType);
@@ -348,6 +382,11 @@ private:
         response.prepare_payload();
         stream_.expires_after(kAnswerDeadline);
         waitForClient(Stage::Answer);
+    }
+
+    template <class Body>
+    void write(http::response<Body>& response, const Answer& answer) {
+        startAnswer(response, answer);
         const auto sent = [self = shared_from_this()](error_code error, std::size_t) {
             if (error) return;
             self->freeAnswer();
@@ -365,6 +404,7 @@ private:
     /// when the answer was sent, so that what the share holds now is the answer's room alone: the two go together.
     void freeAnswer() {
         BodyString().swap(response_.body());
+        pieces_.reset();
         held_.giveBack(held_.held());
     }
 
@@ -397,6 +437,8 @@ private:
     http::response<http::empty_body> continue_;
     http::response<MappedStringBody> response_;
     http::response<http::file_body> fileResponse_;
+    http::response<http::empty_body> piecesHead_;
+    std::shared_ptr<PiecedBody> pieces_;
     bool holdsFile_ = false;
     WaitingConnections::Ticket waitTicket_ = 0;
     bool isWaiting_ = false;

@@ -4,12 +4,14 @@
 #include <functional>
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_blob;
 
 namespace engine {
 
@@ -41,6 +43,13 @@ public:
     };
     using RowHandler = std::function<void(const Row&)>;
 
+    /// One TEXT or BLOB value, by its table, its column and the row's id.
+    struct ValueAt {
+        std::string table;
+        std::string column;
+        std::int64_t row = 0;
+    };
+
     enum class Fault {
         None,
         Damaged,       ///< The file is not a sound database.
@@ -70,6 +79,10 @@ public:
     bool query(std::string_view sql, Parameters parameters, const RowHandler& onRow);
     /// Keeps all of the work if it returns true and can be committed, and none of it otherwise.
     bool transaction(const std::function<bool()>& work);
+    /// The size of a value in bytes, read without the value.
+    bool sizeOf(const ValueAt& value, std::size_t& size);
+    /// Fills `into` from the value's bytes at `offset`, reading nothing else of it; false if it holds fewer.
+    bool readPart(const ValueAt& value, std::size_t offset, std::span<char> into);
 
     // About the most recent failure.
     const std::string& error() const { return error_; }
@@ -85,6 +98,8 @@ private:
     };
 
     bool fail(int code);
+    /// Runs `use` on the value's handle, open only meanwhile.
+    bool withValue(const ValueAt& value, const std::function<int(sqlite3_blob*)>& use);
 
     std::unique_ptr<sqlite3, Closer> connection_;
     std::string error_;
