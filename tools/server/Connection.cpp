@@ -1,5 +1,8 @@
 #include "server/Connection.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+
 #include <boost/asio/post.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/asio/write.hpp>
@@ -58,6 +61,10 @@ constexpr auto kLingerTime = 1s;
 /// this machine's own port, ample to keep a reader busy, while one that does not read makes us read and send little
 /// before it gives way. Left to itself, the system would take some 4 MB.
 constexpr int kFileSendBuffer = 256 * 1024;
+/// What the system may hold of an answer made in pieces before it has sent it: less than the first piece, so that a
+/// client that reads nothing never has a second made for it, whatever the system would take into its buffers. A
+/// client that reads is sent each byte as it comes.
+constexpr int kUnsentPieceBytes = 16 * 1024;
 
 /// The request line and every header line. Our client's take a few hundred bytes.
 constexpr std::uint32_t kLargestHead = 16 * 1024;
@@ -98,6 +105,7 @@ private:
 };
 
 using Stream = beast::basic_stream<tcp, asio::any_io_executor, CountedTraffic>;
+using UnsentLimit = asio::detail::socket_option::integer<IPPROTO_TCP, TCP_NOTSENT_LOWAT>;
 using Stage = WaitingConnections::Stage;
 
 /// Whether the client broke the protocol, rather than went away or ran out of time.
@@ -329,6 +337,8 @@ private:
     /// The head, and then each piece, made on the workers once the system has taken the last.
     void sendPieces(Answer& answer) {
         pieces_ = std::move(answer.pieces);
+        error_code ignored;
+        stream_.socket().set_option(UnsentLimit(kUnsentPieceBytes), ignored);
         startAnswer(piecesHead_, answer);
         piecesHead_.content_length(pieces_->size());
         http::async_write(stream_, piecesHead_, [self = shared_from_this()](error_code error, std::size_t) {

@@ -165,8 +165,8 @@ bool Database::withValue(const ValueAt& value, const std::function<int(sqlite3_b
     forgetNotes();
     constexpr int kToRead = 0;
     sqlite3_blob* opened = nullptr;
-    const int code = sqlite3_blob_open(connection_.get(), "main", value.table.c_str(), value.column.c_str(),
-                                       value.row, kToRead, &opened);
+    const int code = sqlite3_blob_open(connection_.get(), "main", value.table.c_str(), value.column.c_str(), value.row,
+                                       kToRead, &opened);
     const std::unique_ptr<sqlite3_blob, decltype(&sqlite3_blob_close)> handle(opened, sqlite3_blob_close);
     if (code != SQLITE_OK) return fail(code);
     const int used = use(opened);

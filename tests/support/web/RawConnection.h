@@ -14,7 +14,9 @@ namespace support {
 ///     EXPECT_EQ(RawConnection::statusOf(connection.receive()), 404);
 class RawConnection {
 public:
-    explicit RawConnection(int port);
+    /// With `receiveBuffer`, the system is asked for a receive buffer of that many bytes, as a phone's may be, so that
+    /// little of an answer that it does not read leaves the server.
+    explicit RawConnection(int port, int receiveBuffer = 0);
     ~RawConnection();
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;
