@@ -28,10 +28,10 @@ constexpr std::size_t kLargeSave = std::size_t{1} << 20;
 /// What a pull holds of the budget before its client has taken anything: a piece, far less than a large save.
 constexpr std::size_t kFirstPieceRoom = 64 * 1024;
 
-std::string saveForm(const std::string& uid, std::size_t size, char pad = 'a') {
+std::string saveForm(const std::string& uid, std::size_t size) {
     const std::string start = fmt::format(R"(uid={}&udata={{"pad":")", uid);
     const std::string end = R"("})";
-    return start + std::string(size - start.size() - end.size(), pad) + end;
+    return start + std::string(size - start.size() - end.size(), 'a') + end;
 }
 
 class ServerRoutes : public testing::Test {
@@ -128,36 +128,6 @@ TEST_F(ServerRoutes, PullsASaveWholeInPiecesThatTakeTheBudgetOnlyAsTheClientTake
             // A client that reads nothing holds the first piece's room alone, not the save's.
             EXPECT_LE(held.held(), kFirstPieceRoom);
             EXPECT_EQ(bodyOf(answer), pulledReply(json));
-        }
-    }
-}
-
-TEST_F(ServerRoutes, EndsAPullOfASaveThatIsReplacedBeforeItIsWholeRatherThanMixTwo) {
-    const struct {
-        const char* what;
-        const char* pushedMeanwhile;
-        bool isWhole;
-    } cases[] = {
-        {"its own save, replaced by another", "pulled", false},
-        {"another player's save", "other", true},
-    };
-    for (const auto& [what, pushedMeanwhile, isWhole] : cases) {
-        SCOPED_TRACE(what);
-        server::Budget budget;
-        server::Budget::Share held(budget);
-        const std::string save = saveForm("pulled", kLargeSave);
-        ASSERT_EQ(routes.answer({"POST", kPushPath, kFormType}, save, held).status, kOk);
-        const server::Answer answer = routes.answer({"POST", kPullPath, kFormType}, "uid=pulled", held);
-        ASSERT_TRUE(answer.pieces);
-        const auto first = answer.pieces->next();
-        ASSERT_TRUE(first);
-        std::string body(*first);
-        const std::string pushed = saveForm(pushedMeanwhile, kLargeSave, 'b');
-        ASSERT_EQ(routes.answer({"POST", kPushPath, kFormType}, pushed, held).status, kOk);
-        const std::optional<std::string> rest = bodyOf(answer);
-        EXPECT_EQ(rest.has_value(), isWhole);
-        if (rest) {
-            EXPECT_EQ(body + *rest, pulledReply(save.substr(save.find('{'))));
         }
     }
 }

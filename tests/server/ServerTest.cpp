@@ -704,9 +704,11 @@ TEST_F(Server, SendsAPulledSaveWholeOrCutsItShortButNeverMixesItWithTheSaveThatR
 
         const std::string response = pull.receive();
         const std::string_view body = RawConnection::bodyOf(response);
+        EXPECT_EQ(RawConnection::statusOf(response), kOk);
         if (isWhole) {
             EXPECT_EQ(body, reply);
         } else {
+            EXPECT_LT(body.size(), reply.size());
             EXPECT_TRUE(std::string_view(reply).starts_with(body))
                 << "the answer went on with the save that replaced it";
         }
