@@ -359,9 +359,14 @@ private:
 
     void sendPiece(std::optional<std::string_view> piece) {
         if (!piece) return reset();
-        asio::async_write(stream_, asio::buffer(*piece), [self = shared_from_this()](error_code error, std::size_t) {
-            if (!error) self->makePiece();
-        });
+        // Asio's own conditions would hand the system 64 kB at a time: a piece goes in writes as large as it takes.
+        const auto untilWhole = [size = piece->size()](const error_code& error, std::size_t sent) {
+            return error ? 0 : size - sent;
+        };
+        asio::async_write(stream_, asio::buffer(*piece), untilWhole,
+                          [self = shared_from_this()](error_code error, std::size_t) {
+                              if (!error) self->makePiece();
+                          });
     }
 
     /// From the file, a piece at a time as the client takes it.

@@ -60,14 +60,14 @@ public:
 
     std::optional<std::string_view> next() override {
         const std::size_t wanted = std::min(nextSize_, size() - made_);
-        piece_.resize(grow(wanted) ? wanted : std::min(room_, wanted));
+        resizePiece(grow(wanted) ? wanted : std::min(room_, wanted));
         const std::size_t saveAt = start_.size();
         copyFrom(start_, 0);
         if (!readSave(saveAt)) return std::nullopt;
         copyFrom(kEnvelopeEnd, saveAt + save_->size());
         made_ += piece_.size();
         nextSize_ = std::min(nextSize_ * kPieceGrowth, size());
-        return piece_;
+        return std::string_view(piece_.data(), piece_.size());
     }
 
 private:
@@ -77,6 +77,15 @@ private:
         std::size_t inPart = 0;
         std::size_t length = 0;
     };
+
+    /// Every byte of a piece is written before it is sent, so a larger one is given fresh room, not filled first.
+    void resizePiece(std::size_t size) {
+        if (size > capacity_) {
+            storage_ = std::make_unique_for_overwrite<char[]>(size);
+            capacity_ = size;
+        }
+        piece_ = std::span(storage_.get(), size);
+    }
 
     bool grow(std::size_t room) {
         if (room <= room_) return true;
@@ -100,14 +109,16 @@ private:
     bool readSave(std::size_t saveAt) {
         const Overlap overlap = overlapWith(saveAt, save_->size());
         if (overlap.length == 0) return true;
-        const std::span<char> into = std::span(piece_).subspan(overlap.inPiece, overlap.length);
+        const std::span<char> into = piece_.subspan(overlap.inPiece, overlap.length);
         return save_->read(overlap.inPart, into) == Accounts::SaveReader::Part::Read;
     }
 
     const std::string start_;
     const std::unique_ptr<Accounts::SaveReader> save_;
     Budget::Share& held_;
-    std::string piece_;
+    std::unique_ptr<char[]> storage_;
+    std::size_t capacity_ = 0;
+    std::span<char> piece_;
     std::size_t room_ = 0;
     std::size_t made_ = 0;
     std::size_t nextSize_ = kFirstPiece;
