@@ -81,7 +81,7 @@ public:
     bool transaction(const std::function<bool()>& work);
     /// The size of a value in bytes, read without the value.
     bool sizeOf(const ValueAt& value, std::size_t& size);
-    /// Fills `into` from the value's bytes at `offset`, reading nothing else of it; false if it holds fewer.
+    /// Fills `into` from the value's bytes at `offset`, without copying the rest of it; false if it holds fewer.
     bool readPart(const ValueAt& value, std::size_t offset, std::span<char> into);
 
     // About the most recent failure.
