@@ -715,6 +715,26 @@ TEST_F(Server, SendsAPulledSaveWholeOrCutsItShortButNeverMixesItWithTheSaveThatR
     }
 }
 
+TEST_F(Server, SendsAPullWholeToAClientThatTakesItSlowerThanAnAnswerHasForAll) {
+    // Some 320 kB a second, a slow mobile link: the save takes longer than the 10 s that an answer has.
+    constexpr int kReceiveBuffer = 32 * 1024;
+    constexpr std::size_t kEachRead = 32 * 1024;
+    constexpr auto kBetweenReads = 100ms;
+    constexpr auto kPatience = 5s;
+    const PaddedSave pulled("slow", kLimit);
+    ASSERT_THAT(exchange(post(kPushPath, pulled.form)), HasSubstr(kAccepted));
+    RawConnection pull(server.port(), kReceiveBuffer);
+    pull.send(post(kPullPath, "uid=slow"));
+    std::string response;
+    while (!pull.hasEnded()) {
+        const std::string piece = pull.receive(kPatience, kEachRead);
+        if (piece.empty()) break;
+        response += piece;
+        std::this_thread::sleep_for(kBetweenReads);
+    }
+    EXPECT_EQ(RawConnection::bodyOf(response), fmt::format(R"({{"status":1,"error":"","data":{}}})", pulled.json));
+}
+
 TEST_F(Server, RegisteringAKnownIdAgainChangesNothing) {
     EXPECT_THAT(exchange(post(kRegisterPath, "uid=7&uinfo=first")), HasSubstr(kAccepted));
     EXPECT_THAT(exchange(post(kRegisterPath, "uid=7&uinfo=second")), HasSubstr(kAlreadyRegistered));

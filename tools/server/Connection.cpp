@@ -5,7 +5,6 @@
 
 #include <boost/asio/post.hpp>
 #include <boost/asio/thread_pool.hpp>
-#include <boost/asio/write.hpp>
 #include <boost/beast/core/basic_stream.hpp>
 #include <boost/beast/core/error.hpp>
 #include <boost/beast/core/file.hpp>
@@ -52,7 +51,7 @@ constexpr auto kFirstByteWait = 2s;
 /// each at once; one that trickles bytes to keep its connection is cut off.
 constexpr auto kHeadDeadline = 3s;
 constexpr auto kBodyDeadline = 5s;
-/// For the answer to go out, up to the largest save.
+/// For the answer to go out, up to the largest save; for an answer made in pieces, for each write of a piece.
 constexpr auto kAnswerDeadline = 10s;
 /// What the client sends after its answer is read and dropped for so long. Closing on bytes that are left unread
 /// would reset the connection, and the client might lose the answer that is on its way.
@@ -359,14 +358,19 @@ private:
 
     void sendPiece(std::optional<std::string_view> piece) {
         if (!piece) return reset();
-        // Asio's own conditions would hand the system 64 kB at a time: a piece goes in writes as large as it takes.
-        const auto untilWhole = [size = piece->size()](const error_code& error, std::size_t sent) {
-            return error ? 0 : size - sent;
-        };
-        asio::async_write(stream_, asio::buffer(*piece), untilWhole,
-                          [self = shared_from_this()](error_code error, std::size_t) {
-                              if (!error) self->makePiece();
-                          });
+        writePiece(*piece);
+    }
+
+    /// As much of the piece as the system takes now, in one write. Each write has the answer's time anew, so that a
+    /// client on a slow link that goes on taking the pieces gets them all, while one that stops taking them is cut off.
+    void writePiece(std::string_view rest) {
+        stream_.expires_after(kAnswerDeadline);
+        stream_.async_write_some(asio::buffer(rest),
+                                 [self = shared_from_this(), rest](error_code error, std::size_t sent) {
+                                     if (error) return;
+                                     if (sent < rest.size()) return self->writePiece(rest.substr(sent));
+                                     self->makePiece();
+                                 });
     }
 
     /// From the file, a piece at a time as the client takes it.
