@@ -1,19 +1,14 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <malloc.h>
-#include <sys/mman.h>
-#include <sys/resource.h>
-#include <unistd.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/io/Database.h"
 #include "server/Accounts.h"
 #include "server/Budget.h"
-#include "server/MappedBlocks.h"
 #include "server/Routes.h"
 #include "server/Shelf.h"
 #include "support/files/TempDir.h"
@@ -30,43 +25,8 @@ constexpr auto kFormType = "application/x-www-form-urlencoded";
 constexpr std::size_t kAmpleForAnswer = 256;
 /// A save whose answer is a large block, as a player's is after many levels.
 constexpr std::size_t kLargeSave = std::size_t{1} << 20;
-
-/// What the allocator holds for the program: in its heaps, and in the blocks that it maps for itself.
-std::size_t allocatorHolds() {
-    const struct mallinfo2 figures = mallinfo2();
-    return figures.uordblks + figures.hblkhd;
-}
-
-/// Of the pages that hold [`start`, `start` + `size`), how many there are and how many the process has mapped, as the
-/// system tells.
-struct Pages {
-    std::size_t total = 0;
-    std::size_t mapped = 0;
-};
-
-Pages pagesHolding(const void* start, std::size_t size) {
-    const auto pageSize = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-    const auto end = reinterpret_cast<std::uintptr_t>(start) + size;
-    Pages pages;
-    for (std::uintptr_t page = reinterpret_cast<std::uintptr_t>(start) / pageSize * pageSize; page < end;
-         page += pageSize) {
-        unsigned char isResident = 0;
-        ++pages.total;
-        if (mincore(reinterpret_cast<void*>(page), pageSize, &isResident) == 0 || errno != ENOMEM) ++pages.mapped;
-    }
-    return pages;
-}
-
-/// The page faults that this thread takes for `work`, that need no reading from a disk.
-template <class Work>
-long faultsOf(const Work& work) {
-    rusage before{};
-    getrusage(RUSAGE_THREAD, &before);
-    work();
-    rusage after{};
-    getrusage(RUSAGE_THREAD, &after);
-    return after.ru_minflt - before.ru_minflt;
-}
+/// What a pull holds of the budget before its client has taken anything: a piece, far less than a large save.
+constexpr std::size_t kFirstPieceRoom = 64 * 1024;
 
 std::string saveForm(const std::string& uid, std::size_t size) {
     const std::string start = fmt::format(R"(uid={}&udata={{"pad":")", uid);
@@ -130,49 +90,46 @@ TEST_F(ServerRoutes, AnswersBusyOnlyForACallThatStoredNothing) {
     }
 }
 
-TEST_F(ServerRoutes, GivesALargeAnswerAMappingOfItsOwnThatTheNextPullTakesAndThatGoesBackOnceTheLoadIsOver) {
-    // An answer lives until its client reads it. In the heap, one that a client never reads would hold the heap up
-    // around the short-lived blocks of the calls made meanwhile.
-    server::Budget::giveFreedMemoryBack();
-    server::Budget budget;
-    server::Budget::Share held(budget);
-    ASSERT_EQ(routes.answer({"POST", kPushPath, kFormType}, saveForm("large", kLargeSave), held).status, kOk);
-    const server::Head pull{"POST", kPullPath, kFormType};
-    const std::string form = "uid=large";
-    // A first pull leaves the database's cache as warm as it will be.
-    ASSERT_EQ(routes.answer(pull, form, held).status, kOk);
-    // What a pull costs in faults where its answer has a fresh mapping, whose pages fault in as the answer fills them.
-    server::mappedBlocks::clearShelf();
-    const long freshFaults = faultsOf([&] { ASSERT_EQ(routes.answer(pull, form, held).status, kOk); });
+/// The whole body of an answer, its pieces one after another as a connection takes them; nothing if one could not be
+/// made.
+std::optional<std::string> bodyOf(const server::Answer& answer) {
+    if (!answer.pieces) return answer.body.c_str();
+    std::string body;
+    while (answer.pieces->hasMore()) {
+        const auto piece = answer.pieces->next();
+        if (!piece) return std::nullopt;
+        body += *piece;
+    }
+    return body;
+}
 
-    const std::size_t heldBefore = allocatorHolds();
-    const char* start = nullptr;
-    std::size_t size = 0;
-    {
-        const server::Answer answer = routes.answer(pull, form, held);
-        ASSERT_EQ(answer.status, kOk);
-        ASSERT_GT(answer.body.size(), kLargeSave);
-        start = answer.body.data();
-        size = answer.body.size();
-        EXPECT_LT(allocatorHolds(), heldBefore + kLargeSave / 2) << "the allocator holds the answer";
-        const Pages whileHeld = pagesHolding(start, size);
-        EXPECT_EQ(whileHeld.mapped, whileHeld.total);
+std::string pulledReply(std::string_view json) {
+    return fmt::format(R"({{"status":1,"error":"","data":{}}})", json);
+}
+
+TEST_F(ServerRoutes, PullsASaveWholeInPiecesThatTakeTheBudgetOnlyAsTheClientTakesThem) {
+    // Forms whose replies end about the first piece's end, at 64 kB, up to the largest save.
+    const std::size_t sizes[] = {100, 65'500, 65'520, 65'530, 65'540, 65'560, kLargeSave, server::kLargestRequest};
+    // A budget that has not room for the save, and one that has ample.
+    const std::size_t budgets[] = {kLargeSave / 4, server::Budget::kTotal};
+    for (const std::size_t size : sizes) {
+        const std::string uid = fmt::format("sized{}", size);
+        const std::string form = saveForm(uid, size);
+        const std::string json = form.substr(form.find('{'));
+        server::Budget pushes;
+        server::Budget::Share forPush(pushes);
+        ASSERT_EQ(routes.answer({"POST", kPushPath, kFormType}, form, forPush).status, kOk);
+        for (const std::size_t total : budgets) {
+            SCOPED_TRACE(fmt::format("a save of {} bytes, a budget of {}", json.size(), total));
+            server::Budget budget(total);
+            server::Budget::Share held(budget);
+            const server::Answer answer = routes.answer({"POST", kPullPath, kFormType}, "uid=" + uid, held);
+            ASSERT_EQ(answer.status, kOk);
+            // A client that reads nothing holds the first piece's room alone, not the save's.
+            EXPECT_LE(held.held(), kFirstPieceRoom);
+            EXPECT_EQ(bodyOf(answer), pulledReply(json));
+        }
     }
-    // Freed, it waits for the next pull of the same save, which takes it as it is instead of new memory.
-    const Pages whileShelved = pagesHolding(start, size);
-    EXPECT_EQ(whileShelved.mapped, whileShelved.total) << "a freed answer went back to the system at once";
-    {
-        // A fresh mapping may come at the same address, but not with the pages that the freed block has.
-        std::optional<server::Answer> again;
-        const long faults = faultsOf([&] { again = routes.answer(pull, form, held); });
-        EXPECT_EQ(again->body.data(), start) << "the next pull mapped memory of its own";
-        EXPECT_LT(faults + static_cast<long>(whileShelved.total / 2), freshFaults)
-            << "the next pull filled memory of its own";
-    }
-    EXPECT_LE(server::mappedBlocks::shelved(), server::mappedBlocks::kShelfCapacity);
-    server::Budget::giveFreedMemoryBack();
-    EXPECT_EQ(server::mappedBlocks::shelved(), 0);
-    EXPECT_EQ(pagesHolding(start, size).mapped, 0) << "the answer's memory was not given back once the load was over";
 }
 
 }  // namespace

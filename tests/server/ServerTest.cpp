@@ -716,6 +716,64 @@ TEST_F(Server, StoresASaveUpToTheLimitAsItCameHoweverItIsSent) {
     EXPECT_EQ(saveOf("members"), inMembers.json);
 }
 
+TEST_F(Server, SendsAPulledSaveWholeOrCutsItShortButNeverMixesItWithTheSaveThatReplacesIt) {
+    // Far less than a save: the server can send little of the answer before the client reads.
+    constexpr int kSmallReceiveBuffer = 4096;
+    // Time for the server to send what it can of the answer and wait for the client.
+    constexpr auto kWhileTheAnswerStalls = 300ms;
+    const PaddedSave pulled("pulled", kLimit);
+    const std::string reply = fmt::format(R"({{"status":1,"error":"","data":{}}})", pulled.json);
+    const struct {
+        const char* what;
+        const char* pushedMeanwhile;
+        bool isWhole;
+    } cases[] = {
+        {"its own save, replaced by another", "pulled", false},
+        {"another player's save", "other", true},
+    };
+    for (const auto& [what, pushedMeanwhile, isWhole] : cases) {
+        SCOPED_TRACE(what);
+        ASSERT_THAT(exchange(post(kPushPath, pulled.form)), HasSubstr(kAccepted));
+        RawConnection pull(server.port(), kSmallReceiveBuffer);
+        pull.send(post(kPullPath, "uid=pulled"));
+        std::this_thread::sleep_for(kWhileTheAnswerStalls);
+        std::string pushed = PaddedSave(pushedMeanwhile, kLimit).form;
+        std::replace(pushed.begin() + static_cast<std::ptrdiff_t>(pushed.find(R"("pad":")")), pushed.end(), 'a', 'b');
+        ASSERT_THAT(exchange(post(kPushPath, pushed)), HasSubstr(kAccepted));
+
+        const std::string response = pull.receive();
+        const std::string_view body = RawConnection::bodyOf(response);
+        EXPECT_EQ(RawConnection::statusOf(response), kOk);
+        if (isWhole) {
+            EXPECT_EQ(body, reply);
+        } else {
+            EXPECT_LT(body.size(), reply.size());
+            EXPECT_TRUE(std::string_view(reply).starts_with(body))
+                << "the answer went on with the save that replaced it";
+        }
+    }
+}
+
+TEST_F(Server, SendsAPullWholeToAClientThatTakesItSlowerThanAnAnswerHasForAll) {
+    // Some 320 kB a second, a slow mobile link: the save takes longer than the 10 s that an answer has.
+    constexpr int kReceiveBuffer = 32 * 1024;
+    constexpr std::size_t kEachRead = 32 * 1024;
+    constexpr auto kBetweenReads = 100ms;
+    constexpr auto kPatience = 5s;
+    const PaddedSave pulled("slow", kLimit);
+    ASSERT_THAT(exchange(post(kPushPath, pulled.form)), HasSubstr(kAccepted));
+    RawConnection pull(server.port(), kReceiveBuffer);
+    pull.send(post(kPullPath, "uid=slow"));
+    std::string response;
+    while (!pull.hasEnded()) {
+        const std::string piece = pull.receive(kPatience, kEachRead);
+        if (piece.empty()) break;
+        response += piece;
+        std::this_thread::sleep_for(kBetweenReads);
+    }
+    EXPECT_EQ(RawConnection::bodyOf(response), fmt::format(R"({{"status":1,"error":"","data":{}}})", pulled.json));
+}
+
 TEST_F(Server, RegisteringAKnownIdAgainChangesNothing) {
     EXPECT_THAT(exchange(post(kRegisterPath, "uid=7&uinfo=first")), HasSubstr(kAccepted));
     EXPECT_THAT(exchange(post(kRegisterPath, "uid=7&uinfo=second")), HasSubstr(kAlreadyRegistered));
@@ -933,6 +991,30 @@ TEST_F(Server, HoldsLargeBodiesAndUnreadAnswersWithinItsBudgetAndAnswersOthersAt
     const std::size_t growth = server.peakResidentBytes() - before;
     RecordProperty("peakGrowthMegabytes", std::to_string(growth >> 20));
     EXPECT_LT(growth, kMostGrowth);
+}
+
+TEST_F(Server, HoldsAPieceOfAPullThatItsClientNeverReadsAndNotTheWholeSave) {
+    constexpr int kUnreadPulls = 100;
+    // As a phone's may be: the system would still take in megabytes of each answer on its way.
+    constexpr int kSmallReceiveBuffer = 4096;
+    // Ample for the workers to take every pull up and send what the system will take.
+    constexpr auto kWhileTheyStall = 2s;
+    // A first piece of 64 kB for each, and the threads' own. A server that made each answer whole, or made pieces as
+    // long as the system took them, held some 200 MB more.
+    constexpr std::size_t kSanitizersOwn = support::hasAddressSanitizer() ? std::size_t{48} << 20 : 0;
+    constexpr std::size_t kMostGrowth = (std::size_t{32} << 20) + kSanitizersOwn;
+    ASSERT_THAT(exchange(post(kPushPath, PaddedSave("large", kLimit).form)), HasSubstr(kAccepted));
+    const std::size_t before = server.peakResidentBytes();
+
+    std::vector<std::unique_ptr<RawConnection>> unread;
+    for (int client = 0; client < kUnreadPulls; ++client) {
+        unread.push_back(std::make_unique<RawConnection>(server.port(), kSmallReceiveBuffer));
+        unread.back()->send(post(kPullPath, "uid=large"));
+    }
+    std::this_thread::sleep_for(kWhileTheyStall);
+    const std::size_t growth = server.peakResidentBytes() - before;
+    RecordProperty("peakGrowthMegabytes", std::to_string(growth >> 20));
+    EXPECT_LT(growth, kMostGrowth) << (growth >> 20) << " MB";
 }
 
 TEST_F(Server, GivesMemoryBackOnceLargeRequestsAreDone) {

@@ -1,22 +1,21 @@
 #pragma once
 
+#include <sys/mman.h>
+
 #include <cstddef>
 #include <memory>
 #include <new>
 #include <string>
 
-#include "server/MappedBlocks.h"
-
 namespace server {
 
-/// Gives each large block a mapping of its own, which goes back to the system once it is freed (by way of a bounded
-/// shelf, for a block of the same size asked for next: mappedBlocks), and the rest to the heap. For the bodies of
-/// requests and answers, whose number and lives clients decide: hundreds may come at once, one that comes in chunks
-/// grows through blocks of every size on its way, and an answer lives until its client has read it, or for its whole
-/// deadline where it reads nothing. In the heap, the blocks that they leave would be kept for reuse, and those that
-/// live long would hold the heap up around the short-lived ones, so that a load of them could hold far more than the
-/// budget. What the workers make for a call and free at its end, few at a time, stays in the heap, which reuses it
-/// without the system's work of mapping fresh memory.
+/// Gives each large block a mapping of its own, which goes back to the system as soon as it is freed, and the rest
+/// to the heap. For the bodies of requests and answers, whose number and lives clients decide: hundreds may come at
+/// once, one that comes in chunks grows through blocks of every size on its way, and an answer lives until its client
+/// has read it, or for its whole deadline where it reads nothing. In the heap, the blocks that they leave would be kept
+/// for reuse, and those that live long would hold the heap up around the short-lived ones, so that a load of them
+/// could hold far more than the budget. What the workers make for a call and free at its end, few at a time, stays in
+/// the heap, which reuses it without the system's work of mapping fresh memory.
 template <class T>
 class MappedLargeBlocks {
 public:
@@ -29,13 +28,13 @@ public:
 
     T* allocate(std::size_t count) {
         if (count * sizeof(T) < kLarge) return std::allocator<T>().allocate(count);
-        void* block = mappedBlocks::take(count * sizeof(T));
-        if (!block) throw std::bad_alloc();
+        void* block = mmap(nullptr, count * sizeof(T), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (block == MAP_FAILED) throw std::bad_alloc();
         return static_cast<T*>(block);
     }
     void deallocate(T* block, std::size_t count) {
         if (count * sizeof(T) < kLarge) return std::allocator<T>().deallocate(block, count);
-        mappedBlocks::give(block, count * sizeof(T));
+        munmap(block, count * sizeof(T));
     }
 
     template <class Other>

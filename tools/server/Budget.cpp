@@ -4,15 +4,12 @@
 
 #include <algorithm>
 
-#include "server/MappedBlocks.h"
-
 namespace server {
 
 Budget::Budget(std::size_t total, std::function<void()> whenLoadIsOver)
     : total_(total), left_(total), whenLoadIsOver_(std::move(whenLoadIsOver)) {}
 
 void Budget::giveFreedMemoryBack() {
-    mappedBlocks::clearShelf();
     malloc_trim(0);
 }
 

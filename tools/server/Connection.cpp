@@ -1,5 +1,8 @@
 #include "server/Connection.h"
 
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+
 #include <boost/asio/post.hpp>
 #include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/basic_stream.hpp>
@@ -58,6 +61,10 @@ constexpr auto kLingerTime = 1s;
 /// this machine's own port, ample to keep a reader busy, while one that does not read makes us read and send little
 /// before it gives way. Left to itself, the system would take some 4 MB.
 constexpr int kFileSendBuffer = 256 * 1024;
+/// What the system may hold of an answer made in pieces before it has sent it: less than the first piece, so that a
+/// client that reads nothing never has a second made for it, whatever the system would take into its buffers. A
+/// client that reads is sent each byte as it comes.
+constexpr int kUnsentPieceBytes = 16 * 1024;
 
 /// The request line and every header line. Our client's take a few hundred bytes.
 constexpr std::uint32_t kLargestHead = 16 * 1024;
@@ -98,6 +105,7 @@ private:
 };
 
 using Stream = beast::basic_stream<tcp, asio::any_io_executor, CountedTraffic>;
+using UnsentLimit = asio::detail::socket_option::integer<IPPROTO_TCP, TCP_NOTSENT_LOWAT>;
 using Stage = WaitingConnections::Stage;
 
 /// Whether the client broke the protocol, rather than went away or ran out of time.
@@ -163,12 +171,16 @@ private:
     /// descriptor has gone to another. One that lingers closes as it would have at the end of its linger: the system
     /// sends what is left of its answer.
     void giveWay() {
-        if (stage_ == Stage::Answer) {
-            error_code ignored;
-            stream_.socket().set_option(asio::socket_base::linger(true, 0), ignored);
-        } else if (stage_ == Stage::Lingering) {
-            discardWhatCame();
-        }
+        if (stage_ == Stage::Answer) return reset();
+        if (stage_ == Stage::Lingering) discardWhatCame();
+        stream_.close();
+    }
+
+    /// Closes at once, dropping what the system holds of the answer: the client sees the connection reset, never an
+    /// answer cut short that could pass for a whole one.
+    void reset() {
+        error_code ignored;
+        stream_.socket().set_option(asio::socket_base::linger(true, 0), ignored);
         stream_.close();
     }
 
@@ -317,8 +329,50 @@ private:
         // than linger with the connection.
         dropBody();
         if (!answer.file.empty()) return sendFile(answer);
+        if (answer.pieces) return sendPieces(answer);
         response_.body() = std::move(answer.body);
         write(response_, answer);
+    }
+
+    /// The head, and then each piece, made on the workers once the system has taken the last.
+    void sendPieces(Answer& answer) {
+        pieces_ = std::move(answer.pieces);
+        error_code ignored;
+        stream_.socket().set_option(UnsentLimit(kUnsentPieceBytes), ignored);
+        startAnswer(piecesHead_, answer);
+        piecesHead_.content_length(pieces_->size());
+        stream_.expires_after(kAnswerStall);
+        http::async_write(stream_, piecesHead_, [self = shared_from_this()](error_code error, std::size_t) {
+            if (!error) self->makePiece();
+        });
+    }
+
+    void makePiece() {
+        if (!pieces_->hasMore()) {
+            freeAnswer();
+            return linger();
+        }
+        asio::post(serving_.largeAnswers, [self = shared_from_this()] {
+            const auto piece = self->pieces_->next();
+            asio::post(self->stream_.get_executor(), [self, piece] { self->sendPiece(piece); });
+        });
+    }
+
+    void sendPiece(std::optional<std::string_view> piece) {
+        if (!piece) return reset();
+        writePiece(*piece);
+    }
+
+    /// As much of the piece as the system takes now, in one write. Each write has the answer's time anew, so that a
+    /// client on a slow link that goes on taking the pieces gets them all, while one that stops taking them is cut off.
+    void writePiece(std::string_view rest) {
+        stream_.expires_after(kAnswerStall);
+        stream_.async_write_some(asio::buffer(rest),
+                                 [self = shared_from_this(), rest](error_code error, std::size_t sent) {
+                                     if (error) return;
+                                     if (sent < rest.size()) return self->writePiece(rest.substr(sent));
+                                     self->makePiece();
+                                 });
     }
 
     /// From the file, a piece at a time as the client takes it.
@@ -339,7 +393,7 @@ private:
     }
 
     template <class Body>
-    void write(http::response<Body>& response, const Answer& answer) {
+    void startAnswer(http::response<Body>& response, const Answer& answer) {
         response.result(static_cast<unsigned>(answer.status));
         response.version(kHttpVersion);
         if (!answer.contentType.empty()) response.set(http::field::content_type, answer.contentType);
@@ -348,6 +402,11 @@ private:
         response.keep_alive(false);
         response.prepare_payload();
         waitForClient(Stage::Answer);
+    }
+
+    template <class Body>
+    void write(http::response<Body>& response, const Answer& answer) {
+        startAnswer(response, answer);
         auto serializer = std::make_shared<http::response_serializer<Body>>(response);
         // A HEAD is answered with the head that a GET would have.
         serializer->split(head_.method == kHeadMethod);
@@ -373,6 +432,7 @@ private:
     /// when the answer was sent, so that what the share holds now is the answer's room alone: the two go together.
     void freeAnswer() {
         BodyString().swap(response_.body());
+        pieces_.reset();
         held_.giveBack(held_.held());
     }
 
@@ -405,6 +465,8 @@ private:
     http::response<http::empty_body> continue_;
     http::response<MappedStringBody> response_;
     http::response<http::file_body> fileResponse_;
+    http::response<http::empty_body> piecesHead_;
+    std::shared_ptr<PiecedBody> pieces_;
     bool holdsFile_ = false;
     WaitingConnections::Ticket waitTicket_ = 0;
     bool isWaiting_ = false;

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "server/BodyString.h"
 
@@ -28,11 +32,27 @@ struct Head {
     std::string contentType;
 };
 
+/// A body that is made a piece at a time, each once the client has taken the last, so that no answer needs a whole
+/// copy of itself. One thread at a time.
+class PiecedBody {
+public:
+    virtual ~PiecedBody() = default;
+
+    /// All of it, as the head gives it.
+    virtual std::size_t size() const = 0;
+    virtual bool hasMore() const = 0;
+    /// The next piece, valid until the next call; nothing where the rest can't be made, so that what was sent so far
+    /// must not pass for the whole. Slow: it may wait for the database.
+    virtual std::optional<std::string_view> next() = 0;
+};
+
 struct Answer {
     int status = httpStatus::kOk;
     std::string contentType;
     /// Held until the client has read it, which the client decides.
     BodyString body;
+    /// Where `body` is empty and this is set, the body, made as the client takes it.
+    std::shared_ptr<PiecedBody> pieces;
     /// Where `body` is empty, the path of a file of ours, decoded, which is sent as the body: it is opened only
     /// then, through Routes::openFile(), and may not be there.
     std::string file;

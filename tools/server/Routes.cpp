@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <span>
 #include <utility>
 
 #include "engine/io/Json.h"
@@ -37,6 +39,90 @@ std::string envelopeStart(Status status, std::string_view error) {
     return fmt::format(R"({{"status":{},"error":{},"data":)", static_cast<int>(status), json::quote(error));
 }
 constexpr std::string_view kEnvelopeEnd = "}";
+
+/// A pull's first piece is all that a client which reads nothing costs. Each read of the database finds its place in
+/// the save from the save's start, through the pages before it, so the pieces grow fourfold from there: the pages
+/// passed on the way are still in the database's cache, and a save is read from the file once, as it would be whole.
+constexpr std::size_t kFirstPiece = 64 * 1024;
+constexpr std::size_t kPieceGrowth = 4;
+
+/// The reply to a pull, with the save read from the database a piece at a time as the client takes it. Each piece
+/// reuses the room of the last, and takes more from the budget as it grows, where the budget has it.
+class PulledSave final : public PiecedBody {
+public:
+    PulledSave(std::string start, std::unique_ptr<Accounts::SaveReader> save, Budget::Share& held)
+        : start_(std::move(start)), save_(std::move(save)), held_(held) {}
+
+    std::size_t size() const override { return start_.size() + save_->size() + kEnvelopeEnd.size(); }
+    bool hasMore() const override { return made_ < size(); }
+    /// Takes the room for the first piece; false where the budget has not that much.
+    bool takeRoom() { return grow(std::min(size(), kFirstPiece)); }
+
+    std::optional<std::string_view> next() override {
+        const std::size_t wanted = std::min(nextSize_, size() - made_);
+        resizePiece(grow(wanted) ? wanted : std::min(room_, wanted));
+        const std::size_t saveAt = start_.size();
+        copyFrom(start_, 0);
+        if (!readSave(saveAt)) return std::nullopt;
+        copyFrom(kEnvelopeEnd, saveAt + save_->size());
+        made_ += piece_.size();
+        nextSize_ = std::min(nextSize_ * kPieceGrowth, size());
+        return std::string_view(piece_.data(), piece_.size());
+    }
+
+private:
+    /// Where the piece being made and a part of the body that begins at `partAt` share bytes.
+    struct Overlap {
+        std::size_t inPiece = 0;
+        std::size_t inPart = 0;
+        std::size_t length = 0;
+    };
+
+    /// Every byte of a piece is written before it is sent, so a larger one is given fresh room, not filled first.
+    void resizePiece(std::size_t size) {
+        if (size > capacity_) {
+            storage_ = std::make_unique_for_overwrite<char[]>(size);
+            capacity_ = size;
+        }
+        piece_ = std::span(storage_.get(), size);
+    }
+
+    bool grow(std::size_t room) {
+        if (room <= room_) return true;
+        if (!held_.take(room - room_)) return false;
+        room_ = room;
+        return true;
+    }
+
+    Overlap overlapWith(std::size_t partAt, std::size_t partSize) const {
+        const std::size_t from = std::max(made_, partAt);
+        const std::size_t to = std::min(made_ + piece_.size(), partAt + partSize);
+        if (from >= to) return {};
+        return {from - made_, from - partAt, to - from};
+    }
+
+    void copyFrom(std::string_view part, std::size_t partAt) {
+        const Overlap overlap = overlapWith(partAt, part.size());
+        part.copy(piece_.data() + overlap.inPiece, overlap.length, overlap.inPart);
+    }
+
+    bool readSave(std::size_t saveAt) {
+        const Overlap overlap = overlapWith(saveAt, save_->size());
+        if (overlap.length == 0) return true;
+        const std::span<char> into = piece_.subspan(overlap.inPiece, overlap.length);
+        return save_->read(overlap.inPart, into) == Accounts::SaveReader::Part::Read;
+    }
+
+    const std::string start_;
+    const std::unique_ptr<Accounts::SaveReader> save_;
+    Budget::Share& held_;
+    std::unique_ptr<char[]> storage_;
+    std::size_t capacity_ = 0;
+    std::span<char> piece_;
+    std::size_t room_ = 0;
+    std::size_t made_ = 0;
+    std::size_t nextSize_ = kFirstPiece;
+};
 
 }  // namespace
 
@@ -259,12 +345,12 @@ Answer Routes::storeSave(const Form& form, Budget::Share& held) const {
 }
 
 Answer Routes::pullSave(const Form& form, Budget::Share& held) const {
-    // The save goes from the database straight into the answer.
-    std::optional<Answer> found;
-    const bool isRead =
-        accounts_.findSave(form["uid"], [&](std::string_view save) { found = envelope({.data = save}, held); });
-    if (!isRead) return envelope(storageFailure(), held);
-    return found ? std::move(*found) : envelope({Status::NoSave, "no save"}, held);
+    std::unique_ptr<Accounts::SaveReader> save;
+    if (!accounts_.findSave(form["uid"], save)) return envelope(storageFailure(), held);
+    if (!save) return envelope({Status::NoSave, "no save"}, held);
+    auto reply = std::make_shared<PulledSave>(envelopeStart(Status::Ok, ""), std::move(save), held);
+    if (!reply->takeRoom()) return busy();
+    return {.contentType = kJsonType, .pieces = std::move(reply)};
 }
 
 Answer Routes::recordLevel(const Form& form, Budget::Share& held) const {

@@ -203,6 +203,33 @@ bool Database::restartLog() {
     return code == SQLITE_OK;
 }
 
+bool Database::withValue(const ValueAt& value, const std::function<int(sqlite3_blob*)>& use) {
+    if (!connection_) return fail(SQLITE_CANTOPEN);
+    forgetNotes();
+    constexpr int kToRead = 0;
+    sqlite3_blob* opened = nullptr;
+    const int code = sqlite3_blob_open(connection_.get(), "main", value.table.c_str(), value.column.c_str(), value.row,
+                                       kToRead, &opened);
+    const std::unique_ptr<sqlite3_blob, decltype(&sqlite3_blob_close)> handle(opened, sqlite3_blob_close);
+    if (code != SQLITE_OK) return fail(code);
+    const int used = use(opened);
+    return used == SQLITE_OK || fail(used);
+}
+
+bool Database::sizeOf(const ValueAt& value, std::size_t& size) {
+    return withValue(value, [&](sqlite3_blob* blob) {
+        size = static_cast<std::size_t>(sqlite3_blob_bytes(blob));
+        return SQLITE_OK;
+    });
+}
+
+bool Database::readPart(const ValueAt& value, std::size_t offset, std::span<char> into) {
+    // SQLite refuses a part that runs past the value's end.
+    return withValue(value, [&](sqlite3_blob* blob) {
+        return sqlite3_blob_read(blob, into.data(), static_cast<int>(into.size()), static_cast<int>(offset));
+    });
+}
+
 std::string Database::quoteName(std::string_view name) {
     std::string quoted = "\"";
     for (const char c : name) quoted.append(c == '"' ? 2 : 1, c);

@@ -5,12 +5,14 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_blob;
 
 namespace engine {
 
@@ -41,6 +43,13 @@ public:
         sqlite3_stmt* statement_;
     };
     using RowHandler = std::function<void(const Row&)>;
+
+    /// One TEXT or BLOB value, by its table, its column and the row's id.
+    struct ValueAt {
+        std::string table;
+        std::string column;
+        std::int64_t row = 0;
+    };
 
     enum class Fault {
         None,
@@ -82,6 +91,10 @@ public:
     /// holds may be all that the next one lacks. A failure leaves `error()` as it was, since the failure that called
     /// for room is the one to tell.
     bool restartLog();
+    /// The size of a value in bytes, read without the value.
+    bool sizeOf(const ValueAt& value, std::size_t& size);
+    /// Fills `into` from the value's bytes at `offset`, without copying the rest of it; false if it holds fewer.
+    bool readPart(const ValueAt& value, std::size_t offset, std::span<char> into);
 
     // About the most recent failure.
     const std::string& error() const { return error_; }
@@ -101,6 +114,8 @@ private:
 
     bool fail(int code);
     bool failAtAFile(std::string line, Cause cause);
+    /// Runs `use` on the value's handle, open only meanwhile.
+    bool withValue(const ValueAt& value, const std::function<int(sqlite3_blob*)>& use);
 
     std::unique_ptr<sqlite3, Closer> connection_;
     std::string error_;

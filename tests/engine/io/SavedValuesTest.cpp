@@ -4,8 +4,10 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/io/Database.h"
 #include "support/engine/EngineTest.h"
@@ -445,6 +447,36 @@ TEST(Database, AFailedTransactionKeepsNothing) {
     EXPECT_FALSE(database.transaction([&] { return insert() && insert(); }));
     EXPECT_THAT(database.error(), HasSubstr("UNIQUE"));
     EXPECT_TRUE(database.transaction(insert));
+}
+
+TEST(Database, ReadsAPartOfAValueAndRefusesOneThatRunsPastItsEnd) {
+    const std::string value = "0123456789";
+    Database database;
+    ASSERT_TRUE(database.open(Database::kInMemory));
+    ASSERT_TRUE(database.execute("CREATE TABLE kept (bytes TEXT)"));
+    ASSERT_TRUE(database.execute("INSERT INTO kept VALUES (?)", {value}));
+    std::int64_t row = 0;
+    ASSERT_TRUE(
+        database.query("SELECT rowid FROM kept", {}, [&](const Database::Row& found) { row = found.integer(0); }));
+    const Database::ValueAt at{"kept", "bytes", row};
+
+    std::size_t size = 0;
+    ASSERT_TRUE(database.sizeOf(at, size));
+    EXPECT_EQ(size, value.size());
+    const struct {
+        std::size_t offset;
+        std::size_t length;
+        bool isRead;
+    } parts[] = {{0, 10, true}, {3, 4, true}, {9, 1, true}, {10, 0, true}, {8, 3, false}, {11, 0, false}};
+    for (const auto& [offset, length, isRead] : parts) {
+        SCOPED_TRACE(testing::Message() << length << " bytes from " << offset);
+        std::vector<char> into(length, '-');
+        ASSERT_EQ(database.readPart(at, offset, into), isRead);
+        if (isRead) {
+            EXPECT_EQ(std::string(into.begin(), into.end()), value.substr(offset, length));
+        }
+    }
+    EXPECT_FALSE(database.sizeOf({"kept", "bytes", row + 1}, size)) << "a row that is not there";
 }
 
 }  // namespace

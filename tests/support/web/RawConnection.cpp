@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <charconv>
 
 namespace support {
@@ -18,7 +19,10 @@ constexpr std::size_t kReadSize = 64 * 1024;
 
 }  // namespace
 
-RawConnection::RawConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+RawConnection::RawConnection(int port, int receiveBuffer) : socket_(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)) {
+    // Set before the connection, whose window is agreed as it is made.
+    if (socket_ >= 0 && receiveBuffer > 0)
+        ::setsockopt(socket_, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
@@ -47,17 +51,17 @@ void RawConnection::finishSending() {
     if (socket_ >= 0) ::shutdown(socket_, SHUT_WR);
 }
 
-std::string RawConnection::receive(std::chrono::milliseconds patience) {
+std::string RawConnection::receive(std::chrono::milliseconds patience, std::size_t most) {
     std::string received;
     const auto deadline = std::chrono::steady_clock::now() + patience;
     char buffer[kReadSize];
-    while (socket_ >= 0) {
+    while (socket_ >= 0 && received.size() < most) {
         const auto left =
             std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
         pollfd readable{.fd = socket_, .events = POLLIN, .revents = 0};
         if (left.count() <= 0 || ::poll(&readable, 1, static_cast<int>(left.count())) <= 0) break;
         // A reset after the response, from a server that left some of the request unread, ends it like a close.
-        const ssize_t count = ::recv(socket_, buffer, sizeof buffer, 0);
+        const ssize_t count = ::recv(socket_, buffer, std::min(sizeof buffer, most - received.size()), 0);
         hasEnded_ = count <= 0;
         if (hasEnded_) break;
         received.append(buffer, static_cast<std::size_t>(count));

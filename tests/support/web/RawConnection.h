@@ -1,6 +1,8 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -14,7 +16,9 @@ namespace support {
 ///     EXPECT_EQ(RawConnection::statusOf(connection.receive()), 404);
 class RawConnection {
 public:
-    explicit RawConnection(int port);
+    /// With `receiveBuffer`, the system is asked for a receive buffer of that many bytes, as a phone's may be, so that
+    /// little of an answer that it does not read leaves the server.
+    explicit RawConnection(int port, int receiveBuffer = 0);
     ~RawConnection();
     RawConnection(const RawConnection&) = delete;
     RawConnection& operator=(const RawConnection&) = delete;
@@ -24,8 +28,10 @@ public:
     bool send(std::string_view bytes);
     /// Shuts this end's sending side, as a client does that has said all it will; it can still receive.
     void finishSending();
-    /// All that the other end sends until it closes the connection, or until `patience` is over.
-    std::string receive(std::chrono::milliseconds patience = std::chrono::seconds(10));
+    /// All that the other end sends until it closes the connection, or until `patience` is over; or the first `most`
+    /// bytes of it.
+    std::string receive(std::chrono::milliseconds patience = std::chrono::seconds(10),
+                        std::size_t most = std::numeric_limits<std::size_t>::max());
     /// Whether the other end has closed the connection, as far as `receive` has seen.
     bool hasEnded() const { return hasEnded_; }
 
