@@ -242,8 +242,9 @@ TEST_F(GameWhoseSavesFail, ASignalEndsItAtOnce) {
 /// question too.
 class GameWithAnAnswerToCome : public GameWhoseSavesFail {
 protected:
-    /// The title's opening is 2.5 s of play, with room for a loaded machine.
-    static constexpr int kSecondsOfTheOpening = 8;
+    /// The calls that the game makes to the server as it starts. Those that follow them are sent as the title's
+    /// opening ends, the waiting push among them.
+    static constexpr int kCallsOfTheStart = 2;
 
     void SetUp() override {
         const Result served = shell(R"(
@@ -261,7 +262,17 @@ protected:
         GameWhoseSavesFail::start(
             "thistledown-drive --set UserDefault_isFirstTimeEnterGame=false"
             " --set Host_IsLoggedIn=true --set Cloud_WaitingPush=lookFirst </dev/null",
-            "--server $(grep -o 'http://[^ ]*' server)", "sleep " + std::to_string(kSecondsOfTheOpening));
+            "--server $(grep -o 'http://[^ ]*' server)", untilTheOpeningHasEnded());
+    }
+    /// The stopped server answers nothing, so each call holds a connection to its port that the system has made:
+    /// one of the state 01 in /proc/net/tcp, to the port in hexadecimal.
+    static std::string untilTheOpeningHasEnded() {
+        return fmt::format(R"sh(
+            port=$(grep -o 'http://[^ ]*' server | grep -o '[0-9]*/$' | tr -d /)
+            calls() {{ awk -v to=":$(printf %04X "$port")" '$3 ~ to"$" && $4 == "01"' /proc/net/tcp | wc -l; }}
+            for try in $(seq 1200); do [ "$(calls)" -gt {} ] && break; sleep 0.1; done
+            [ "$(calls)" -gt {} ] || exit 1)sh",
+                           kCallsOfTheStart, kCallsOfTheStart);
     }
     void letTheServerAnswer() const { shell("kill -CONT $(cat server.pid)"); }
     /// Saves fail while the game's files may not grow, and work once they may.
