@@ -143,23 +143,32 @@ TEST_F(Programs, ARefusedStartSaysWhyInTheGamesWindowUntilReturnEndsIt) {
 /// from its first tap on Play: a limit of no bytes on the size of its files. Its log is in the file "game".
 class GameWhoseSavesFail : public Programs {
 protected:
-    void start() const {
-        const Result started = shell(R"(
+    /// `prepare` runs in a home that no start has made, `options` go to the game, and `beforePlay` runs once its
+    /// window is there.
+    void start(const std::string& prepare = {}, const std::string& options = {},
+               const std::string& beforePlay = {}) const {
+        const Result started = shell(fmt::format(R"(
             rm -rf thistledown pid status game
+            {}
             # A pipe has no limit on its size, so the log goes through one. A job in the background would ignore
             # SIGINT, as a terminal's Ctrl-C is not for it.
-            (SDL_AUDIODRIVER=dummy env --default-signal=INT thistledown --size 360x640 2> >(cat >game) &
+            (SDL_AUDIODRIVER=dummy env --default-signal=INT thistledown --size 360x640 {} 2> >(cat >game) &
              echo $! >pid; wait $!; ended=$?; wait; echo $ended >status) &
             until [ -s pid ]; do sleep 0.1; done
             timeout 120 xdotool search --sync --name Thistledown >/dev/null
-            prlimit --pid $(cat pid) --fsize=0
-            # The title's Play, until the notice says that the game can't be saved.
+            {}
+            # Only the soft limit, which a later step may lift.
+            prlimit --pid $(cat pid) --fsize=0:unlimited
+            # The title's Play, until the notice says that the game can't be saved. It is 510 of 640 down, in a
+            # window that a display too small for it shrinks in a while.
             for try in $(seq 60); do
                 grep -q "cannot save the game" game && exit 0
-                xdotool search --name Thistledown mousemove --window %1 180 510 click 1
+                eval $(xdotool search --name Thistledown getwindowgeometry --shell %1)
+                xdotool search --name Thistledown mousemove --window %1 $((WIDTH / 2)) $((HEIGHT * 510 / 640)) click 1
                 sleep 1
             done
-            exit 1)");
+            exit 1)",
+                                                 prepare, options, beforePlay));
         ASSERT_EQ(started.status, 0) << log();
     }
     /// A game that has not ended is killed, so that it holds no window and no home.
@@ -186,8 +195,8 @@ protected:
     int statusAtEnd() const { return endsWithin(kSecondsOfAStall) ? std::stoi(folder.read("status")) : -1; }
 
     std::string log() const { return folder.read("game"); }
-    bool isLoggedSoon(const std::string& text) const {
-        return holdsWithin(fmt::format("grep -qF '{}' game", text), kSecondsToEnd);
+    bool isLoggedSoon(const std::string& text, int times = 1) const {
+        return holdsWithin(fmt::format("[ $(grep -cF '{}' game) -ge {} ]", text, times), kSecondsToEnd);
     }
 
     /// A game that asks is still there after this; one that ends at once has ended, on a loaded machine.
@@ -226,6 +235,80 @@ TEST_F(GameWhoseSavesFail, ASignalEndsItAtOnce) {
         EXPECT_THAT(log(), testing::ContainsRegex("the game ends with what changed since .* unsaved")) << signal;
         stop();
     }
+}
+
+/// The same game, logged in to a stand-in server that is stopped, with a push to it left waiting by the last run. The
+/// push is sent as the title's opening ends, and its answer, a saved value, comes whenever the server goes on: under a
+/// question too.
+class GameWithAnAnswerToCome : public GameWhoseSavesFail {
+protected:
+    /// The calls that the game makes to the server as it starts. Those that follow them are sent as the title's
+    /// opening ends, the waiting push among them.
+    static constexpr int kCallsOfTheStart = 2;
+
+    void SetUp() override {
+        const Result served = shell(R"(
+            thistledown-server --port 0 --data data >server 2>&1 & echo $! >server.pid
+            until [ -s server ]; do sleep 0.1; done
+            kill -STOP $(cat server.pid))");
+        ASSERT_EQ(served.status, 0) << served.log;
+    }
+    void TearDown() override {
+        GameWhoseSavesFail::TearDown();
+        shell("kill -KILL $(cat server.pid)");
+    }
+
+    void start() const {
+        GameWhoseSavesFail::start(
+            "thistledown-drive --set UserDefault_isFirstTimeEnterGame=false"
+            " --set Host_IsLoggedIn=true --set Cloud_WaitingPush=lookFirst </dev/null",
+            "--server $(grep -o 'http://[^ ]*' server)", untilTheOpeningHasEnded());
+    }
+    /// The stopped server answers nothing, so each call holds a connection to its port that the system has made:
+    /// one of the state 01 in /proc/net/tcp, to the port in hexadecimal.
+    static std::string untilTheOpeningHasEnded() {
+        return fmt::format(R"sh(
+            port=$(grep -o 'http://[^ ]*' server | grep -o '[0-9]*/$' | tr -d /)
+            calls() {{ awk -v to=":$(printf %04X "$port")" '$3 ~ to"$" && $4 == "01"' /proc/net/tcp | wc -l; }}
+            for try in $(seq 1200); do [ "$(calls)" -gt {} ] && break; sleep 0.1; done
+            [ "$(calls)" -gt {} ] || exit 1)sh",
+                           kCallsOfTheStart, kCallsOfTheStart);
+    }
+    void letTheServerAnswer() const { shell("kill -CONT $(cat server.pid)"); }
+    /// Saves fail while the game's files may not grow, and work once they may.
+    void setSavesFail(bool fail) const {
+        const auto limit = fail ? "0" : "unlimited";
+        ASSERT_EQ(shell(fmt::format("prlimit --pid $(cat pid) --fsize={}:unlimited", limit)).status, 0);
+    }
+    /// Until the commit that waits goes through, which adds to the database's log.
+    bool letSavesWorkUntilOneIs() const {
+        const std::string log = "stat -c '%s %.9Y' thistledown/saved.db-wal";
+        shell(log + " >before");
+        setSavesFail(false);
+        return holdsWithin(log + " | cmp -s - before; [ $? = 1 ]", kSecondsToEnd);
+    }
+    void pressReturn(const char* action) const {
+        shell(fmt::format("xdotool search --name Thistledown windowfocus --sync %1 {} --window 0 Return", action));
+    }
+};
+
+/// Saves fail and the question opens with its warning; they work again, and it says so; they fail again before the
+/// player answers. Leave, pressed while the question said that all was saved, is no answer to what leaving loses now.
+TEST_F(GameWithAnAnswerToCome, ALeavePressedBeforeSavesFailAgainAsksAgain) {
+    start();
+    closeTheWindow();
+    ASSERT_TRUE(isLoggedSoon("host: quit")) << log();
+    ASSERT_TRUE(letSavesWorkUntilOneIs()) << log();
+    setSavesFail(true);
+    pressReturn("keydown");
+    letTheServerAnswer();
+    ASSERT_TRUE(isLoggedSoon("cannot save the game", 2)) << "the push's answer is written: " << log();
+    pressReturn("keyup");
+    EXPECT_TRUE(runsAfter(kSecondsToAsk)) << "it asks again";
+    EXPECT_EQ(countOf(log(), "host: quit"), 2) << log();
+    answer("Return");
+    EXPECT_EQ(statusAtEnd(), 0) << log();
+    EXPECT_THAT(log(), HasSubstr("unsaved: the disk is full"));
 }
 
 /// Gem packs paid for in a driver that is put under a limit on file sizes once its start has made its files. Its
